@@ -1,0 +1,11 @@
+{
+    "name": "Unlit/Transparent",
+    "queue": 3000,
+    "properties": {"_MainTex": "white", "_Color": [1, 1, 1, 1]},
+    "passes": [{"blend": "alpha", "depthWrite": false, "cull": "none"}]
+}
+--- fragment
+void main() {
+    vec4 texel = MainTexel() * vertexColor * _Color;
+    Output(Fogged(texel.rgb), texel.a);
+}
