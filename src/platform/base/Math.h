@@ -64,6 +64,11 @@ struct Bounds {
     Vec3 center() const { return (min + max) * 0.5f; }
     Vec3 size() const { return max - min; }
     bool Contains(Vec3 point) const;
+    /// Touching counts.
+    bool Intersects(const Bounds& other) const {
+        return min.x <= other.max.x && max.x >= other.min.x && min.z <= other.max.z && max.z >= other.min.z &&
+               min.y <= other.max.y && max.y >= other.min.y;
+    }
     void Include(Vec3 point);
     Bounds Transformed(const Mat4& matrix) const;
 };

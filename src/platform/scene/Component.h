@@ -48,6 +48,8 @@ protected:
 
     /// Its object, or an ancestor, has a new parent.
     virtual void OnParentChanged() {}
+    /// Its object is on another layer.
+    virtual void OnLayerChanged() {}
     /// After `WatchTransform`: the world pose that was last read is out of date. It comes once until the pose is read
     /// again, from inside the write, so it should only take note.
     virtual void OnTransformChanged() {}
