@@ -1,0 +1,54 @@
+-- How members are looked up on bound objects and classes. It is Lua so that the compiler can trace the look-up.
+
+local function newEvent(owner, accessors)
+    return {
+        Add = function(_, handler)
+            accessors.add(owner, handler)
+        end,
+        Remove = function(_, handler)
+            accessors.remove(owner, handler)
+        end,
+    }
+end
+
+-- Gives `meta` its look-ups. `members` has the tables `values` (methods and constants), `getters`, `setters` and
+-- `events`, and an indexer's `getItem` and `setItem` where there is one.
+return function(meta, className, members)
+    local values, getters, setters, events = members.values, members.getters, members.setters, members.events
+    local getItem, setItem = members.getItem, members.setItem
+
+    local function complain(text, key)
+        error(text:format(className, tostring(key)), 3)
+    end
+
+    function meta.__index(self, key)
+        local value = values[key]
+        if value ~= nil then
+            return value
+        end
+        local get = getters[key]
+        if get then
+            return (get(self))
+        end
+        if events[key] then
+            return newEvent(self, events[key])
+        end
+        if getItem then
+            return (getItem(self, key))
+        end
+        complain("%s has no member '%s'", key)
+    end
+
+    function meta.__newindex(self, key, value)
+        local set = setters[key]
+        if set then
+            set(self, value)
+        elseif values[key] ~= nil or getters[key] or events[key] then
+            complain("%s.%s is read-only", key)
+        elseif setItem then
+            setItem(self, key, value)
+        else
+            complain("%s has no member '%s'", key)
+        end
+    end
+end
