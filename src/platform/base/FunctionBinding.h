@@ -189,6 +189,39 @@ struct Binding<TypeList<R, P...>, std::index_sequence<I...>> {
 template <class R, class... P>
 Binding<TypeList<R, P...>, std::index_sequence_for<P...>> BindingOf(TypeList<R, P...>);
 
+template <class T>
+concept Numeric = std::is_arithmetic_v<T> && !std::same_as<T, bool> && !std::same_as<T, char>;
+
+template <class T>
+concept QuickReturn = std::is_void_v<T> || std::same_as<T, bool> || Numeric<T>;
+
+template <class Callable, class Types>
+struct QuickBinding {
+    static constexpr FunctionInfo::Quick Thunk = nullptr;
+};
+
+template <class Callable, class R, TrackedClass Object, Numeric... P>
+    requires QuickReturn<std::remove_cvref_t<R>> && (sizeof...(P) <= FunctionInfo::kMostQuickNumbers)
+struct QuickBinding<Callable, TypeList<R, Object&, P...>> {
+    template <size_t... I>
+    static R Call(Callable callable, Tracked& object, [[maybe_unused]] const double* numbers,
+                  std::index_sequence<I...>) {
+        return std::invoke(callable, static_cast<Object&>(object), ValueTraits<P>::From(numbers[I])...);
+    }
+
+    static FunctionInfo::QuickResult Thunk(const FunctionInfo::Closure& closure, Tracked& object,
+                                           const double* numbers) {
+        constexpr std::index_sequence_for<P...> kIndices;
+        if constexpr (std::is_void_v<R>) {
+            Call(Unpack<Callable>(closure), object, numbers, kIndices);
+            return {};
+        } else {
+            return {static_cast<double>(Call(Unpack<Callable>(closure), object, numbers, kIndices)),
+                    Numeric<std::remove_cvref_t<R>> ? Value::Kind::Number : Value::Kind::Boolean};
+        }
+    }
+};
+
 template <class Self, class Callable>
 FunctionInfo Bind(Callable callable) {
     static_assert(std::is_trivially_copyable_v<Callable> && sizeof callable <= sizeof(FunctionInfo::Closure),
@@ -196,6 +229,7 @@ FunctionInfo Bind(Callable callable) {
     using Bound = decltype(BindingOf(typename Signature<Self, Callable>::Types{}));
     FunctionInfo function;
     function.thunk = &Bound::template Thunk<Callable>;
+    function.quick = QuickBinding<Callable, typename Signature<Self, Callable>::Types>::Thunk;
     if constexpr (!std::is_empty_v<Callable>) std::memcpy(function.closure.bytes, &callable, sizeof callable);
     Bound::Describe(function);
     return function;

@@ -32,9 +32,19 @@ struct FunctionInfo {
         alignas(8) unsigned char bytes[16]{};
     };
 
+    static constexpr size_t kMostQuickNumbers = 3;
+    struct QuickResult {
+        double number = 0;
+        Value::Kind kind = Value::Kind::Nil;  ///< Nil for no result, Boolean or Number.
+    };
+    using Quick = QuickResult (*)(const Closure& closure, Tracked& object, const double* numbers);
+
     /// Takes at least one value for each of `parameters`, and writes `resultCount` values: the returned one, if any,
     /// then the out parameters. Throws ConversionError for an argument that does not fit.
     void (*thunk)(const Closure& closure, ValueSpan arguments, Value* results) = nullptr;
+    /// A way round the values, for a function of an object and a few numbers that gives at most a number or a
+    /// boolean. The caller vouches for the object's class.
+    Quick quick = nullptr;
     Closure closure;
     /// Neither out parameters nor a final `ValueSpan` are listed.
     std::vector<const ValueType*> parameters;
