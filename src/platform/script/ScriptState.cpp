@@ -1,7 +1,7 @@
 #include "platform/script/ScriptState.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "platform/base/TypeRegistry.h"
 #include "platform/script/ScriptReader.h"

@@ -208,7 +208,8 @@ void ClassBinder::AddLookUps(lua_State* lua, const TypeInfo& type, bool isStatic
     PushEvents(lua, type, isStatic);
     lua_setfield(lua, -2, "events");
     for (const TypeInfo* owner : Lineage(type)) {
-        for (const auto& [name, indexer] : {std::pair("getItem", &owner->indexGetter), {"setItem", &owner->indexSetter}}) {
+        for (const auto& [name, indexer] :
+             {std::pair("getItem", &owner->indexGetter), {"setItem", &owner->indexSetter}}) {
             if (isStatic || !*indexer) continue;
             PushMember(lua, type, "[]", {indexer});
             lua_setfield(lua, -2, name);
@@ -233,7 +234,8 @@ void ClassBinder::PushValues(lua_State* lua, const TypeInfo& type, bool isStatic
             lua_setfield(lua, -2, name.c_str());
         }
     }
-    if (isStatic && !type.constructors.overloads.empty()) methods[type.constructors.name] = Overloads(type.constructors);
+    if (isStatic && !type.constructors.overloads.empty())
+        methods[type.constructors.name] = Overloads(type.constructors);
     for (auto& [name, overloads] : methods) {
         PushMember(lua, type, name, std::move(overloads));
         lua_setfield(lua, -2, name.c_str());
