@@ -1,0 +1,49 @@
+#!/usr/bin/env python3
+"""Writes all of the sample game's art into a folder, the same bytes every time. README.md lists the files."""
+
+import argparse
+import sys
+from concurrent.futures import ProcessPoolExecutor
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+
+import figures
+import palette
+import places
+import props
+import sounds
+import sprites
+
+CONTROLLER = Path(__file__).with_name("figure.controller")
+
+
+def model(build):
+    return build().to_glb()
+
+
+def recipes():
+    """Yields (file name, function, its arguments), the slowest first."""
+    yield from ((f"places/{place.__name__}.glb", model, place) for place in places.ALL)
+    yield from ((f"music/bgm_{name}.wav", sounds.music, name) for name in sounds.TUNES)
+    yield from ((f"figures/{figure.__name__}.glb", model, figure) for figure in figures.ALL)
+    yield from ((f"props/{name}.glb", places.prop_glb, name) for name in props.ALL)
+    yield from ((f"sounds/{name}.wav", sounds.effect, name) for name in sounds.EFFECTS)
+    yield from ((f"textures/fx_{name}.png", sprites.png, name) for name in sprites.ALL)
+    yield "textures/palette.png", palette.texture
+    yield f"figures/{CONTROLLER.name}", CONTROLLER.read_bytes
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("folder", type=Path)
+    folder = parser.parse_args().folder
+    with ProcessPoolExecutor() as pool:
+        results = {folder / name: pool.submit(*recipe) for name, *recipe in recipes()}
+        for path, result in results.items():
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_bytes(result.result())
+
+
+if __name__ == "__main__":
+    main()
