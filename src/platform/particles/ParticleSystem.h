@@ -110,7 +110,8 @@ private:
     void Simulate(float seconds);
     void EmitOver(float seconds);
     /// `age` is how long before the end of the step it was born, and `origin` is where the emitter then was.
-    void Emit(float age, Vec3 origin);
+    /// Tells whether it is worth trying again with an older one.
+    bool Emit(float age, Vec3 origin);
     Ray DrawFromShape() const;
     template <class Action>
     void ForEach(WithChildren children, Action action);
