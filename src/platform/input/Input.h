@@ -29,7 +29,8 @@ public:
     /// however short it was. The left mouse button is a touch too.
     static std::span<const Touch> touches();
 
-    /// The primary pointer is the mouse, or the finger that came down first. A press and its release may share a frame.
+    /// The primary pointer is the mouse, or the finger that came down first. A press and its release may share a frame,
+    /// in which it also counts as held.
     static Vec2 pointerPosition();
     static bool pointerPressed();
     static bool pointerHeld();

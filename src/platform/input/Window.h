@@ -18,7 +18,7 @@ struct WindowOptions {
     bool allowFullScreen = false;
 };
 
-/// The one window and its GL ES 3 context (RGBA8, 24-bit depth, 8-bit stencil), which is current on the creating
+/// The one window and its GL ES 3 context (8-bit colour, 24-bit depth, 8-bit stencil), which is current on the creating
 /// thread for the window's whole life. The program or test owns it. While it exists, each frame's input stage feeds its
 /// events to `Input`, keeps it in step with `Screen`, and turns the close button into `Application::Quit`.
 class Window {
