@@ -68,6 +68,7 @@ private:
 
 class AssetStore {
 public:
+    AssetStore();
     ~AssetStore();
 
     void Adopt(std::unique_ptr<Asset> asset);
@@ -79,6 +80,7 @@ public:
 private:
     friend class Asset;
     std::unique_ptr<Asset> Unload(Asset& asset);
+    void DestroyAll();
 
     std::vector<std::unique_ptr<Asset>> assets_;
 };

@@ -44,10 +44,12 @@ struct ResetWithProcess {
     }
 };
 
-/// Runs `shutDown` at the start of the next reset, while all other state is still whole.
-void BeforeProcessReset(void (*shutDown)());
+enum class ResetPhase { First, Scene, Assets };
 
-/// Destroys the scene and every global, the latest made first, and restores the listed statics.
+/// Runs `shutDown` at the start of the next reset, in that phase, while all globals are still there.
+void BeforeProcessReset(void (*shutDown)(), ResetPhase phase = ResetPhase::First);
+
+/// Destroys the scene, the assets and then every global, the latest made first, and restores the listed statics.
 void ResetProcessState();
 
 }  // namespace vuror::platform

@@ -1,0 +1,137 @@
+#include "platform/base/Json.h"
+
+#include <fmt/format.h>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace vuror::platform {
+namespace {
+
+constexpr size_t kDeepestNesting = 200;
+
+/// Builds values straight from the parser's events.
+class ValueBuilder final : public nlohmann::json::json_sax_t {
+public:
+    Value result;
+
+    bool null() override { return Put(nullptr); }
+    bool boolean(bool value) override { return Put(value); }
+    bool number_integer(int64_t value) override { return Put(value); }
+    bool number_unsigned(uint64_t value) override {
+        return std::in_range<int64_t>(value) ? Put(value) : Put(static_cast<double>(value));
+    }
+    bool number_float(double value, const std::string&) override { return Put(value); }
+    bool string(std::string& value) override { return Put(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+
+    bool start_object(size_t) override { return Open(true); }
+    bool key(std::string& name) override {
+        open_.back().key = std::move(name);
+        return true;
+    }
+    bool end_object() override { return Close(); }
+    bool start_array(size_t) override { return Open(false); }
+    bool end_array() override { return Close(); }
+
+    bool parse_error(size_t, const std::string&, const nlohmann::json::exception& error) override {
+        const std::string_view reason = error.what();
+        throw JsonError(std::string(Trim(reason.substr(reason.find(']') + 1))));
+    }
+
+private:
+    struct Container {
+        bool isMap;
+        ValueList list;
+        ValueMap map;
+        std::string key;
+    };
+
+    bool Open(bool isMap) {
+        if (open_.size() == kDeepestNesting) throw JsonError("nested too deeply");
+        open_.push_back({isMap});
+        return true;
+    }
+    bool Close() {
+        Container closed = std::move(open_.back());
+        open_.pop_back();
+        return closed.isMap ? Put(std::move(closed.map)) : Put(std::move(closed.list));
+    }
+    bool Put(Value value) {
+        if (open_.empty()) {
+            result = std::move(value);
+        } else if (Container& into = open_.back(); into.isMap) {
+            into.map.Set(std::move(into.key), std::move(value));
+        } else {
+            into.list.push_back(std::move(value));
+        }
+        return true;
+    }
+
+    std::vector<Container> open_;
+};
+
+std::string Quote(const std::string& text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string WriteDecimal(const Value& value) {
+    if (!std::isfinite(value.number())) throw JsonError("JSON has no " + value.ToText());
+    const std::string text = value.ToText();
+    return text.find_first_of(".E") == std::string::npos ? text + ".0" : text;
+}
+
+std::string WriteList(const ValueList& list) {
+    std::vector<std::string> elements;
+    for (const Value& element : list) elements.push_back(WriteJson(element));
+    return "[" + Join(elements, ",") + "]";
+}
+
+std::string WriteMap(const ValueMap& map) {
+    std::vector<std::string> members;
+    for (const auto& [key, member] : map) members.push_back(Quote(key) + ":" + WriteJson(member));
+    return "{" + Join(members, ",") + "}";
+}
+
+template <class Vector>
+std::string WriteVector(Vector vector) {
+    ValueList parts;
+    for (int i = 0; i < Vector::length(); ++i) parts.emplace_back(vector[i]);
+    return WriteList(parts);
+}
+
+}  // namespace
+
+Value ParseJson(std::string_view text) {
+    ValueBuilder builder;
+    nlohmann::json::sax_parse(text, &builder);
+    return builder.result;
+}
+
+std::optional<Value> TryParseJson(std::string_view text) {
+    try {
+        return ParseJson(text);
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
+std::string WriteJson(const Value& value) {
+    switch (value.kind()) {
+        case Value::Kind::Nil: return "null";
+        case Value::Kind::Boolean: return value.boolean() ? "true" : "false";
+        case Value::Kind::Integer: return value.ToText();
+        case Value::Kind::Number: return WriteDecimal(value);
+        case Value::Kind::Text: return Quote(value.text());
+        case Value::Kind::Vector2: return WriteVector(value.vector2());
+        case Value::Kind::Vector3: return WriteVector(value.vector3());
+        case Value::Kind::Vector4: return WriteVector(value.vector4());
+        case Value::Kind::Rotation:
+            return WriteList({value.rotation().x, value.rotation().y, value.rotation().z, value.rotation().w});
+        case Value::Kind::Color: return WriteList({value.color().r, value.color().g, value.color().b, value.color().a});
+        case Value::Kind::List: return WriteList(value.list());
+        case Value::Kind::Map: return WriteMap(value.map());
+        default: throw JsonError("JSON has no " + value.KindName());
+    }
+}
+
+}  // namespace vuror::platform
