@@ -19,6 +19,7 @@ foreach(kind code tests)
     target_precompile_headers(precompiled_${kind} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Precompiled.h)
 endforeach()
 target_precompile_headers(precompiled_tests PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+target_link_libraries(precompiled_tests PRIVATE GTest::gmock)
 
 function(_vuror_configure target precompiled)
     cmake_parse_arguments(ARG "" "EXCLUDE" "USES;PACKAGES;LINK;DIRECTORIES" ${ARGN})

@@ -34,11 +34,14 @@ public:
     void CancelAllCalls();
 
 private:
+    friend class RunningRoutine;
     friend class Scheduler;
     struct Jobs;
 
     void EndRoutines() override;
     Jobs& jobs();
+    RoutineHandle Launch(std::unique_ptr<RunningRoutine> routine);
+    void AddCall(float delay, float interval, Callback call, std::string_view name);
 
     std::unique_ptr<Jobs> jobs_;
 };

@@ -73,7 +73,7 @@ private:
     /// Immediate-mode drawing over the finished picture.
     virtual void OnOverlay() { unusedHooks_ |= kOverlayHook; }
 
-    enum HookBit : uint8_t { kFrameHook = 1, kLateHook = 2, kPhysicsHook = 4, kOverlayHook = 8 };
+    enum HookBit : uint8_t { kFrameHook = 1, kLateHook = 2, kPhysicsHook = 4, kOverlayHook = 8, kFirstFrameHook = 16 };
 
     void DestroyNow() override;
     /// Its object became inactive or it is being destroyed.
@@ -88,6 +88,7 @@ private:
     uint8_t listedHooks_ = 0;
     bool enabled_ = true;
     bool created_ = false;
+    bool creating_ = false;
     bool running_ = false;
     bool started_ = false;
     bool dying_ = false;

@@ -10,7 +10,8 @@
 // {"object": path} is an object of this tree, by its path from the root ("" is the root); {"asset": path} is an asset.
 // Where the field wants a component, the object or template stands for its first component of that class. With
 // "template" the object starts as a copy of that one: components of a class it has, and children of a name it has,
-// change those in place. A scene is such a tree whose root's children are the scene's roots.
+// change those in place. A layer passes down to the children. A scene is such a tree whose root's children are the
+// scene's roots.
 
 #include <functional>
 #include <stdexcept>

@@ -81,9 +81,7 @@ struct RoutineFrame {
     void Wait(PhysicsStep) const;
     void Wait(RoutineHandle other) const;
     void Wait(std::shared_ptr<const Request> request) const;
-    // Each gives the coroutine to go on with.
-    std::coroutine_handle<> Enter(RoutineFrame& child);
-    std::coroutine_handle<> Leave() const;
+    void Enter(RoutineFrame& child);
 };
 
 template <class What>
@@ -128,17 +126,10 @@ struct Routine::promise_type : detail::RoutineFrame {
         Routine child;
 
         bool await_ready() const { return !child; }
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<>) const { return frame.Enter(*child.frame_); }
+        void await_suspend(std::coroutine_handle<>) const { frame.Enter(*child.frame_); }
         void await_resume() const {
             if (child && child.frame_->failure) std::rethrow_exception(child.frame_->failure);
         }
-    };
-    struct FinalAwaiter {
-        const RoutineFrame& frame;
-
-        bool await_ready() const noexcept { return false; }
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<>) const noexcept { return frame.Leave(); }
-        void await_resume() const noexcept {}
     };
 
     promise_type() = default;
@@ -152,7 +143,7 @@ struct Routine::promise_type : detail::RoutineFrame {
         return Routine(this);
     }
     std::suspend_always initial_suspend() const { return {}; }
-    FinalAwaiter final_suspend() const noexcept { return {*this}; }
+    std::suspend_always final_suspend() const noexcept { return {}; }
     void return_void() const {}
     void unhandled_exception() { failure = std::current_exception(); }
 

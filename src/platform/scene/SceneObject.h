@@ -121,7 +121,6 @@ public:
 private:
     friend class Cloner;
     friend class Component;
-    friend class ObjectReader;
     friend class Scene;
     friend class Template;
     friend class Transform;
@@ -164,6 +163,8 @@ private:
     void SyncActive();
     void MarkActive(bool parentIsActive, std::vector<Component*>& changed);
     void DestroyTree();
+    /// Expires it and its components, after their hooks, and gives up their memory.
+    void Retire();
     void DestroyComponent(Component& component);
 
     std::string name_;

@@ -83,6 +83,7 @@ public:
     void SetDrivenPose(Vec3 position, Quat rotation, Vec3 scale) { local_ = {position, rotation, scale}; }
 
 private:
+    friend class Cloner;
     friend class Component;
     friend class Scene;
     friend class SceneObject;
