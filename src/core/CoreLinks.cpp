@@ -1,0 +1,10 @@
+#include "core/CoreLinks.h"
+
+namespace vuror {
+
+CoreLinks& CoreLinks::Instance() {
+    static auto* const links = new CoreLinks();
+    return *links;
+}
+
+}  // namespace vuror

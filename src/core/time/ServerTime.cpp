@@ -1,0 +1,63 @@
+#include "core/time/ServerTime.h"
+
+#include "core/log/ClientLogger.h"
+#include "core/message/MessageFacades.h"
+#include "core/time/TimeUtils.h"
+#include "core/util/Numbers.h"
+#include "platform/base/Global.h"
+#include "platform/base/Time.h"
+
+namespace vuror {
+namespace {
+
+int64_t serverTimeInTicks = 0;
+bool systemTimeGet = false;
+int currentCombatTime = 0;
+const ResetWithProcess kReset{serverTimeInTicks, systemTimeGet, currentCombatTime};
+
+}  // namespace
+
+void ServerTime::UpdateServerTime(int64_t time) {
+    serverTimeInTicks = DateTime::FromUnixSeconds(time).ticks() - DateTime::kUnixEpochTicks;
+    systemTimeGet = true;
+}
+
+int64_t ServerTime::CurrentTime() {
+    return serverTimeInTicks / DateTime::kTicksPerSecond;
+}
+
+DateTime ServerTime::CurrentDateTime() {
+    return TimeUtils::ConvertToDateInTicks(serverTimeInTicks);
+}
+
+void ServerTime::SetCombatTime(int combatTime) {
+    currentCombatTime = combatTime;
+}
+
+int ServerTime::GetCombatTime() {
+    return currentCombatTime;
+}
+
+void ServerTime::OnCreation() {
+    BattleMessageManager::AddListener(BattleMessageType::UpdateServerTime, {this, &ServerTime::OnUpdateServerTime});
+}
+
+void ServerTime::OnFrame() {
+    if (systemTimeGet) serverTimeInTicks += ToInt64(Time::realDelta() * static_cast<float>(DateTime::kTicksPerSecond));
+}
+
+void ServerTime::OnDestruction() {
+    BattleMessageManager::RemoveListener(BattleMessageType::UpdateServerTime, {this, &ServerTime::OnUpdateServerTime});
+}
+
+void ServerTime::OnUpdateServerTime(const MobaMessage& message) {
+    if (message.Param().isNull()) {
+        ClientLogger::Error("UpdateServerTime came without a time; the clock is left as it is");
+        return;
+    }
+    const std::optional<double> seconds = NumberOf(message.Param());
+    if (!seconds) throw ConversionError("the server time is not a number: " + message.Param().ToText());
+    UpdateServerTime(ToInt64(*seconds));
+}
+
+}  // namespace vuror
