@@ -5,12 +5,12 @@
 namespace vuror::platform {
 
 /// A piece of a texture with a size in the world; an asset.
-class Sprite final : public Asset {
+class SpriteImage final : public Asset {
 public:
     static constexpr float kDefaultPixelsPerUnit = 100;
 
     /// `area` is in pixels from the bottom left; `pivot`, in fractions of it, is where the object's origin lies.
-    Sprite(AssetRef<Texture> texture, Rect area, Vec2 pivot = {0.5f, 0.5f},
+    SpriteImage(AssetRef<Texture> texture, Rect area, Vec2 pivot = {0.5f, 0.5f},
            float pixelsPerUnit = kDefaultPixelsPerUnit);
 
     const AssetRef<Texture>& texture() const { return texture_; }
@@ -24,8 +24,8 @@ private:
 /// Draws a tinted sprite in its object's x-y plane, seen from both sides.
 class SpriteRenderer final : public Renderer {
 public:
-    const AssetRef<Sprite>& sprite() const { return sprite_; }
-    void SetSprite(AssetRef<Sprite> sprite) { sprite_ = std::move(sprite); }
+    const AssetRef<SpriteImage>& sprite() const { return sprite_; }
+    void SetSprite(AssetRef<SpriteImage> sprite) { sprite_ = std::move(sprite); }
     Color color() const { return color_; }
     void SetColor(Color color) { color_ = color; }
 
@@ -35,7 +35,7 @@ private:
     void Submit(const Camera& camera, std::vector<DrawCall>& calls) override;
     AssetRef<Material> defaultMaterial() const override;
 
-    AssetRef<Sprite> sprite_;
+    AssetRef<SpriteImage> sprite_;
     Color color_ = kWhite;
 };
 
