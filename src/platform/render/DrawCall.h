@@ -47,8 +47,9 @@ struct DrawCall {
     std::span<const BoneMatrix> bones;
     const Texture* lightmap = nullptr;
     Vec4 lightmapScaleOffset{1, 1, 0, 0};
-    /// Set for a piece of a static batch: like pieces are gathered into one draw, which then has `mergedRanges`.
+    /// Set for a piece of a static batch: like pieces are gathered into one draw.
     bool mergeable = false;
+    /// Filled in on the way to the device: all the ranges that it draws.
     std::span<const IndexRange> mergedRanges;
 };
 

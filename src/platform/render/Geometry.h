@@ -42,6 +42,7 @@ struct Geometry {
     size_t subMeshCount() const { return subMeshes.empty() ? 1 : subMeshes.size(); }
     IndexRange all() const { return {0, static_cast<uint32_t>(indices.size())}; }
     IndexRange SubMesh(size_t index) const { return subMeshes.empty() ? all() : subMeshes.at(index); }
+    bool Holds(IndexRange range) const;
 
     /// Keeps the memory, for geometry that is rebuilt often.
     void Clear();

@@ -27,8 +27,8 @@ public:
 
 private:
     void Submit(const Camera& camera, std::vector<DrawCall>& calls) override;
-    std::vector<BoneMatrix>& PoseBones() const;
-    Geometry PosedGeometry(const Mat4& worldToTarget) const;
+    const std::vector<BoneMatrix>& PoseBones() const;
+    Geometry PosedGeometry() const;
 
     AssetRef<Mesh> mesh_;
     std::vector<Handle<Transform>> bones_;

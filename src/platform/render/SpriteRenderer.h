@@ -11,7 +11,7 @@ public:
 
     /// `area` is in pixels from the bottom left; `pivot`, in fractions of it, is where the object's origin lies.
     SpriteImage(AssetRef<Texture> texture, Rect area, Vec2 pivot = {0.5f, 0.5f},
-           float pixelsPerUnit = kDefaultPixelsPerUnit);
+                float pixelsPerUnit = kDefaultPixelsPerUnit);
 
     const AssetRef<Texture>& texture() const { return texture_; }
     const GeometryBuffer& quad() const { return quad_; }

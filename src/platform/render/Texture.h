@@ -27,7 +27,8 @@ class Texture : public Asset {
 public:
     explicit Texture(Image image, TextureSampling sampling = {});
 
-    /// From a PNG or JPEG file, with mipmaps. Throws std::runtime_error with the reason.
+    /// From a PNG or JPEG file. One whose sides are powers of two repeats and has mipmaps; any other is taken for a
+    /// picture to be shown whole, and has neither. Throws std::runtime_error with the reason.
     static AssetRef<Texture> Decode(std::string name, std::string_view file);
     /// The shared "white", "black", "clear" or "noise" texture; null for another name.
     static AssetRef<Texture> Stock(std::string_view name);

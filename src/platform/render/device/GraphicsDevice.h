@@ -24,6 +24,8 @@ struct PointLight {
     Vec3 position{};
     float range = 1;
     Vec3 color{};
+
+    bool operator==(const PointLight&) const = default;
 };
 
 /// The lights that reach one draw.
@@ -35,6 +37,8 @@ struct DrawLights {
     bool shadowed = false;
     std::array<PointLight, kMaxPoints> points{};
     int pointCount = 0;
+
+    bool operator==(const DrawLights&) const = default;
 };
 
 struct ViewShadows {
