@@ -48,7 +48,7 @@ protected:
 
     /// Its object, or an ancestor, has a new parent.
     virtual void OnParentChanged() {}
-    /// Its object is on another layer.
+    /// Its object is on another layer. It comes from inside the write, so it should only take note.
     virtual void OnLayerChanged() {}
     /// After `WatchTransform`: the world pose that was last read is out of date. It comes once until the pose is read
     /// again, from inside the write, so it should only take note.

@@ -57,7 +57,8 @@ std::string SceneObject::path() const {
 }
 
 void SceneObject::SetLayer(int layer) {
-    if (Layers::Mask(layer) != 0) layer_ = layer;
+    if (Layers::Mask(layer) == 0 || std::exchange(layer_, layer) == layer) return;
+    for (const auto& component : components_) component->OnLayerChanged();
 }
 
 void SceneObject::SetLayerOfTree(int layer) {
