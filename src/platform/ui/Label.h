@@ -12,6 +12,7 @@ namespace vuror::platform {
 class BitmapFont;
 class Font;
 class Typeface;
+class UiRoot;
 struct TextLayout;
 
 class Label : public Widget {
@@ -76,7 +77,8 @@ private:
 
     Typeface typeface() const;
     const TextLayout& layout() const;
-    void AddGlyphs(std::vector<UiQuad>& quads, const Typeface& face) const;
+    float pixelsPerUnit() const;
+    void AddGlyphs(std::vector<UiQuad>& quads) const;
     void AddEffect(std::vector<UiQuad>& quads) const;
 
     std::string text_;
@@ -94,7 +96,7 @@ private:
     float effectDistance_ = 1;
     std::optional<size_t> caret_;
 
-    Handle<class UiRoot> root_;
+    Handle<UiRoot> root_;
     mutable std::unique_ptr<TextLayout> layout_;
     mutable RawHandle layoutFont_;
 };

@@ -2,22 +2,17 @@
 // Draws the widgets at and below its object, down to the next panel, and may clip them and the panels below it. It
 // takes one draw call for each run of widgets with one paint, and rebuilds them only when something has changed.
 
-#include <memory>
-
 #include "platform/ui/Element.h"
 
 namespace vuror::platform {
 
-class PanelBatches;
+class PanelRenderer;
 
 class Panel : public Element {
 public:
     /// An automatic panel follows the nearest `StartAt` panel above it, or else all the panels behind it.
     enum class QueueMode { Automatic, StartAt };
     static constexpr int kDefaultQueue = 3000;
-
-    Panel();
-    ~Panel() override;
 
     /// A panel clips once it has a size.
     bool clips() const { return size_.x > 0 && size_.y > 0; }
@@ -54,14 +49,13 @@ protected:
     void OnDisabled() override;
 
 private:
-    friend class PanelBatches;
     friend class PanelSet;
 
     Vec2 size_;
     Vec2 center_;
     Vec2 offset_;
     Vec2 softness_;
-    std::unique_ptr<PanelBatches> batches_;
+    Handle<PanelRenderer> renderer_;
 };
 
 }  // namespace vuror::platform

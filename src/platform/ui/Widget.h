@@ -32,6 +32,9 @@ struct UiPaint {
     uint64_t revision = 0;
 
     bool operator==(const UiPaint&) const = default;
+    static Handle<Material> plainMaterial();
+    static Handle<Material> greyMaterial();
+    static Handle<Material> textMaterial();
 };
 
 class Widget : public Element {
@@ -91,14 +94,13 @@ protected:
     }
     Rect drawnRect() const;
     Color drawnColor() const { return rgb_ * tint_; }
-    /// The shared material of the shader of that name.
-    static Handle<Material> SharedMaterial(std::string_view shader);
 
 private:
-    friend class PanelBatches;
+    friend class PanelRenderer;
+    friend class PanelSet;
 
-    /// Brings the quads and the collider up to date.
-    void Refresh();
+    /// Brings the quads and the collider up to date. False when that changed its paint, as filling a font's texture does.
+    bool Refresh();
     void FitCollider();
 
     std::optional<Vec2> requestedSize_;
