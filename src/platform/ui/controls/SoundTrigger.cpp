@@ -5,11 +5,6 @@
 #include "platform/ui/controls/Button.h"
 
 namespace vuror::platform {
-namespace {
-
-constexpr float kSlowestPitch = 0.1f;
-
-}  // namespace
 
 void SoundTrigger::Play() {
     if (!clip) return;
@@ -18,9 +13,8 @@ void SoundTrigger::Play() {
     const Handle<AudioSource> source = speaker->AddComponent<AudioSource>();
     source->SetClip(clip);
     source->SetVolume(volume);
-    source->SetPitch(pitch);
     source->Play();
-    Destroy(speaker, clip->length() / std::max(pitch, kSlowestPitch) * std::max(Time::scale(), 1.0f));
+    Destroy(speaker, clip->length() * std::max(Time::scale(), 1.0f));
 }
 
 void SoundTrigger::OnEnabled() {

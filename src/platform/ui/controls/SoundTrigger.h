@@ -16,6 +16,7 @@ public:
     AssetRef<AudioClip> clip;
     Trigger trigger = Trigger::Click;
     float volume = 1;
+    /// Templates may store it, but audio sources play every clip at its own pitch.
     float pitch = 1;
 
     virtual void Play();

@@ -67,7 +67,7 @@ Handle<SceneObject> FrontmostAt(const Camera& camera, Vec2 screenPoint) {
     Handle<SceneObject> best;
     std::pair<int, int> bestDepth;
     const float reach = camera.farClip - camera.nearClip;
-    for (const RayHit& hit : Physics::RaycastAll(camera.ScreenRay(screenPoint), reach, camera.cullingMask)) {
+    for (const RayHit& hit : Physics::CastRayAll(camera.ScreenRay(screenPoint), reach, camera.cullingMask)) {
         const SceneObject& object = hit.collider->object();
         const Handle<Panel> panel = object.GetComponentInParent<Panel>();
         if (panel && (!panel->Shows(hit.point) || IsTransparent(object))) continue;
