@@ -112,8 +112,8 @@ void Label::AddGlyphs(std::vector<UiQuad>& quads) const {
     const TextLayout& laid = layout();
     const Rect rect = localRect();
     const float density = pixelsPerUnit();
-    const float across = alignment_ == Alignment::ByPivot ? pivotFraction().x
-                                                          : static_cast<float>(static_cast<int>(alignment_) - 1) / 2;
+    const float across =
+        alignment_ == Alignment::ByPivot ? pivotFraction().x : static_cast<float>(static_cast<int>(alignment_) - 1) / 2;
     const auto add = [&](char32_t character, Vec2 pen, Color color) {
         std::optional<UiQuad> quad = face.Quad(character, laid.fontSize, pen, density);
         if (quad) quads.push_back({quad->corners, quad->uvs, color});
@@ -138,7 +138,7 @@ void Label::AddEffect(std::vector<UiQuad>& quads) const {
     if (effect_ == Effect::None) return;
     const std::vector<UiQuad> glyphs = std::exchange(quads, {});
     const auto offsets = effect_ == Effect::Shadow ? std::span<const Vec2>(kShadowOffsets) : kOutlineOffsets;
-    for (const Vec2 offset : offsets) {
+    for (const Vec2& offset : offsets) {
         for (UiQuad copy : glyphs) {
             for (Vec2& corner : copy.corners) corner += offset * effectDistance_;
             copy.color = effectColor_;

@@ -13,7 +13,8 @@ constexpr int kQueueStep = 2;
 void AppendQuad(Geometry& geometry, const UiQuad& quad, const Mat4& matrix, float alpha) {
     const PackedColor color = quad.color.WithAlpha(quad.color.a * alpha);
     const auto vertex = [&](size_t i) {
-        return Vertex{Vec3(matrix[0] * quad.corners[i].x + matrix[1] * quad.corners[i].y + matrix[3]), quad.uvs[i], color};
+        return Vertex{Vec3(matrix[0] * quad.corners[i].x + matrix[1] * quad.corners[i].y + matrix[3]), quad.uvs[i],
+                      color};
     };
     geometry.AddQuad(vertex(0), vertex(1), vertex(2), vertex(3));
 }
@@ -48,7 +49,8 @@ void PanelRenderer::Rebuild() {
     for (Placed& placed : order_) {
         const Item& item = *placed.item;
         const UiPaint& paint = item.widget->paint_;
-        if (batches_.empty() || batches_.back().material != paint.material || batches_.back().texture != paint.texture) {
+        if (batches_.empty() || batches_.back().material != paint.material ||
+            batches_.back().texture != paint.texture) {
             batches_.push_back({paint.material, paint.texture, {geometry.all().count, 0}});
         }
         for (const UiQuad& quad : item.widget->quads_) AppendQuad(geometry, quad, item.matrix, item.alpha);

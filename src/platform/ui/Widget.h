@@ -99,7 +99,8 @@ private:
     friend class PanelRenderer;
     friend class PanelSet;
 
-    /// Brings the quads and the collider up to date. False when that changed its paint, as filling a font's texture does.
+    /// Brings the quads and the collider up to date. False when that changed its paint, as filling a font's texture
+    /// does.
     bool Refresh();
     void FitCollider();
 

@@ -47,7 +47,8 @@ bool IsTransparent(const SceneObject& object) {
 std::pair<int, int> DepthOf(const SceneObject& object, Handle<Panel> panel) {
     if (!panel) return {kBackmost, kBackmost};
     const bool isPanelItself = &panel->object() == &object;
-    const Handle<Widget> widget = isPanelItself ? object.GetComponent<Widget>() : object.GetComponentInChildren<Widget>();
+    const Handle<Widget> widget =
+        isPanelItself ? object.GetComponent<Widget>() : object.GetComponentInChildren<Widget>();
     return {panel->depth(), widget ? widget->depth() : (isPanelItself ? kBackmost : 0)};
 }
 

@@ -270,7 +270,8 @@ void ScrollView::UpdateScrollbars(bool recalculateBounds) {
     }
 }
 
-void ScrollView::UpdateBar(ScrollBar& bar, float before, float after, float contentSize, float viewSize, bool inverted) {
+void ScrollView::UpdateBar(ScrollBar& bar, float before, float after, float contentSize, float viewSize,
+                           bool inverted) {
     const bool overflows = contentSize > viewSize + kNegligible;
     if (barVisibility == BarVisibility::WhenNeeded) bar.SetAlpha(overflows ? 1 : 0);
     bar.SetBarSize(overflows ? viewSize / contentSize : 1);

@@ -20,7 +20,8 @@ float Bounce(float t) {
         float end, middle, floor;
     };
     constexpr float kLength = 2.75f;
-    constexpr std::array<Arc, 4> kArcs{{{1, 0, 0}, {2, 1.5f, 0.75f}, {2.5f, 2.25f, 0.9375f}, {kLength, 2.625f, 0.984375f}}};
+    constexpr std::array<Arc, 4> kArcs{
+        {{1, 0, 0}, {2, 1.5f, 0.75f}, {2.5f, 2.25f, 0.9375f}, {kLength, 2.625f, 0.984375f}}};
     for (const Arc& arc : kArcs) {
         const float fromMiddle = t * kLength - arc.middle;
         if (t * kLength < arc.end) return fromMiddle * fromMiddle + arc.floor;
