@@ -34,9 +34,9 @@ struct PlayerSettings {
     // These three are never logged.
     std::string channelToken;
     /// Hashed into the signature of every frame sent to the game server.
-    std::string clientConstant;
+    std::string clientConstant = "VurorUdidaz-sample-client-01";
     /// The key and the initial vector of the scripts' local files.
-    std::string cipherKey;
+    std::string cipherKey = "e7a1f04d2b6c9e3a";
 };
 
 }  // namespace vuror::platform

@@ -9,6 +9,17 @@
 
 namespace vuror::platform {
 
+namespace {
+std::vector<std::pair<Stage, void (*)()>>& PermanentSteps() {
+    static std::vector<std::pair<Stage, void (*)()>> steps;
+    return steps;
+}
+}  // namespace
+
+PermanentStep::PermanentStep(Stage stage, void (*step)()) {
+    PermanentSteps().emplace_back(stage, step);
+}
+
 struct FrameLoop::State {
     std::array<std::vector<Callback>, static_cast<size_t>(Stage::AfterFrame) + 1> steps;
     std::vector<Handle<Component>> awaitingFirstFrame;
@@ -64,6 +75,9 @@ void FrameLoop::AddStep(Stage stage, Callback step) {
 }
 
 void FrameLoop::RunStage(Stage stage) {
+    for (const auto& [itsStage, step] : PermanentSteps()) {
+        if (itsStage == stage) RunGuarded("frame step", nullptr, step);
+    }
     std::vector<Callback>& steps = Global<State>().steps[static_cast<size_t>(stage)];
     std::erase_if(steps, [](const Callback& step) { return !step; });
     // By index and by copy: a step may add another.

@@ -30,6 +30,12 @@ enum class Stage {
     AfterFrame,
 };
 
+/// A step that outlasts resets and runs ahead of its stage's other steps, for a service that has nobody to start it on
+/// the main thread. Define one at namespace scope beside the service.
+struct PermanentStep {
+    PermanentStep(Stage stage, void (*step)());
+};
+
 class FrameLoop {
 public:
     /// Waits until the frame is due, then runs it.
