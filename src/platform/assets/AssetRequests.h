@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/base/Asset.h"
 #include "platform/scene/Routine.h"
@@ -23,9 +24,24 @@ private:
     bool isDone_ = false;
 };
 
-struct BundleRequest final : LoadRequest {
+class BundleRequest final : public LoadRequest {
+public:
+    /// Hears the bundle, or null after a failure, before any waiting routine goes on.
+    using Listener = std::function<void(Handle<Bundle>)>;
+
+    BundleRequest(std::string path, Listener listener) : path_(std::move(path)), listener_(std::move(listener)) {}
+
+    /// Opens the file now, unless that has been done.
+    void Complete();
+    /// Whether the file opened, even if the bundle has been closed since.
+    bool succeeded() const { return bundle.raw().isSet(); }
+
     /// Null until it is done, and after a failure.
     Handle<Bundle> bundle;
+
+private:
+    std::string path_;
+    Listener listener_;
 };
 
 struct AssetRequest final : LoadRequest {

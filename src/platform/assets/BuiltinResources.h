@@ -38,8 +38,8 @@ public:
     /// The bytes of the file at a full path; nothing when there is none.
     static std::optional<Bytes> Read(std::string_view path);
 
-    /// Null while nothing is mounted.
-    static AssetLibrary* library();
+    /// Their library when they hold the file at a full path, else null.
+    static AssetLibrary* LibraryHolding(std::string_view path);
 
 private:
     static AssetRef<Asset> LoadFirst(std::string_view path, bool (*isWanted)(const AssetRef<Asset>&));

@@ -27,7 +27,7 @@ public:
 
     /// Null, with an error line, for a missing or malformed file.
     static Handle<Bundle> Open(const std::string& path);
-    static std::shared_ptr<BundleRequest> OpenAsync(std::string path);
+    static std::shared_ptr<BundleRequest> OpenAsync(std::string path, BundleRequest::Listener listener = nullptr);
     /// In the order they were opened.
     static std::vector<Handle<Bundle>> AllOpen();
     /// The library of the open bundle that holds a file, else that of the built-in resources if they hold it.

@@ -10,6 +10,8 @@ namespace vuror::platform {
 
 inline constexpr std::string_view kTemplateExtension = ".template";
 inline constexpr std::string_view kSceneExtension = ".scene";
+/// Added to a file's name, it names the file of that one's loading options.
+inline constexpr std::string_view kSettingsExtension = ".settings";
 /// Callers may append this to a bundle's path; it is not part of the file's name.
 inline constexpr std::string_view kBundleSuffix = ".archive";
 
@@ -25,6 +27,8 @@ std::string_view WithoutExtension(std::string_view path);
 std::string Extension(std::string_view path);
 /// "art/Knight.glb" gives "art"; a file at the top gives "".
 std::string_view Folder(std::string_view path);
+/// "art/Knight.glb#Walk" gives "art/Knight.glb".
+std::string_view WithoutPart(std::string_view reference);
 
 /// What `reference` names when it is written in the file `from`. One that starts with "./" or "../" counts from that
 /// file's folder, any other from the top of the content.

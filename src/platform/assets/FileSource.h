@@ -18,6 +18,8 @@ public:
     virtual bool Contains(std::string_view path) const = 0;
     /// Throws ContentError when the file is missing or cannot be read whole.
     virtual Bytes Read(std::string_view path) const = 0;
+    /// Whether the packer made it, so that whatever can be worked out ahead of time is already there.
+    virtual bool isPacked() const { return false; }
 };
 
 }  // namespace vuror::platform

@@ -19,6 +19,7 @@ public:
     std::vector<std::string> Paths() const override;
     bool Contains(std::string_view path) const override;
     Bytes Read(std::string_view path) const override;
+    bool isPacked() const override { return true; }
 
 private:
     struct Discard {

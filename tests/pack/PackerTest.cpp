@@ -1,0 +1,194 @@
+#include "pack/Packer.h"
+
+#include "content/TestContent.h"
+#include "platform/assets/AssetLoaders.h"
+#include "platform/assets/Bundle.h"
+#include "platform/assets/TextAsset.h"
+#include "platform/assets/ZipArchive.h"
+#include "platform/base/Json.h"
+#include "platform/os/Crypto.h"
+#include "support/PlatformTest.h"
+
+namespace vuror::pack {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class PackerTest : public PlatformTest {
+protected:
+    PackerTest() {
+        RegisterAssetsTypes(types());
+        Write("content.json", R"({"dataVersion": "1.0.3", "scripts": "scripts", "bundles": [
+            {"files": "actors/*.template", "type": "Actor", "bundle": "Actors/{name}"},
+            {"files": "fx/**.template", "type": "Effect", "bundle": "{folder}", "bundleType": 1},
+            {"files": "scenes/*", "type": "EngineScene"}]})");
+        Write("actors/Wolf.template", Holding({"parts/Fang.template", "parts/Fur.template"}));
+        Write("actors/Bear.template", Holding({"parts/Fur.template"}));
+        Write("parts/Fang.template", "{}");
+        Write("parts/Fur.template", Holding({"./Hair.template"}));
+        Write("parts/Hair.template", "{}");
+        Write("parts/Unused.template", "not even JSON");
+        Write("fx/fire/Spark.template", "{}");
+        Write("scenes/Den.scene", Holding({"actors/Bear.template"}));
+        Write("scripts/Lobby.lua", "return 1");
+        Write("scripts/Model/Deep/Hero.lua", "return 2");
+        Write("StreamingAssets/game_config.json", "{}");
+    }
+
+    static std::string Holding(std::initializer_list<const char*> templates) {
+        ValueList children;
+        for (const char* path : templates) children.push_back(ValueMap{{"template", ValueMap{{"asset", path}}}});
+        return WriteJson(ValueMap{{"children", children}});
+    }
+    void Write(const std::string& path, std::string_view text) { WriteTempFile("content/" + path, text); }
+    PackOptions Options(const std::string& output = "package") {
+        return {.folders = {.roots = {tempDir() / "content"}, .builtin = "", .font = ""}, .output = tempDir() / output};
+    }
+    fs::path Packed(const std::string& file, const std::string& package = "package") {
+        return tempDir() / package / "StreamingAssets/assetbundles" / file;
+    }
+    std::string TextIn(const std::string& bundle, std::string_view asset) {
+        return std::string(Bundle::Open(Packed(bundle))->Load<TextAsset>(asset)->text());
+    }
+    static std::map<std::string, std::string> Digests(const fs::path& folder) {
+        LooseFiles files;
+        files.AddFolder(folder);
+        std::map<std::string, std::string> digests;
+        for (const std::string& path : files.Paths()) digests[path] = Md5Hex(files.Read(path));
+        return digests;
+    }
+};
+
+TEST_F(PackerTest, AFileGoesWithItsOnlyUserOrIntoASharedBundle) {
+    Pack(Options());
+    EXPECT_THAT(ZipArchive(Packed("actors/wolf.assetbundle")).Paths(),
+                ElementsAre(".index", "actors/Wolf.template", "parts/Fang.template"));
+    EXPECT_THAT(ZipArchive(Packed("shared/parts.assetbundle")).Paths(),
+                ElementsAre(".index", "parts/Fur.template", "parts/Hair.template"));
+    const Value manifest = ParseJson(ZipArchive(Packed("assetbundles")).Read("AssetBundleManifest.manifest"));
+    EXPECT_EQ(manifest["actors/wolf.assetbundle"], ValueList{"shared/parts.assetbundle"});
+    EXPECT_EQ(manifest["den.assetbundle"], ValueList{"actors/bear.assetbundle"});
+}
+
+TEST_F(PackerTest, WritesTheTablesAndTheVersionFiles) {
+    Pack(Options());
+    const Value rows = ParseJson(TextIn("game_res.assetbundle", "game_res"));
+    EXPECT_THAT(rows.map().keys(), ElementsAre("bear", "wolf", "spark", "den"));
+    EXPECT_EQ(WriteJson(rows["spark"]),
+              R"({"type":2,"bundle":"fire.assetbundle","bundle_type":1,"parent_dir":"fx/fire"})");
+    EXPECT_EQ(rows["wolf"]["bundle_type"], 0);
+    EXPECT_EQ(rows["bear"]["bundle_type"], 2) << "the scene refers to it";
+
+    EXPECT_EQ(TextIn("bundlepath.assetbundle", "bundlepath"),
+              "Lobby.lua|scripts.assetbundle|scripts.assetbundle\n"
+              "Model/Deep/Hero.lua|model.assetbundle|model.assetbundle\n");
+    EXPECT_EQ(TextIn("model.assetbundle", "hero.lua.bytes"), "return 2");
+
+    const Value listed = ParseJson(ReadWholeFile(Packed("files.txt")))["actors/wolf.assetbundle"];
+    EXPECT_EQ(listed["md5"], Md5HexOfFile(Packed("actors/wolf.assetbundle")));
+    EXPECT_EQ(listed["size"], fs::file_size(Packed("actors/wolf.assetbundle")));
+    EXPECT_EQ(ReadWholeFile(Packed("data_version.txt")), "1.0.3");
+    EXPECT_TRUE(FileExists(Packed("../game_config.json")));
+}
+
+TEST_F(PackerTest, EqualContentGivesEqualBytesWhateverWasThereBefore) {
+    Pack(Options("first"));
+    Write("actors/Fox.template", "{}");
+    Pack(Options("second"));
+    fs::remove(tempDir() / "content/actors/Fox.template");
+    fs::last_write_time(tempDir() / "content/actors/Wolf.template", fs::file_time_type::clock::now() - std::chrono::hours(9));
+    Pack(Options("second"));
+    EXPECT_EQ(Digests(tempDir() / "first"), Digests(tempDir() / "second"));
+    // The time and the date in the first entry's header: midnight on 1 January 1980.
+    EXPECT_EQ(ToHex(ReadWholeFile(Packed("fire.assetbundle", "first")).substr(10, 4)), "00002100");
+}
+
+TEST_F(PackerTest, ABadFileStopsItByNameAndLeavesThePackageAlone) {
+    Pack(Options());
+    const auto before = Digests(tempDir() / "package");
+    const struct {
+        std::string path, text, problem;
+    } cases[] = {
+        {"actors/Wolf.template", Holding({"parts/Claw.template"}), "parts/Claw.template: no such file"},
+        {"parts/Hair.template", "{", "parts/Fur.template"},
+        {"parts/Hair.template", Holding({"parts/Fur.template"}), "refers to itself"},
+        {"actors/Fox.template", R"({"components": [{"class": "Nonsense"}]})", "Nonsense"},
+        {"actors/Fox.template", R"({"tag": "Villain"})", "Villain"},
+        {"fx/Wolf.template", "{}", "is taken by actors/Wolf.template"},
+        {"scenes/Notes.txt", "", "needs a Template"},
+        {"scenes/Notes.doc", "", "unknown kind of file"},
+        {"scripts/View/hero.lua", "", "same name as scripts/Model/Deep/Hero.lua"},
+        {"content.json", R"({"bundles": [{"files": "actor/*"}]})", "no file matches"},
+        {"content.json", R"({"bundles": [{"files": "fx/**", "type": "Efect"}]})", "Efect"},
+        {"content.json", R"({"bundles": [{"files": "fx/**", "bundle": "../out"}]})", "bad bundle name"},
+        {"content.json", R"({"bundles": [{"files": "fx/**", "bundle": "game_res"}]})", "packer's own"},
+        {"player.json", R"({"layers": 3})", "layers"},
+    };
+    for (const auto& [path, text, problem] : cases) {
+        fs::remove_all(tempDir() / "overlay");
+        WriteTempFile("overlay/" + path, text);
+        PackOptions options = Options();
+        options.folders.roots.push_back(tempDir() / "overlay");
+        EXPECT_THAT([&] { Pack(options); }, ThrowsMessage<ContentError>(AllOf(HasSubstr(path), HasSubstr(problem))));
+    }
+    EXPECT_EQ(Digests(tempDir() / "package"), before);
+}
+
+TEST_F(PackerTest, ABuiltInFileCannotReferToTheContent) {
+    Write("builtin/Prefab/Root.template", Holding({"parts/Fang.template"}));
+    EXPECT_THAT([&] { Pack(Options()); }, ThrowsMessage<ContentError>(HasSubstr("Prefab/Root.template")));
+}
+
+TEST_F(PackerTest, AFolderThatIsNoPackageIsNotReplaced) {
+    EXPECT_THROW(Pack(Options("content")), ContentError);
+    EXPECT_TRUE(FileExists(tempDir() / "content/content.json"));
+}
+
+TEST_F(PackerTest, ASceneIsBakedOnceAndTheResultAttachedAtLoad) {
+    static int bakes;
+    bakes = 0;
+    AssetLoaders::AddSceneBaker({
+        .extension = ".count",
+        .bake = [](Template& scene) -> std::optional<Bytes> {
+            if (scene.name() != "Cave") return std::nullopt;
+            return fmt::format("{} objects, bake {}", scene.root()->Tree(Search::IncludeInactive).size(), ++bakes);
+        },
+        .attach = [](Template& scene, const Bytes& baked) { scene.root()->Find("Rock")->SetName(baked); },
+    });
+    Write("scenes/Cave.scene", R"({"children": [{"name": "Rock"}]})");
+    Pack(Options());
+    EXPECT_TRUE(Bundle::Open(Packed("cave.assetbundle"))->Load<Template>("cave")->root()->Find("2 objects, bake 1"));
+}
+
+TEST_F(PackerTest, AnUpdateHoldsWhatChangedSinceItsBase) {
+    Pack(Options("old"));
+    Write("actors/Wolf.template", Holding({"parts/Fur.template"}));
+    PackOptions options = Options();
+    options.dataVersion = "1.0.4_2";
+    Pack(options);
+    const fs::path server = tempDir() / "server";
+    PublishUpdate(tempDir() / "package", server, tempDir() / "old");
+
+    EXPECT_EQ(ReadWholeFile(server / "data_version.txt"), "1.0.4_2");
+    EXPECT_EQ(ReadWholeFile(server / "client_version.txt"), "1.0.0");
+    EXPECT_EQ(ReadWholeFile(server / "1.0.4/data_version.txt"), "1.0.4_2");
+    const Value files = ParseJson(ReadWholeFile(server / "1.0.4/files.txt"));
+    ASSERT_THAT(files.map().keys(), ElementsAre("actors/wolf.assetbundle"));
+    const std::string md5 = files["actors/wolf.assetbundle"]["md5"].text();
+    EXPECT_EQ(Md5HexOfFile(server / ("1.0.4/actors/wolf.assetbundle." + md5)), md5);
+}
+
+TEST(PatternTest, OnlyADoubleStarCrossesFolders) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"a/*.png", "a/b.png", true},     {"a/*.png", "a/b/c.png", false}, {"a/**.png", "a/b/c.png", true},
+        {"a/**/c.png", "a/c.png", true},  {"a/*/c.png", "a/c.png", false}, {"*_fx.*", "hit_fx.template", true},
+        {"a/*.png", "a/b.png.old", false}};
+    for (const auto& [pattern, path, matches] : cases) EXPECT_EQ(MatchesPattern(pattern, path), matches) << pattern;
+}
+
+}  // namespace
+}  // namespace vuror::pack

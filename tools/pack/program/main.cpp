@@ -1,0 +1,45 @@
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "pack/Packer.h"
+#include "platform/assets/AssetLoaders.h"
+#include "platform/base/TypeRegistry.h"
+#include "platform/scene/Scene.h"
+
+namespace {
+
+using namespace vuror;
+
+void RegisterContentTypes(TypeRegistry& types) {
+    RegisterSceneTypes(types);
+    RegisterAssetsTypes(types);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    pack::PackOptions options;
+    std::filesystem::path serverFolder;
+    std::filesystem::path basePackage;
+
+    CLI::App program("Turns content folders into a package.");
+    program.add_option("content", options.folders.roots, "Content folders; a later one's files replace an earlier's")
+        ->required();
+    program.add_option("-o,--output", options.output, "The package folder to write")->required();
+    program.add_option("--builtin", options.folders.builtin, "The built-in resources")->capture_default_str();
+    program.add_option("--font", options.folders.font, "The font to copy in")->capture_default_str();
+    program.add_option("--data-version", options.dataVersion, "Replaces the data version of content.json");
+    auto* publish = program.add_option("--publish", serverFolder, "Also add it to this content-server folder");
+    program.add_option("--base", basePackage, "Publish only what differs from this package")->needs(publish);
+    CLI11_PARSE(program, argc, argv);
+
+    try {
+        RegisterContentTypes(TypeRegistry::Instance());
+        pack::Pack(options);
+        if (!serverFolder.empty()) pack::PublishUpdate(options.output, serverFolder, basePackage);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "vuror-pack: {}\n", error.what());
+        return 1;
+    }
+    return 0;
+}
