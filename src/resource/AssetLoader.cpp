@@ -87,11 +87,11 @@ std::shared_ptr<BundleRequest> AssetLoader::RequestOpen(const std::string& key, 
     if (request) return request;
     AssetCache::StartLoading(key);
     request = Bundle::OpenAsync(FileOf(path), [this, key](Handle<Bundle> bundle) {
-               pendingOpens_.erase(key);
-               AssetCache::StopLoading(key);
-               AddBundle(key, bundle);
-               if (!bundle) ClientLogger::Error("Failed to load AssetBundle! BundleName: " + key);
-           });
+        pendingOpens_.erase(key);
+        AssetCache::StopLoading(key);
+        AddBundle(key, bundle);
+        if (!bundle) ClientLogger::Error("Failed to load AssetBundle! BundleName: " + key);
+    });
     return request;
 }
 
@@ -247,7 +247,7 @@ void AssetLoader::ClearAllCaches(bool clearPersistent, bool clearLoading) {
 }
 
 void AssetLoader::ForceClearAllCaches() {
-    ClientLogger::Info(fmt::format("====> ForceClearAllCaches : {}", cacheTable.size()));
+    ClientLogger::Info("====> ForceClearAllCaches : {}", cacheTable.size());
     for (auto& [name, cache] : cacheTable) cache.ForceClear();
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 const ResourceRow* RowOrError(std::string_view id, std::string_view error) {
     const ResourceRow* row = ResourceTable::Find(id);
-    if (!row) ClientLogger::Error(fmt::format("{}{}", error, id));
+    if (!row) ClientLogger::Error("{}{}", error, id);
     return row;
 }
 

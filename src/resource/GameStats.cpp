@@ -50,7 +50,8 @@ void CountPoolEvent(const PoolEntry& prefabPool, int PoolStat::*counter) {
 template <class Stat, class Count, class Line>
 std::string Lines(const ByName<Stat>& stats, Count count, Line line) {
     std::vector<std::pair<std::string, Stat>> sorted(stats.begin(), stats.end());
-    std::ranges::stable_sort(sorted, std::greater(), [&](const auto& entry) { return std::invoke(count, entry.second); });
+    std::ranges::stable_sort(sorted, std::greater(),
+                             [&](const auto& entry) { return std::invoke(count, entry.second); });
     std::string text;
     for (const auto& [name, stat] : sorted) text += line(name, stat);
     return text;
@@ -68,8 +69,9 @@ std::string ActionAndEffectSections(const Counts& counts) {
     text += Lines(counts.effectStats, &EffectStat::AllSpawn,
                   [](auto& name, auto& stat) { return PairLine(name, stat.poolSpawn, stat.rawSpawn); });
     text += "\n\n=================> effects despawned(despawn):\n";
-    text += Lines(counts.despawnStat, &DespawnStat::despawn,
-                  [](auto& name, auto& stat) { return FormatText("{0}=>{1}\n", {name, stat.despawn}); });
+    text += Lines(counts.despawnStat, &DespawnStat::despawn, [](auto& name, auto& stat) {
+        return FormatText("{0}=>{1}\n", {name, stat.despawn});
+    });
     text += "\n\n=================> effects managed by handle (AllSpawn/despawn):\n";
     text += Lines(counts.effectHandleStats, &EffectStat::AllSpawn,
                   [](auto& name, auto& stat) { return PairLine(name, stat.AllSpawn(), stat.despawn); });

@@ -32,8 +32,12 @@ void RegisterResourceManager(TypeRegistry& types) {
         .StaticMethod("LoadText", [](ScriptId id) { return Self::LoadText(id.value_or("")); })
         .StaticMethod("LoadTexture", [](ScriptId id) { return Self::LoadTexture(id.value_or("")); })
         .StaticMethod("LoadLuaBundleRef", &Self::LoadLuaBundleRef)
-        .StaticMethod("LoadLuaBundle", [](ScriptReader* loader, const std::optional<LuaBundleFiles>& bundleDes) { Self::LoadLuaBundle(loader ? *loader : *ScriptReader::Current(), bundleDes); })
-        .StaticMethod("AddObject", [](Handle<SceneObject> root, ScriptId id) { return Self::AddObject(root, id.value_or("")); })
+        .StaticMethod("LoadLuaBundle",
+                      [](ScriptReader* loader, const std::optional<LuaBundleFiles>& bundleDes) {
+                          Self::LoadLuaBundle(loader ? *loader : *ScriptReader::Current(), bundleDes);
+                      })
+        .StaticMethod("AddObject",
+                      [](Handle<SceneObject> root, ScriptId id) { return Self::AddObject(root, id.value_or("")); })
         .StaticMethod("UnLoad", [](ScriptId id) { Self::UnLoad(id.value_or("")); })
         .StaticMethod("UnLoadBundle", [](ScriptId id) { Self::UnLoadBundle(id.value_or("")); })
         .StaticMethod("UnLoadAll", &Self::UnLoadAll)
@@ -78,7 +82,8 @@ void RegisterAppConst(TypeRegistry& types) {
         .StaticField("clientVersion", &AppConst::clientVersion)
         .StaticField("dataVerison", &AppConst::dataVerison)
         .StaticField("targetPlatform", &AppConst::targetPlatform)
-        .StaticProperty("outputPath", &AppConst::outputPath, [](std::string text) { AppConst::outputPath() = std::move(text); })
+        .StaticProperty("outputPath", &AppConst::outputPath,
+                        [](std::string text) { AppConst::outputPath() = std::move(text); })
         .StaticProperty("mixDir", &AppConst::mixDir, [](std::string text) { AppConst::mixDir() = std::move(text); })
         .StaticProperty("FrameworkRoot", &AppConst::FrameworkRoot)
         .VisibleToScripts();
@@ -87,7 +92,8 @@ void RegisterAppConst(TypeRegistry& types) {
 void RegisterQuarnFileUtil(TypeRegistry& types) {
     using Self = QuarnFileUtil;
     types.Class<QuarnFileUtil>("VurorUdidaz.Utils.QuarnFileUtil")
-        .StaticProperty("BUNDLE_URL_CLIENT_INSIDE", &Self::BUNDLE_URL_CLIENT_INSIDE, [](std::string text) { Self::BUNDLE_URL_CLIENT_INSIDE() = std::move(text); })
+        .StaticProperty("BUNDLE_URL_CLIENT_INSIDE", &Self::BUNDLE_URL_CLIENT_INSIDE,
+                        [](std::string text) { Self::BUNDLE_URL_CLIENT_INSIDE() = std::move(text); })
         .StaticProperty("DataPath", &Self::DataPath)
         .StaticProperty("BundleDataPathNew", &Self::BundleDataPathNew)
         .StaticProperty("AppContentPath", &Self::AppContentPath)

@@ -29,13 +29,13 @@ bool UsesBundles() {
 
 bool CheckBundleName(std::string_view bundleName, std::string_view resId) {
     if (StringUtils::CheckValid(bundleName)) return true;
-    ClientLogger::Error(fmt::format("error gameRes bundle=null {}", resId));
+    ClientLogger::Error("error gameRes bundle=null {}", resId);
     return false;
 }
 
 bool CheckInstance(std::string_view operation) {
     if (ResourceManager::Instance) return true;
-    ClientLogger::Error(fmt::format("{} Error : there is no ResourceManager", operation));
+    ClientLogger::Error("{} Error : there is no ResourceManager", operation);
     return false;
 }
 
@@ -62,7 +62,7 @@ AssetRef<Asset> ResourceManager::LoadAsset(std::string_view resId) {
     const ResourceRow* row = GameResTool::GetRow(resId);
     const ResourcesType type = row ? row->type : ResourcesType::None;
     if (!KindOf(type).loadsById()) {
-        ClientLogger::Error(fmt::format("Cannot Load {} Error Type : {}", resId, static_cast<int>(type)));
+        ClientLogger::Error("Cannot Load {} Error Type : {}", resId, static_cast<int>(type));
         return nullptr;
     }
     if (!UsesBundles() || !CheckBundleName(row->bundle, resId)) return nullptr;
@@ -73,7 +73,7 @@ AssetRef<Asset> ResourceManager::LoadAsset(std::string_view resId) {
 
     AssetRef<Asset> asset = loader.Load(resId, type, row->bundle, GameResTool::GetBundleFilePath(row->bundle, false),
                                         row->bundleType == ResourceRow::kClosedAfterLoad);
-    if (!asset) ClientLogger::Error(fmt::format("error gameRes obj=null {}", resId));
+    if (!asset) ClientLogger::Error("error gameRes obj=null {}", resId);
     return asset;
 }
 
@@ -127,7 +127,7 @@ Routine ResourceManager::PreloadShared(Callback finishCallback) {
         if (!LoadAsset(id)) ClientLogger::Error("Error resVo id=" + id);
         if (++count % kSharedLoadsPerFrame == 0) co_await EndOfFrame{};
     }
-    ClientLogger::Info(fmt::format(" PreLoad Shared Resources {}......OK!", count));
+    ClientLogger::Info(" PreLoad Shared Resources {}......OK!", count);
     finishCallback();
 }
 

@@ -100,7 +100,8 @@ TEST_F(PackerTest, EqualContentGivesEqualBytesWhateverWasThereBefore) {
     Write("actors/Fox.template", "{}");
     Pack(Options("second"));
     fs::remove(tempDir() / "content/actors/Fox.template");
-    fs::last_write_time(tempDir() / "content/actors/Wolf.template", fs::file_time_type::clock::now() - std::chrono::hours(9));
+    fs::last_write_time(tempDir() / "content/actors/Wolf.template",
+                        fs::file_time_type::clock::now() - std::chrono::hours(9));
     Pack(Options("second"));
     EXPECT_EQ(Digests(tempDir() / "first"), Digests(tempDir() / "second"));
     // The time and the date in the first entry's header: midnight on 1 January 1980.

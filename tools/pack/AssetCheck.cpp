@@ -37,7 +37,8 @@ void CheckTags(const std::string& path, const Template& objects) {
     const std::vector<std::string>& tags = Package::settings().tags;
     for (Handle<SceneObject> object : objects.root()->Tree(Search::IncludeInactive)) {
         if (object->tag() == SceneObject::kUntagged || std::ranges::count(tags, object->tag()) > 0) continue;
-        throw ContentError(path, fmt::format("{}: the tag \"{}\" is not in player.json", object->path(), object->tag()));
+        throw ContentError(path,
+                           fmt::format("{}: the tag \"{}\" is not in player.json", object->path(), object->tag()));
     }
 }
 

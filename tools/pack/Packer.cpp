@@ -69,7 +69,8 @@ Bytes BuiltinArchive(const FileSource& builtin, bool check) {
 }
 
 Bytes BundleArchive(const PlannedBundle& bundle) {
-    const ValueMap index{{"format", Bundle::kFormat}, {"assets", ValueList(bundle.assets.begin(), bundle.assets.end())}};
+    const ValueMap index{{"format", Bundle::kFormat},
+                         {"assets", ValueList(bundle.assets.begin(), bundle.assets.end())}};
     ZipEntries entries{{std::string(Bundle::kIndexFile), WriteJson(index)}};
     entries.insert(entries.end(), bundle.files.begin(), bundle.files.end());
     return WriteZip(entries);

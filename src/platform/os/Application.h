@@ -23,7 +23,10 @@ struct PlatformFacts {
     std::string deviceModel;
     std::vector<std::string> commandLine;
 
-    std::string packagedAssetsPath() const { return dataPath + "/StreamingAssets"; }
+    std::string packagedAssetsPath() const {
+        if (platform == PlatformId::Android) return "jar:file://" + dataPath + "!/assets";
+        return dataPath + (platform == PlatformId::IOS ? "/Raw" : "/StreamingAssets");
+    }
 };
 
 /// The running process as the game sees it. All state is process-wide and belongs to the main thread.

@@ -24,7 +24,7 @@ protected:
 };
 
 /// The instances of one template in one pool, which owns the entry.
-class PoolEntry {
+class PoolEntry : public Tracked {
 public:
     explicit PoolEntry(AssetRef<Template> source) : source_(std::move(source)) {}
 
