@@ -50,7 +50,7 @@ public:
     ScriptState* state() const;
 
 protected:
-    void OnCreation() override { InitStart(); }
+    void OnCreation() override;
 
 private:
     const std::shared_ptr<LuaBindingManager> lbm_;

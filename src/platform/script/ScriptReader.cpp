@@ -37,12 +37,4 @@ std::optional<Bytes> ScriptReader::ReadFile(std::string_view fileName) {
     return std::nullopt;
 }
 
-void ScriptReader::AddSearchBundle(std::string_view entry, BundleSource bundle) {
-    zipMap[entry.substr(entry.rfind('/') + 1)] = std::move(bundle);
-}
-
-void ScriptReader::AddSearchBundle(std::string_view bundleKey, std::string_view entry, BundleSource bundle) {
-    zipMap[fmt::format("{}/{}", bundleKey, entry)] = std::move(bundle);
-}
-
 }  // namespace vuror::platform

@@ -1,0 +1,154 @@
+#include "scripting/ScriptingTypes.h"
+
+#include "core/CoreLinks.h"
+#include "platform/base/TypeRegistry.h"
+#include "scripting/LuaBindingManager.h"
+#include "scripting/LuaHelper.h"
+#include "scripting/LuaManager.h"
+#include "scripting/LuaPanelManager.h"
+#include "scripting/LuaTimerManager.h"
+#include "scripting/ScriptListeners.h"
+#include "scripting/TimerManager.h"
+
+namespace vuror {
+namespace {
+
+using Text = std::string_view;
+
+// A script that makes one of these calls gets the results as one list, or nil when there are none.
+void RegisterHost(TypeRegistry& types) {
+    types.Class<LuaBindingManager>("ScriptFramework.LuaBindingManager");
+    types.Class<LuaManager, Manager>("ScriptFramework.LuaManager")
+        .Method("InitStart", &LuaManager::InitStart)
+        .Method("StartLua", &LuaManager::StartLua)
+        .Method("Close", &LuaManager::Close)
+        .Method("DoFile", &LuaManager::DoFile)
+        .Method("DoString", &LuaManager::DoString)
+        .Method("CallFunction",
+                [](LuaManager& self, Text name, ValueSpan args) { return self.CallFunction(name, args); })
+        .Method("CallFunctionT", [](LuaManager& self, Text module, Text func,
+                                    ValueSpan args) { return self.CallFunctionT(module, func, args); })
+        .Method("CallViewFunc",
+                [](LuaManager& self, Text module, Text func, ValueSpan args) { self.CallViewFunc(module, func, args); })
+        .Method("CallControlFunc", [](LuaManager& self, Text module, Text func,
+                                      ValueSpan args) { self.CallControlFunc(module, func, args); })
+        .Method("GetVariable", &LuaManager::GetVariable)
+        .Method("GetTable", &LuaManager::GetTable)
+        .Method("CreateNewTable", &LuaManager::CreateNewTable)
+        .Method("LuaGC", &LuaManager::LuaGC)
+        .VisibleToScripts();
+    types.Class<ScriptPanel, Behaviour>("ScriptFramework.ScriptPanel");
+    types.Class<LuaPanelManager, Manager>("ScriptFramework.LuaPanelManager")
+        .Field("luaPanel", &LuaPanelManager::luaPanel);
+}
+
+void RegisterHelpers(TypeRegistry& types) {
+    types.Class<Util>("ScriptFramework.Util")
+        .StaticMethod("CallMethod",
+                      [](Text module, Text func, ValueSpan args) { return Util::CallMethod(module, func, args); })
+        .StaticMethod("CallMethodT",
+                      [](Text module, Text func, ValueSpan args) { return Util::CallMethodT(module, func, args); })
+        .StaticMethod("CallViewFunc",
+                      [](Text module, Text func, ValueSpan args) { Util::CallViewFunc(module, func, args); })
+        .StaticMethod("CallControlFunc",
+                      [](Text module, Text func, ValueSpan args) { Util::CallControlFunc(module, func, args); })
+        .StaticMethod("GetVariable", &Util::GetVariable)
+        .StaticMethod("SetVariable", &Util::SetVariable)
+        .StaticMethod("LuaInt", &Util::LuaInt)
+        .StaticMethod("LuaFloat", &Util::LuaFloat)
+        .StaticMethod("LuaBool", &Util::LuaBool)
+        .StaticMethod("LuaString", &Util::LuaString)
+        .StaticMethod("LuaIntArray", &Util::LuaIntArray)
+        .StaticMethod("LuaFloatArray", &Util::LuaFloatArray)
+        .StaticMethod("LuaStringArray", &Util::LuaStringArray)
+        .StaticMethod("Int", &Util::Int)
+        .StaticMethod("Long", &Util::Long)
+        .StaticMethod("Float", &Util::Float)
+        .VisibleToScripts();
+    types.Class<LuaHelper>("ScriptFramework.LuaHelper")
+        .StaticMethod("RemoveAllCachedListenMessage", &LuaHelper::RemoveAllCachedListenMessage)
+        .VisibleToScripts();
+}
+
+void RegisterTimers(TypeRegistry& types) {
+    types.Class<LuaTimerManager, Manager>("ScriptFramework.LuaTimerManager")
+        .StaticProperty("Instance", &LuaTimerManager::Instance)
+        .StaticProperty("allTimers", &LuaTimerManager::allTimers,
+                        [](std::vector<RoutineHandle> routines) { LuaTimerManager::allTimers() = std::move(routines); })
+        .Property("timerNum", &LuaTimerManager::timerNum)
+        .StaticMethod("CreateTimerEvent", &LuaTimerManager::CreateTimerEvent)
+        .StaticMethod("CreateTimerEventByLuaFunction", &LuaTimerManager::CreateTimerEventByLuaFunction)
+        .StaticMethod("RemoveTimerEvent", &LuaTimerManager::RemoveTimerEvent)
+        .StaticMethod("StopTimerEvent", &LuaTimerManager::StopTimerEvent)
+        .StaticMethod("ResumeTimerEvent", &LuaTimerManager::ResumeTimerEvent)
+        .StaticMethod("StopAll", &LuaTimerManager::StopAll)
+        .VisibleToScripts();
+    types.Class<TimerInfo>("ScriptFramework.TimerInfo");
+    types.Class<TimerManager, Manager>("ScriptFramework.TimerManager")
+        .Property("Interval", &TimerManager::Interval)
+        .Method("StartTimer", &TimerManager::StartTimer)
+        .Method("StopTimer", &TimerManager::StopTimer)
+        .Method("AddTimerEvent", &TimerManager::AddTimerEvent)
+        .Method("RemoveTimerEvent", &TimerManager::RemoveTimerEvent)
+        .Method("StopTimerEvent", &TimerManager::StopTimerEvent)
+        .Method("ResumeTimerEvent", &TimerManager::ResumeTimerEvent)
+        .VisibleToScripts();
+}
+
+template <class T>
+void ShowCache(ClassBuilder<T>& builder, Text name, ListenerCache& (*cache)()) {
+    builder.StaticProperty(
+        name, [cache] { return cache().entries; },
+        [cache](std::vector<CachedListen> entries) { cache().entries = std::move(entries); });
+}
+
+template <class Family>
+void RegisterFamily(TypeRegistry& types, Text fullName, ValueList sendDefaults = {}) {
+    ClassBuilder<Family> family = types.Class<Family>(fullName);
+    family.StaticMethod("AddListener", &Family::AddListener)
+        .StaticMethod("AddListenerForClassFunction", &Family::AddListenerForClassFunction)
+        .StaticMethod("RemoveListener", &Family::RemoveListener)
+        .StaticMethod("RemoveListenerForClassFunction", &Family::RemoveListenerForClassFunction)
+        .StaticMethod("RemoveAllCachedListenMessage", &Family::RemoveAllCachedListenMessage)
+        .StaticMethod("SendMsg", Family::SendMsg, std::move(sendDefaults))
+        .VisibleToScripts();
+    ShowCache(family, "cachedListen", &Family::cachedListen);
+}
+
+void RegisterListeners(TypeRegistry& types) {
+    types.Class<CachedListen>("ScriptFramework.CachedListen")
+        .Property("code", &CachedListen::code)
+        .Property("callbackLuaFunction", &CachedListen::callbackLuaFunction)
+        .Property("caller", &CachedListen::caller);
+    RegisterFamily<CBattleMessageManager>(types, "ScriptFramework.CBattleMessageManager");
+    RegisterFamily<CEntityMessageManager>(types, "ScriptFramework.CEntityMessageManager");
+    RegisterFamily<CGameMessageManager>(types, "ScriptFramework.CGameMessageManager");
+    RegisterFamily<CUIMessageManager>(types, "ScriptFramework.CUIMessageManager", {0.0f});
+
+    using Web = CWebMessageManager;
+    ClassBuilder<Web> web = types.Class<Web>("ScriptFramework.CWebMessageManager");
+    web.StaticMethod("RegistMessage", &Web::RegistMessage)
+        .StaticMethod("AddListener_model", &Web::AddListener_model)
+        .StaticMethod("AddListener_view", &Web::AddListener_view)
+        .StaticMethod("AddListener_viewForClassFunction", &Web::AddListener_viewForClassFunction)
+        .StaticMethod("RemoveListener_model", &Web::RemoveListener_model)
+        .StaticMethod("RemoveListener_view", &Web::RemoveListener_view)
+        .StaticMethod("RemoveListener_viewForClassFunction", &Web::RemoveListener_viewForClassFunction)
+        .StaticMethod("RemoveAllCachedListenMessage", &Web::RemoveAllCachedListenMessage)
+        .VisibleToScripts();
+    ShowCache(web, "cachedListen", &Web::cachedListen);
+    ShowCache(web, "cachedViewListen", &Web::cachedViewListen);
+    ShowCache(web, "cachedModelListen", &Web::cachedModelListen);
+}
+
+}  // namespace
+
+void RegisterScriptingTypes(TypeRegistry& types) {
+    RegisterHost(types);
+    RegisterHelpers(types);
+    RegisterTimers(types);
+    RegisterListeners(types);
+    CoreLinks::Instance().getVariable = &Util::GetVariable;
+}
+
+}  // namespace vuror

@@ -1,0 +1,184 @@
+#include "ScriptFixture.h"
+#include "platform/base/TypeRegistry.h"
+
+namespace vuror {
+namespace {
+
+using testing::HasSubstr;
+
+enum class Side { Left = 1, Right = 2 };
+
+struct Key {
+    int teeth = 0;
+};
+
+class Door : public Behaviour {
+public:
+    static inline float defaultSpeed = 0;
+    static inline Event<int> anySlammed;
+
+    float Push(float force, int times) { return speed += force * static_cast<float>(times); }
+    bool Range(int& low, std::string& high) const {
+        low = 1;
+        high = "two";
+        return true;
+    }
+
+    float speed = 0;
+    Side side = Side::Left;
+    Key key;
+    std::vector<std::string> signs;
+    OrderedMap<std::string, int> notes;
+    Event<Handle<Door>, float> opened;
+    Delegate<int(int)> ask;
+};
+
+class Gate : public Door {};
+class Paint : public Asset {};
+
+class ClassBindingTest : public ScriptFixture {
+protected:
+    static void SetUpTestSuite() {
+        RegisterBaseTypes(types());
+        RegisterSceneTypes(types());
+        types().Enum<Side>("Yard.Door.Side", {{"Left", Side::Left}, {"Right", Side::Right}}).VisibleToScripts();
+        types().Class<Key>("Yard.Key").Constructor<>().Property("teeth", &Key::teeth).VisibleToScripts();
+        types().Class<Paint, Asset>("Yard.Paint");
+        types()
+            .Class<Door, Behaviour>("Yard.Door")
+            .Field("speed", &Door::speed)
+            .Property("side", &Door::side)
+            .Property("key", &Door::key)
+            .Property("signs", &Door::signs)
+            .Property("notes", &Door::notes)
+            .Property("ask", &Door::ask)
+            .Property("isOpen", [](const Door& door) { return door.speed > 0; })
+            .Method("Push", &Door::Push, {1})
+            .Method("Range", &Door::Range)
+            .Method("Jam", [](Door&) { throw std::runtime_error("rusty"); })
+            .Method("Open", [](Door& door) { door.opened(door, door.speed); })
+            .Method("Knock", [](Door&, int) { return "integer"; })
+            .Method("Knock", [](Door&, float) { return "number"; })
+            .Method("Knock", [](Door&, const std::string&) { return "text"; })
+            .Method("Knock", [](Door&, Vec3, bool) { return "point"; })
+            .StaticMethod("Count", [](int first, ValueSpan rest) { return first + static_cast<int>(rest.size()); })
+            .StaticField("defaultSpeed", &Door::defaultSpeed)
+            .Constant("kHinges", 3)
+            .Event("opened", &Door::opened)
+            .StaticEvent("anySlammed", &Door::anySlammed)
+            .Indexer([](Door& door, const std::string& name) { return door.notes.ValueOr(name, -1); },
+                     [](Door& door, const std::string& name, int note) { door.notes[name] = note; })
+            .VisibleToScripts();
+        types()
+            .Class<Gate, Door>("Yard.Gate")
+            .Method("Knock", [](Gate&, const Key& key) { return key.teeth; })
+            .VisibleToScripts();
+    }
+
+    ClassBindingTest() {
+        scripts.Set("gate", gate);
+        Do("Door = Yard.Door");
+    }
+
+    Handle<Gate> gate = Make<Gate>("gate");
+};
+
+TEST_F(ClassBindingTest, MembersAreInheritedAndConvertBothWays) {
+    Do(R"(gate.speed = 1.5
+          gate.side = Door.Side.Right
+          gate.signs = {'in', 'out'}
+          gate.notes = {a = 1}
+          gate.b = 2
+          gate.key.teeth = 4
+          Yard.Gate.defaultSpeed = 8)");
+    EXPECT_EQ(gate->side, Side::Right);
+    EXPECT_EQ(gate->signs, (std::vector<std::string>{"in", "out"}));
+    EXPECT_EQ(gate->key.teeth, 4);
+    EXPECT_EQ(Door::defaultSpeed, 8);
+    ExpectAll({
+        "gate:Push(2, 2.9) == 5.5 and gate:Push(1) == 6.5",
+        "gate.isOpen == true and gate.name == 'gate' and gate.side == 2",
+        "#gate.signs == 2 and gate.notes.a + gate.notes.b == 3 and gate.c == -1",
+        "Door.defaultSpeed == 8 and Door.kHinges == 3 and Door.Count(10, nil, 'x', {}, 1, 2) == 15",
+        "table.concat({select(2, gate:Range())}, ' ') == '1 two'",
+        "TypeOf(gate) == Yard.Gate and tostring(Yard.Gate) == 'Yard.Gate' and Yard.Paint == nil",
+    });
+}
+
+TEST_F(ClassBindingTest, OverloadsAreChosenByKindAcrossBases) {
+    Do("key = Yard.Key.New(); key.teeth = 6");
+    ExpectAll({
+        "gate:Knock(1) == 'integer'",
+        "gate:Knock(1.5) == 'number'",
+        "gate:Knock('1') == 'text'",
+        "gate:Knock(Engine.Vector3.one, true) == 'point'",
+        "gate:Knock(key) == 6",
+    });
+}
+
+TEST_F(ClassBindingTest, MisuseIsAScriptErrorThatNamesTheMember) {
+    scripts.Set("stranger", Make<Behaviour>());
+    const std::pair<const char*, const char*> cases[] = {
+        {"gate:Push('1', 1)", "Gate.Push: "},
+        {"gate:Push()", "Gate.Push: "},
+        {"gate.Push(1, 1)", "Gate.Push: "},
+        {"gate.Push(stranger, 1, 1)", "Gate.Push: "},
+        {"gate.Push(io.stdout, 1, 1)", "Gate.Push: "},
+        {"gate.Push(require('cjson').null, 1, 1)", "Gate.Push: "},
+        {"gate.Push(Yard.Key.New(), 1, 1)", "Gate.Push: "},
+        {"gate:Knock(true)", "Gate.Knock: no overload takes (Gate, boolean)"},
+        {"gate:Jam()", "text:1: Gate.Jam: rusty"},
+        {"gate.speed = {}", "Gate.speed: "},
+        {"gate.opened:Add(3)", "Gate.opened: "},
+        {"gate.isOpen = true", "Gate.isOpen is read-only"},
+        {"Door.kHinges = 2", "Door.kHinges is read-only"},
+        {"Door.New()", "text:1: Door has no member 'New'"},
+        {"gate.key.colour = 1", "Key has no member 'colour'"},
+    };
+    for (const auto& [text, error] : cases) EXPECT_THAT(ErrorOf(text), HasSubstr(error)) << text;
+}
+
+TEST_F(ClassBindingTest, AnObjectHasOneUserdataAndReadsAsNullOnceGone) {
+    scripts.Set("again", gate);
+    Do("key = gate.key");
+    ExpectAll({"rawequal(gate, again)", "rawequal(key, gate.key)", "not IsNull(gate) and not IsNull(0)"});
+
+    DestroyImmediate(gate);
+    RunFrames();
+    scripts.Set("again", gate);
+    scripts.Set("successor", Make<Gate>());
+    ExpectAll({"IsNull(gate) and IsNull(key) and IsNull(nil)", "again == nil", "not IsNull(successor)"});
+    EXPECT_THAT(ErrorOf("gate:Push(1, 1)"), HasSubstr("Gate.Push"));
+    EXPECT_THAT(ErrorOf("return key.teeth"), HasSubstr("Key.teeth"));
+}
+
+TEST_F(ClassBindingTest, AScriptsReferenceKeepsAnAsset) {
+    scripts.Set("paint", MakeAsset<Paint>("red"));
+    EXPECT_EQ(Global<AssetStore>().ReleaseUnreferenced(), 0u);
+    Do("paint = nil");
+    scripts.CollectGarbage();
+    EXPECT_EQ(Global<AssetStore>().ReleaseUnreferenced(), 1u);
+}
+
+TEST_F(ClassBindingTest, ScriptFunctionsServeAsHandlersAndCallbacks) {
+    Do(R"(heard = 0
+          function Hear(door, speed) heard = heard + (door == gate and speed or 100) end
+          gate.speed = 2
+          gate.opened:Add(Hear)
+          coroutine.wrap(function() gate:Open() end)()
+          gate.opened:Remove(Hear)
+          gate:Open()
+          Door.anySlammed:Add(Hear)
+          gate.ask = function(n) return n * 2 end)");
+    Door::anySlammed(1);
+    Door::anySlammed.Clear();
+    EXPECT_EQ(Eval("heard"), Value(102));
+    EXPECT_EQ(gate->ask(21), 42);
+
+    EXPECT_THAT(ErrorOf("gate.opened:Add(function() error('inner') end); gate:Open()"), HasSubstr("inner"));
+    scripts.Close();
+    EXPECT_EQ(gate->ask(21), 0);
+}
+
+}  // namespace
+}  // namespace vuror
