@@ -214,7 +214,7 @@ TEST_F(NavigationTest, AnAgentKeepsToTheGroundUpARampAndUnderABridge) {
     Block({10, 3, 0}, {8.2f, 0.25f, 10}, kGroundLayer);
     surface->Bake();
 
-    for (const Vec3 goal : {Vec3(11, 3.125f, 3), Vec3(11, 0, 3)}) {
+    for (Vec3 goal : {Vec3(11, 3.125f, 3), Vec3(11, 0, 3)}) {
         ASSERT_TRUE(agent->FindPath(goal).isComplete());
         agent->SetDestination(goal);
         for (Vec3 point : Walk()) {
