@@ -17,9 +17,8 @@ void RegisterAssetsTypes(TypeRegistry& types) {
         .Property("bytes", &TextAsset::bytes)
         .VisibleToScripts();
     types.Class<BundleManifest, Asset>("Engine.BundleManifest");
-    types.Class<LoadRequest, Request>("Engine.LoadRequest")
-        .Property("isDone", &LoadRequest::isDone)
-        .Property("progress", &LoadRequest::progress);
+    types.Class<Request>("Engine.Request").Property("isDone", &Request::isDone);
+    types.Class<LoadRequest, Request>("Engine.LoadRequest").Property("progress", &LoadRequest::progress);
     types.Class<Bundle, Object>("Engine.Bundle")
         .Property("assetNames", &Bundle::assetNames)
         .Method("Contains", &Bundle::Contains)
