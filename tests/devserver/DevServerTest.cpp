@@ -1,0 +1,92 @@
+#include "devserver/DevServer.h"
+
+#include "platform/base/Json.h"
+#include "platform/os/WebRequest.h"
+#include "support/PlatformTest.h"
+
+namespace vuror::devserver {
+namespace {
+
+class DevServerTest : public PlatformTest {
+protected:
+    std::optional<std::string> Get(const std::string& url) {
+        const auto request = WebRequest::Get(url);
+        RunFrames();
+        return request->error() ? std::nullopt : std::optional(request->bytes());
+    }
+
+    static Value Ask(GameWorld& world, std::string& uid, std::string_view json) {
+        return world.Answer(ParseJson(json), uid);
+    }
+    static constexpr std::string_view kLogin = R"({"code": 1001, "uid": "ann", "token": "key"})";
+};
+
+TEST_F(DevServerTest, TheServerListLeadsToTheGameServerAndThePublishedContent) {
+    DevServer server({.hotUpdate = true});
+    server.PublishDataVersion("3", "1.0.6_2", {{"ui/a.bundle", "new"}});
+
+    const Value data = ParseJson(*Get(server.url() + DevServer::kServerListPath + "?bundleID=7"))["data"];
+    EXPECT_EQ(data["hotUpdate"], Value(1));
+    EXPECT_EQ(data["servers"].list()[0]["port"], Value(server.game().port()));
+    const std::string content = data["cdn"].text() + "assetbundles/android/release/3/";
+    EXPECT_EQ(Get(content + "data_version.txt?v=1"), "1.0.6_2");
+    const Value entry = ParseJson(*Get(content + "1.0.6/files.txt"))["ui/a.bundle"];
+    EXPECT_EQ(entry["size"], Value(3));
+    const std::string bundle = content + "1.0.6/ui/a.bundle." + entry["md5"].text();
+
+    server.web().AddFault("a.bundle", Fault::Corrupt, 1);
+    EXPECT_THAT(Get(bundle), testing::Optional(testing::AllOf(testing::SizeIs(3), testing::Ne("new"))));
+    EXPECT_EQ(Get(bundle), "new");
+}
+
+TEST_F(DevServerTest, ServesItsFolderAndNothingOutside) {
+    const std::string secret = WriteTempFile("secret", "secret");
+    WriteTempFile("content/a/b.txt", "public");
+    DevServer server({.contentFolder = tempDir() / "content"});
+
+    EXPECT_EQ(Get(server.url() + "a/b.txt"), "public");
+    for (const std::string& path : {std::string("..%2Fsecret"), std::string("a"), secret}) {
+        EXPECT_EQ(Get(server.url() + path), std::nullopt) << path;
+    }
+}
+
+TEST_F(DevServerTest, ATakenPortIsAnError) {
+    DevServer server;
+    EXPECT_THROW(DevServer({.webPort = server.web().port()}), std::runtime_error);
+    EXPECT_THROW(DevServer({.gamePort = server.game().port()}), std::runtime_error);
+}
+
+TEST_F(DevServerTest, TheBestStarsAreKeptAndPaidOnceAcrossRuns) {
+    const WorldOptions options{.saveFile = tempDir() / "saves/players.json"};
+    std::string uid;
+    GameWorld world(options);
+    Ask(world, uid, kLogin);
+    const std::tuple<bool, int, int> battles[] = {{true, 2, 200}, {true, 1, 0}, {false, 3, 0}, {true, 3, 100}};
+    for (const auto& [passed, stars, reward] : battles) {
+        const ValueMap request{{"code", 1203}, {"stage", "s1"}, {"passed", passed}, {"stars", stars}};
+        EXPECT_EQ(world.Answer(request, uid)["diff"]["reward"], Value(reward));
+    }
+
+    GameWorld nextRun(options);
+    const Value player = Ask(nextRun, uid, kLogin)["data"];
+    EXPECT_EQ(player["stars"]["s1"], Value(3));
+    EXPECT_EQ(player["role"]["gold"], Value(300));
+    EXPECT_EQ(player["heroes"].list().size(), 5u);
+}
+
+TEST_F(DevServerTest, BadRequestsAreAnsweredWithAnError) {
+    GameWorld world({.token = "key"});
+    std::string uid;
+    const std::pair<std::string_view, std::string_view> conversation[] = {
+        {R"({"code": 1001, "uid": "ann", "token": "guess"})", "login refused"},
+        {R"({"code": 1203, "stage": "s1", "passed": true, "stars": 1})", "not logged in"},
+        {R"({"code": 1001})", "malformed request"},
+        {kLogin, ""},
+        {R"({"code": 1203, "stage": "s1", "passed": true, "stars": 4})", "malformed request"},
+        {"[7]", "unknown request"}};
+    for (const auto& [request, error] : conversation) EXPECT_EQ(Ask(world, uid, request)["error"].ToText(), error);
+    EXPECT_TRUE(world.Player("ann")["stars"].map().empty());
+}
+
+}  // namespace
+}  // namespace vuror::devserver

@@ -1,0 +1,128 @@
+#include "devserver/GameWorld.h"
+
+#include <ctime>
+
+#include "platform/base/Json.h"
+#include "platform/os/Files.h"
+
+namespace vuror::devserver {
+namespace {
+
+constexpr int64_t kFirstRoleId = 10001;
+constexpr int64_t kMostStars = 3;
+constexpr int64_t kGoldPerNewStar = 100;
+
+constexpr std::string_view kDefaultPlayer = R"({
+    "role": {"name": "Traveller", "level": 1, "gold": 0},
+    "heroes": [
+        {"id": 1, "configid": "1001", "level": 1, "teamIndex": 1},
+        {"id": 2, "configid": "1002", "level": 1, "teamIndex": 2},
+        {"id": 3, "configid": "1003", "level": 1, "teamIndex": 3},
+        {"id": 4, "configid": "1004", "level": 1, "teamIndex": 4},
+        {"id": 5, "configid": "1005", "level": 1, "teamIndex": 5}
+    ]})";
+
+/// Its text goes to the client as the answer's "error".
+class Refusal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+Value ReadObjectFile(const std::filesystem::path& file) {
+    const std::optional<Value> json = TryParseJson(ReadWholeFile(file));
+    if (!json || !json->isMap()) throw std::runtime_error(file.string() + " is not a JSON object");
+    return *json;
+}
+
+Value ReadNewPlayer(const std::filesystem::path& file) {
+    const Value player = file.empty() ? ParseJson(kDefaultPlayer) : ReadObjectFile(file);
+    if (player["role"].isMap() && player["heroes"].isList()) return player;
+    throw std::runtime_error(file.string() + " needs the object \"role\" and the list \"heroes\"");
+}
+
+int64_t IntegerOrZero(const Value& value) {
+    return value.isNumber() ? value.integer() : 0;
+}
+
+}  // namespace
+
+GameWorld::GameWorld(WorldOptions options)
+    : options_(std::move(options)), newPlayer_(ReadNewPlayer(options_.newPlayerFile)) {
+    if (FileExists(options_.saveFile)) players_ = ReadObjectFile(options_.saveFile).map();
+}
+
+Value GameWorld::Answer(const Value& request, std::string& uid) {
+    const std::lock_guard lock(mutex_);
+    const int64_t code = IntegerOrZero(request["code"]);
+    ValueMap answer;
+    try {
+        if (code != kLogin && code != kBattleResult) throw Refusal("unknown request");
+        answer = code == kLogin ? Login(request, uid) : BattleResult(request, uid);
+    } catch (const Refusal& refusal) {
+        answer.Set("error", refusal.what());
+    } catch (const ConversionError&) {
+        answer.Set("error", "malformed request");
+    }
+    answer.Set("code", code);
+    return answer;
+}
+
+Value GameWorld::Player(const std::string& uid) const {
+    const std::lock_guard lock(mutex_);
+    return players_.ValueOr(uid);
+}
+
+ValueMap GameWorld::Login(const Value& request, std::string& uid) {
+    const std::string claimed = request["uid"].text();
+    const bool tokenFits = options_.token.empty() || request["token"] == Value(options_.token);
+    if (claimed.empty() || !tokenFits) throw Refusal("login refused");
+
+    uid = claimed;
+    if (!players_.Contains(uid)) Store(uid, NewPlayer());
+    const Value player = players_.ValueOr(uid);
+    ValueMap data = player.map();
+    data.Set("serverTime", Now());
+    return {{"data", std::move(data)}, {"diff", player}};
+}
+
+ValueMap GameWorld::BattleResult(const Value& request, const std::string& uid) {
+    if (uid.empty()) throw Refusal("not logged in");
+    const std::string stage = request["stage"].text();
+    const int64_t stars = request["passed"].boolean() ? request["stars"].integer() : 0;
+    if (stage.empty() || stars < 0 || stars > kMostStars) throw Refusal("malformed request");
+
+    ValueMap player = players_.ValueOr(uid).map();
+    ValueMap role = player["role"].map();
+    ValueMap bestStars = player["stars"].map();
+    const int64_t earlier = IntegerOrZero(bestStars.ValueOr(stage));
+    const int64_t best = std::max(earlier, stars);
+    const int64_t reward = (best - earlier) * kGoldPerNewStar;
+    if (request["passed"].boolean()) bestStars.Set(stage, best);
+    role.Set("gold", IntegerOrZero(role.ValueOr("gold")) + reward);
+    player.Set("role", role);
+    player.Set("stars", bestStars);
+    Store(uid, player);
+
+    return {{"data", std::move(player)},
+            {"diff", ValueMap{{"stage", stage}, {"stars", stars}, {"best", best}, {"reward", reward}}}};
+}
+
+ValueMap GameWorld::NewPlayer() const {
+    ValueMap role = newPlayer_["role"].map();
+    role.Set("id", kFirstRoleId + std::ssize(players_));
+    role.Set("createTime", Now());
+    return {{"role", std::move(role)}, {"heroes", newPlayer_["heroes"]}, {"stars", ValueMap()}};
+}
+
+void GameWorld::Store(const std::string& uid, ValueMap player) {
+    players_.Set(uid, std::move(player));
+    if (options_.saveFile.empty()) return;
+    std::filesystem::create_directories(std::filesystem::absolute(options_.saveFile).parent_path());
+    WriteWholeFile(options_.saveFile, WriteJson(players_));
+}
+
+int64_t GameWorld::Now() const {
+    return options_.fixedTime.value_or(std::time(nullptr));
+}
+
+}  // namespace vuror::devserver
