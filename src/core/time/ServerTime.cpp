@@ -1,5 +1,7 @@
 #include "core/time/ServerTime.h"
 
+#include <cmath>
+
 #include "core/log/ClientLogger.h"
 #include "core/message/MessageFacades.h"
 #include "core/time/TimeUtils.h"
@@ -56,7 +58,7 @@ void ServerTime::OnUpdateServerTime(const MobaMessage& message) {
         return;
     }
     const std::optional<double> seconds = NumberOf(message.Param());
-    if (!seconds) throw ConversionError("the server time is not a number: " + message.Param().ToText());
+    if (!seconds || std::isnan(*seconds)) throw ConversionError("the server time is not a number: " + message.Param().ToText());
     UpdateServerTime(ToInt64(*seconds));
 }
 
