@@ -45,8 +45,9 @@ TEST_F(FacadeTest, StartUpAttachesEachManagerOnceAfterThoseItMayUse) {
     CoreLinks::Instance().initViews = [] { history.push_back("views"); };
     facade.StartUp();
     facade.StartUp();
-    EXPECT_THAT(history, ElementsAre("views", "+ResourceManager:", "+LuaManager:",
-                                     "+AppInitManager: LuaManager ServerTime", "views"));
+    EXPECT_THAT(
+        history,
+        ElementsAre("views", "+ResourceManager:", "+LuaManager:", "+AppInitManager: LuaManager ServerTime", "views"));
     EXPECT_EQ(facade.GetManager<ServerTime>(), globalObject->GetComponent<ServerTime>());
     EXPECT_TRUE(Logged("====> AddManager : ServerTime"));
     EXPECT_FALSE(facade.HasCommand("StartUp"));

@@ -61,7 +61,8 @@ TEST_F(MessageBusTest, RemovalTakesTheLastOccurrence) {
 }
 
 TEST_F(MessageBusTest, AMessageSentByAHandlerArrivesOneFrameLater) {
-    BattleMessageManager::AddListener(kFirst, [](const MobaMessage&) { EntityMessageManager::SendMsg(kSecond, 7, "x"); });
+    BattleMessageManager::AddListener(kFirst,
+                                      [](const MobaMessage&) { EntityMessageManager::SendMsg(kSecond, 7, "x"); });
     const auto& heard = Listen(kSecond);
     BattleMessageManager::SendMsg(kFirst);
     RunFrames();

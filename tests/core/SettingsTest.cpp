@@ -22,12 +22,9 @@ protected:
 
     static int StoredLevel() { return KeyValueStore::GetInt("ZelvoQualityLevel", -1); }
 
-    ValueMap globals{{"GameSetting.sceneGroundHeight", 0.25},
-                     {"GameSetting.setApplicationRate", true},
-                     {"GameSetting.enableCameraClip", false},
-                     {"GameSetting.isShowShadow", true},
-                     {"BattleSetting.movement", Vec3(1, 2, 3)},
-                     {"BattleSetting.warningPlayerTime", 29.9},
+    ValueMap globals{{"GameSetting.sceneGroundHeight", 0.25},   {"GameSetting.setApplicationRate", true},
+                     {"GameSetting.enableCameraClip", false},   {"GameSetting.isShowShadow", true},
+                     {"BattleSetting.movement", Vec3(1, 2, 3)}, {"BattleSetting.warningPlayerTime", 29.9},
                      {"BattleSetting.fadeOutDuration", 9}};
     Value deviceRow;
 };

@@ -58,8 +58,10 @@ TEST(StringUtilsTest, OneBadNumberFailsTheWholeCell) {
     EXPECT_EQ(S::GetStringValueListToInt("{1, 2}"), (Ints{1, 2}));
     EXPECT_EQ(S::GetArrayStringToInt("[[1,2],[3]]"), (Ints{1, 2, 3}));
     EXPECT_EQ(S::GetStringToFloat("1,000.5| -2e1|.5", '|'), (Floats{1000.5f, -20, 0.5f}));
-    for (const char* cell : {"1,,2", "1,", "1.5", "x", "1 2"}) EXPECT_THROW(S::GetStringToInt(cell), FormatError) << cell;
-    for (const char* cell : {"1||2", "1f", ",", "1.0,0"}) EXPECT_THROW(S::GetStringToFloat(cell, '|'), FormatError) << cell;
+    for (const char* cell : {"1,,2", "1,", "1.5", "x", "1 2"})
+        EXPECT_THROW(S::GetStringToInt(cell), FormatError) << cell;
+    for (const char* cell : {"1||2", "1f", ",", "1.0,0"})
+        EXPECT_THROW(S::GetStringToFloat(cell, '|'), FormatError) << cell;
     EXPECT_THROW(S::GetStringToInt("2147483648"), std::overflow_error);
     EXPECT_THROW(S::GetStringToFloat("1e60"), std::overflow_error);
     EXPECT_THROW(S::GetArrayStringToInt("7"), std::invalid_argument);

@@ -16,7 +16,9 @@ using testing::ElementsAre;
 class TimeTest : public CoreTest {
 protected:
     TimeTest() {
-        CoreLinks::Instance().getSpeedFactor = [](int level) { return std::array{1.0f, 1.5f, 2.0f, 3.0f}.at(level - 1); };
+        CoreLinks::Instance().getSpeedFactor = [](int level) {
+            return std::array{1.0f, 1.5f, 2.0f, 3.0f}.at(level - 1);
+        };
         FPSManager::Instance().SingletonCreate();
         AppFacade::Instance().AddManager<ServerTime>();
     }
@@ -78,8 +80,9 @@ TEST_F(TimeTest, EachBattleStartsAtTheDefaultLevelAndItsCleanUpLeavesOneSetOfHan
 }
 
 TEST_F(TimeTest, LeavingAPausedBattleInAnyWayLetsTimeRun) {
-    for (int id : {BattleMessageType::Battle_GameOver, BattleMessageType::Battle_GameExit,
-                   BattleMessageType::Battle_GameRestart, GameMessageType::Game_Restart, GameMessageType::Game_Reload}) {
+    for (int id :
+         {BattleMessageType::Battle_GameOver, BattleMessageType::Battle_GameExit, BattleMessageType::Battle_GameRestart,
+          GameMessageType::Game_Restart, GameMessageType::Game_Reload}) {
         Deliver(BattleMessageType::Battle_GamePause);
         Deliver(id);
         EXPECT_GT(Time::scale(), 0) << id;

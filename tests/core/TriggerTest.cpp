@@ -24,7 +24,8 @@ protected:
 TEST_F(TriggerTest, APeriodicTriggerFiresWhenFirstDueAndThenInTheFirstSecondOfEachInterval) {
     std::vector<float> fired;
     float now = 0;
-    Every(5, [&] { fired.push_back(now); }, 5);
+    Every(
+        5, [&] { fired.push_back(now); }, 5);
     for (float tick : {4.9f, 8.0f, 9.0f, 10.0f, 11.0f, 12.0f, 16.5f, 20.5f}) TriggerManager::SendTimerEvent(now = tick);
     EXPECT_THAT(fired, ElementsAre(8, 10, 11, 20.5f));
 }
@@ -37,7 +38,8 @@ TEST_F(TriggerTest, APeriodicTriggerEndsAfterItsDuration) {
 }
 
 TEST_F(TriggerTest, AnElapsedTriggerEndsWhenDueEvenIfAConditionFails) {
-    const TriggerRef refused = TriggerManager::CreateElapsedTimerTrigger(3, [] { return false; }, Note("refused"));
+    const TriggerRef refused = TriggerManager::CreateElapsedTimerTrigger(
+        3, [] { return false; }, Note("refused"));
     TriggerManager::TriggerAddCondition(refused, [this] {
         calls.push_back("still asked");
         return true;

@@ -58,7 +58,8 @@ void ServerTime::OnUpdateServerTime(const MobaMessage& message) {
         return;
     }
     const std::optional<double> seconds = NumberOf(message.Param());
-    if (!seconds || std::isnan(*seconds)) throw ConversionError("the server time is not a number: " + message.Param().ToText());
+    if (!seconds || std::isnan(*seconds))
+        throw ConversionError("the server time is not a number: " + message.Param().ToText());
     UpdateServerTime(ToInt64(*seconds));
 }
 
