@@ -2,7 +2,6 @@
 
 #include "platform/base/TypeRegistry.h"
 #include "platform/render/Texture.h"
-#include "platform/script/ScriptReader.h"
 #include "resource/AppConst.h"
 #include "resource/GameStats.h"
 #include "resource/PoolRoot.h"
@@ -16,6 +15,7 @@ namespace {
 using ScriptId = const std::optional<std::string>&;
 
 void RegisterResourceManager(TypeRegistry& types) {
+    types.Class<LuaBundleRegistry>("VurorUdidaz.Resource.LuaBundleRegistry");
     types.Class<LuaBundleFile>("VurorUdidaz.Resource.LuaBundleFile")
         .Field("bundleName", &LuaBundleFile::bundleName)
         .Field("bundleFileName", &LuaBundleFile::bundleFileName)
@@ -33,8 +33,8 @@ void RegisterResourceManager(TypeRegistry& types) {
         .StaticMethod("LoadTexture", [](ScriptId id) { return Self::LoadTexture(id.value_or("")); })
         .StaticMethod("LoadLuaBundleRef", &Self::LoadLuaBundleRef)
         .StaticMethod("LoadLuaBundle",
-                      [](ScriptReader* loader, const std::optional<LuaBundleFiles>& bundleDes) {
-                          Self::LoadLuaBundle(loader ? *loader : *ScriptReader::Current(), bundleDes);
+                      [](LuaBundleRegistry* loader, const std::optional<LuaBundleFiles>& bundleDes) {
+                          if (loader) Self::LoadLuaBundle(*loader, bundleDes);
                       })
         .StaticMethod("AddObject",
                       [](Handle<SceneObject> root, ScriptId id) { return Self::AddObject(root, id.value_or("")); })

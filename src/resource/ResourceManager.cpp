@@ -4,7 +4,6 @@
 #include "core/util/StringUtils.h"
 #include "platform/base/Time.h"
 #include "platform/render/Texture.h"
-#include "platform/script/ScriptReader.h"
 #include "resource/AppConst.h"
 #include "resource/AssetLoader.h"
 #include "resource/GameResTool.h"
@@ -43,12 +42,6 @@ bool IsShared(const ResourceRow& row) {
     using enum ResourcesType;
     return row.bundleType == ResourceRow::kPreloaded &&
            (row.type == UI || row.type == Atlas || row.type == Fonts || row.type == Texture);
-}
-
-Handle<Bundle> OpenLuaBundle(std::string_view bundleFileName) {
-    AssetLoader& loader = AssetLoader::Instance();
-    if (const Handle<Bundle> open = loader.GetBundle(bundleFileName)) return open;
-    return loader.LoadBundle(bundleFileName, GameResTool::GetBundlePath(ResourcesType::Lua, bundleFileName, false));
 }
 
 }  // namespace
@@ -157,22 +150,27 @@ std::optional<LuaBundleFiles> ResourceManager::LoadLuaBundleRef() {
     return bundles;
 }
 
-void ResourceManager::LoadLuaBundle(ScriptReader& loader, const std::optional<LuaBundleFiles>& bundleDes) {
+void ResourceManager::LoadLuaBundle(LuaBundleRegistry& loader, const std::optional<LuaBundleFiles>& bundleDes) {
     if (!Instance || !bundleDes) return;
     for (const auto& [key, bundle] : *bundleDes) {
-        const auto open = [name = bundle.bundleFileName] { return OpenLuaBundle(name); };
-        if (!open()) {
+        if (!OpenLuaBundle(bundle.bundleFileName)) {
             ClientLogger::Error("LoadLuaBundle Error : cannot open " + bundle.bundleFileName);
             continue;
         }
         for (const std::string& entry : bundle.files) {
             if (loader.isCustomFolder(entry)) {
-                loader.AddSearchBundle(key, entry, open);
+                loader.AddScript(entry, key, bundle.bundleFileName);
             } else {
-                loader.AddSearchBundle(entry, open);
+                loader.AddScript(entry, bundle.bundleFileName);
             }
         }
     }
+}
+
+Handle<Bundle> ResourceManager::OpenLuaBundle(std::string_view bundleFileName) {
+    AssetLoader& loader = AssetLoader::Instance();
+    if (const Handle<Bundle> open = loader.GetBundle(bundleFileName)) return open;
+    return loader.LoadBundle(bundleFileName, GameResTool::GetBundlePath(ResourcesType::Lua, bundleFileName, false));
 }
 
 void ResourceManager::UnLoad(std::string_view resId) {

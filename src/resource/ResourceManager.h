@@ -15,7 +15,6 @@
 namespace vuror {
 
 namespace platform {
-class ScriptReader;
 class Texture;
 }  // namespace platform
 
@@ -49,8 +48,10 @@ public:
 
     /// Nothing when the list of script bundles cannot be loaded.
     static std::optional<LuaBundleFiles> LoadLuaBundleRef();
-    /// Opens each bundle and registers its scripts. The reader reopens a bundle that an unload has closed.
-    static void LoadLuaBundle(ScriptReader& loader, const std::optional<LuaBundleFiles>& bundleDes);
+    /// Opens each bundle and registers its scripts.
+    static void LoadLuaBundle(LuaBundleRegistry& loader, const std::optional<LuaBundleFiles>& bundleDes);
+    /// A script bundle by its file name, opened again if an unload has closed it.
+    static Handle<Bundle> OpenLuaBundle(std::string_view bundleFileName);
 
     /// Drops the asset from its cache.
     static void UnLoad(std::string_view resId);
