@@ -4,6 +4,10 @@
 #include "pack/Packer.h"
 #include "platform/assets/AssetLoaders.h"
 #include "platform/base/TypeRegistry.h"
+#include "platform/navigation/Navigation.h"
+#include "platform/packages/PackagesTypes.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Graphics.h"
 #include "platform/scene/Scene.h"
 
 namespace {
@@ -13,6 +17,10 @@ using namespace vuror;
 void RegisterContentTypes(TypeRegistry& types) {
     RegisterSceneTypes(types);
     RegisterAssetsTypes(types);
+    RegisterRenderTypes(types);
+    RegisterPhysicsTypes(types);
+    RegisterNavigationTypes(types);
+    RegisterPackagesTypes(types);
 }
 
 }  // namespace
