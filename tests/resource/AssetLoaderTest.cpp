@@ -9,7 +9,8 @@ using testing::IsEmpty;
 class AssetLoaderTest : public ResourceTest {
 protected:
     void Ask(std::string_view id) {
-        ResourceManager::LoadAsync(id, [this](AssetRef<Asset> asset) { answers.push_back(asset ? asset->name() : "-"); });
+        ResourceManager::LoadAsync(id,
+                                   [this](AssetRef<Asset> asset) { answers.push_back(asset ? asset->name() : "-"); });
     }
 
     std::vector<std::string> answers;

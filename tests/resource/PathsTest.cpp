@@ -92,9 +92,9 @@ TEST_F(PathsTest, AFileIsReadFromTheDataFolderBeforeThePackage) {
 }
 
 TEST_F(PathsTest, OnAndroidFilesAndBundlesComeOutOfThePackageFile) {
-    InstallOnAndroid(pack::WriteZip(
-        {{"assets/a.txt", "0123456789"},
-         {"assets/assetbundles/texts.assetbundle", ReadWholeFile(PathOf("texts.assetbundle"))}}));
+    InstallOnAndroid(
+        pack::WriteZip({{"assets/a.txt", "0123456789"},
+                        {"assets/assetbundles/texts.assetbundle", ReadWholeFile(PathOf("texts.assetbundle"))}}));
     EXPECT_EQ(ResourceManager::LoadText("motto")->text(), "old");
     EXPECT_EQ(Util::ReadFileFromStreamingAssetPath("a.txt"), Bytes("0123456789") + '\0');
 

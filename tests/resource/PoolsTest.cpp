@@ -16,7 +16,8 @@ using testing::ThrowsMessage;
 
 class PoolsTest : public ResourceTest {
 protected:
-    Handle<PoolRoot> root = Instantiate(ResourceManager::LoadPrefab("Prefab/System/SpawnerPool"))->GetComponent<PoolRoot>();
+    Handle<PoolRoot> root =
+        Instantiate(ResourceManager::LoadPrefab("Prefab/System/SpawnerPool"))->GetComponent<PoolRoot>();
     AssetRef<Template> spark = ResourceManager::LoadObject("spark");
 };
 
@@ -38,7 +39,8 @@ TEST_F(PoolsTest, AReleasedHandleDespawnsUnlessItsSpawnerIsShutDown) {
     ResourceSpawner spawner(root);
     const Handle<Pool> pool = root->GetResourcePool();
     for (int i = 0; i < 3; ++i) {
-        spawner.handles.push_back(std::make_shared<ResourceHandle>("spark", pool->Spawn(spark)->transform(), spawner, true));
+        spawner.handles.push_back(
+            std::make_shared<ResourceHandle>("spark", pool->Spawn(spark)->transform(), spawner, true));
     }
     const Handle<Transform> first = spawner.handles.front()->Raw();
     first->SetParent(nullptr);

@@ -1,26 +1,47 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <functional>
 
+#include "core/CoreTypes.h"
 #include "pack/Packer.h"
+#include "platform/animation/AnimationTypes.h"
 #include "platform/assets/AssetLoaders.h"
+#include "platform/audio/AudioTypes.h"
 #include "platform/base/TypeRegistry.h"
 #include "platform/navigation/Navigation.h"
 #include "platform/packages/PackagesTypes.h"
+#include "platform/particles/ParticleTypes.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/Scene.h"
+#include "platform/script/ScriptState.h"
+#include "platform/ui/UiTypes.h"
+#include "resource/RegisterResourceTypes.h"
 
 namespace {
 
 using namespace vuror;
 
+/// Every class and loader that content may use.
 void RegisterContentTypes(TypeRegistry& types) {
     RegisterSceneTypes(types);
     RegisterAssetsTypes(types);
+    RegisterAudioTypes(types);
     RegisterRenderTypes(types);
+    RegisterAnimationTypes(types);
+    RegisterParticleTypes(types);
     RegisterPhysicsTypes(types);
     RegisterNavigationTypes(types);
     RegisterPackagesTypes(types);
+    RegisterUiTypes(types);
+    RegisterCoreTypes(types);
+    RegisterResourceTypes(types);
+}
+
+/// Compiles the script without running it.
+void CheckScript(ScriptState& scripts, const std::string& path, const Bytes& source) {
+    const ScriptResults results = scripts.Call("loadstring", ValueList{source, "=line"});
+    if (results && results->size() > 1) throw ContentError(path, results->back().ToText());
 }
 
 }  // namespace
@@ -43,6 +64,8 @@ int main(int argc, char** argv) {
 
     try {
         RegisterContentTypes(TypeRegistry::Instance());
+        ScriptState scripts;
+        options.checkScript = std::bind_front(CheckScript, std::ref(scripts));
         pack::Pack(options);
         if (!serverFolder.empty()) pack::PublishUpdate(options.output, serverFolder, basePackage);
     } catch (const std::exception& error) {
