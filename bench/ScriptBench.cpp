@@ -3,6 +3,7 @@
 
 #include "platform/base/TypeRegistry.h"
 #include "platform/scene/Behaviour.h"
+#include "platform/scene/Scene.h"
 #include "platform/script/ScriptState.h"
 
 namespace vuror {

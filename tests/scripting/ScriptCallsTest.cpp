@@ -135,7 +135,7 @@ TEST_F(ScriptCallsTest, ConversionsTruncateOrRoundHalvesToEven) {
     EXPECT_THROW(Util::LuaBool("1"), ConversionError);
 
     EXPECT_THAT(Util::LuaFloatArray(Eval("{1.5, 2.25}")), ElementsAre(1.5f, 2.25f));
-    EXPECT_THAT(Util::LuaIntArray(Eval("{1.5, nil, '3'}")), ElementsAre(1, 0, 3));
+    EXPECT_THAT(Util::LuaIntArray(Eval("{1.5, false, '3'}")), ElementsAre(1, 0, 3));
     EXPECT_THAT(Util::LuaStringArray(Eval("{1, 'a'}")), ElementsAre("1", "a"));
     EXPECT_THAT(Util::LuaIntArray(Value()), IsEmpty());
 }

@@ -25,6 +25,36 @@ Box* BoxAt(lua_State* lua, int index) {
     return block && *static_cast<const uint64_t*>(block) == Box::kSeal ? static_cast<Box*>(block) : nullptr;
 }
 
+/// A member that takes an object and numbers, and gives at most a number or a boolean.
+struct QuickMember {
+    FunctionInfo::Quick call;
+    FunctionInfo::Closure closure;
+    const TypeInfo* owner;
+    int numberCount;
+};
+
+// Reading an upvalue would be a tenth of such a call, so each of these members gets a C function of its own that knows
+// its place in this table. Like the type registry it lasts for the process. Members beyond it take the general way.
+constexpr size_t kMostQuickMembers = 1024;
+std::array<QuickMember, kMostQuickMembers> quickMembers;
+
+std::optional<size_t> QuickPlace(const FunctionInfo& function) {
+    static std::unordered_map<const FunctionInfo*, size_t> places;
+    if (const auto known = places.find(&function); known != places.end()) return known->second;
+    if (!function.quick || places.size() == kMostQuickMembers) return std::nullopt;
+    quickMembers[places.size()] = {function.quick, function.closure, function.parameters.front()->classType,
+                                   static_cast<int>(function.parameters.size()) - 1};
+    return places.emplace(&function, places.size()).first->second;
+}
+
+int PushResult(lua_State* lua, FunctionInfo::QuickResult result) {
+    switch (result.kind) {
+        case Value::Kind::Number: lua_pushnumber(lua, result.number); return 1;
+        case Value::Kind::Boolean: lua_pushboolean(lua, result.number != 0); return 1;
+        default: return 0;
+    }
+}
+
 const void* AddressOf(const Value& instance, const TypeInfo& type) {
     return instance.kind() == Value::Kind::Object ? instance.object() : instance.record(type);
 }
@@ -79,14 +109,6 @@ const FunctionInfo& Choose(const std::vector<const FunctionInfo*>& overloads, Va
 }
 
 }  // namespace
-
-/// A member that takes an object and numbers, and gives at most a number or a boolean.
-struct ClassBinder::QuickMember {
-    FunctionInfo::Quick call;
-    FunctionInfo::Closure closure;
-    const TypeInfo* owner;
-    const Member* member;
-};
 
 ClassBinder::ClassBinder(Interpreter& interpreter) : interpreter_(interpreter) {
     lua_State* lua = interpreter.lua();
@@ -271,21 +293,23 @@ void ClassBinder::PushEvents(lua_State* lua, const TypeInfo& type, bool isStatic
 
 void ClassBinder::PushMember(lua_State* lua, const TypeInfo& type, std::string_view name,
                              std::vector<const FunctionInfo*> overloads, int firstArgument) {
+    static constexpr auto kQuickCalls = []<size_t... kPlace>(std::index_sequence<kPlace...>) {
+        return std::array<lua_CFunction, kMostQuickMembers>{CallQuickMemberAt<kPlace>...};
+    }(std::make_index_sequence<kMostQuickMembers>());
+
+    const bool isPlain = overloads.size() == 1 && firstArgument == 1;
+    const std::optional<size_t> place = isPlain ? QuickPlace(*overloads.front()) : std::nullopt;
     members_.push_back({interpreter_, fmt::format("{}.{}", type.name, name), std::move(overloads), firstArgument});
-    Member& member = members_.back();
-    const FunctionInfo& function = *member.overloads.front();
-    if (member.overloads.size() > 1 || !function.quick || firstArgument != 1) {
-        lua_pushlightuserdata(lua, &member);
-        return lua_pushcclosure(lua, CallMember, 1);
-    }
-    constexpr std::array<lua_CFunction, FunctionInfo::kMostQuickNumbers + 1> kByNumberCount{
-        CallQuickMember<0>, CallQuickMember<1>, CallQuickMember<2>, CallQuickMember<3>};
-    new (lua_newuserdata(lua, sizeof(QuickMember)))
-        QuickMember{function.quick, function.closure, function.parameters.front()->classType, &member};
-    lua_pushcclosure(lua, kByNumberCount[function.parameters.size() - 1], 1);
+    lua_pushlightuserdata(lua, &members_.back());
+    lua_pushcclosure(lua, place ? kQuickCalls[*place] : CallMember, 1);
 }
 
-int ClassBinder::Call(lua_State* lua, const Member& member) {
+const ClassBinder::Member& ClassBinder::RunningMember(lua_State* lua) {
+    return *static_cast<const Member*>(lua_touserdata(lua, lua_upvalueindex(1)));
+}
+
+int ClassBinder::CallMember(lua_State* lua) {
+    const Member& member = RunningMember(lua);
     return RaiseFailures(lua, member.name, [&] {
         ValueStack& values = member.interpreter.values;
         const ArgumentList arguments(values, lua, member.firstArgument);
@@ -297,35 +321,26 @@ int ClassBinder::Call(lua_State* lua, const Member& member) {
     });
 }
 
-int ClassBinder::CallMember(lua_State* lua) {
-    return Call(lua, *static_cast<const Member*>(lua_touserdata(lua, lua_upvalueindex(1))));
-}
-
 /// Anything but the plain case (defaults, a facet, a wrong argument) is left to the general call.
-template <size_t kNumbers>
-int ClassBinder::CallQuickMember(lua_State* lua) {
-    const auto& quick = *static_cast<const QuickMember*>(lua_touserdata(lua, lua_upvalueindex(1)));
+[[gnu::noinline]] int ClassBinder::CallQuickMember(lua_State* lua, size_t place) {
+    const QuickMember& quick = quickMembers[place];
     const Box* box = BoxAt(lua, 1);
     Tracked* self = box && box->type->IsA(*quick.owner) ? box->instance.object() : nullptr;
     if (!self) [[unlikely]]
-        return Call(lua, *quick.member);
+        return CallMember(lua);
 
-    std::array<double, kNumbers> numbers;
-    for (size_t i = 0; i < kNumbers; ++i) {
-        const int index = static_cast<int>(i) + 2;
-        if (lua_type(lua, index) != LUA_TNUMBER) [[unlikely]]
-            return Call(lua, *quick.member);
-        numbers[i] = lua_tonumber(lua, index);
+    double numbers[FunctionInfo::kMostQuickNumbers];
+    for (int i = 0; i < quick.numberCount; ++i) {
+        if (lua_type(lua, i + 2) != LUA_TNUMBER) [[unlikely]]
+            return CallMember(lua);
+        numbers[i] = lua_tonumber(lua, i + 2);
     }
-    return RaiseFailures(lua, quick.member->name, [&] {
-        const FunctionInfo::QuickResult result = quick.call(quick.closure, *self, numbers.data());
-        if (result.kind == Value::Kind::Number) {
-            lua_pushnumber(lua, result.number);
-        } else if (result.kind == Value::Kind::Boolean) {
-            lua_pushboolean(lua, result.number != 0);
-        }
-        return result.kind == Value::Kind::Nil ? 0 : 1;
-    });
+    try {
+        return PushResult(lua, quick.call(quick.closure, *self, numbers));
+    } catch (const std::exception& failure) {
+        PushFailure(lua, RunningMember(lua).name, failure);
+    }
+    return lua_error(lua);
 }
 
 }  // namespace vuror::platform

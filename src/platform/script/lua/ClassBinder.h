@@ -40,7 +40,6 @@ private:
         /// 2 for a static accessor, which is handed the class table first.
         int firstArgument;
     };
-    struct QuickMember;
 
     void PushInstanceMetatable(lua_State* lua, const TypeInfo& type);
     void AddLookUps(lua_State* lua, const TypeInfo& type, bool isStatic);
@@ -50,10 +49,13 @@ private:
     void PushMember(lua_State* lua, const TypeInfo& type, std::string_view name,
                     std::vector<const FunctionInfo*> overloads, int firstArgument = 1);
 
-    static int Call(lua_State* lua, const Member& member);
+    static const Member& RunningMember(lua_State* lua);
     static int CallMember(lua_State* lua);
-    template <size_t kNumbers>
-    static int CallQuickMember(lua_State* lua);
+    static int CallQuickMember(lua_State* lua, size_t place);
+    template <size_t kPlace>
+    static int CallQuickMemberAt(lua_State* lua) {
+        return CallQuickMember(lua, kPlace);
+    }
 
     Interpreter& interpreter_;
     std::deque<Member> members_;

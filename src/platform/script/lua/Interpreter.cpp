@@ -36,6 +36,12 @@ int AssignToTable(lua_State* lua) {
 
 }  // namespace
 
+void PushFailure(lua_State* lua, const std::string& name, const std::exception& failure) {
+    luaL_where(lua, 1);
+    lua_pushfstring(lua, "%s: %s", name.c_str(), failure.what());
+    lua_concat(lua, 2);
+}
+
 Interpreter::Scope::Scope(Interpreter& interpreter)
     : lua(interpreter.lua_), interpreter_(interpreter.shared_from_this()), bottom_(lua_gettop(lua)) {
     if (interpreter.depth_ >= kDeepestNesting || !lua_checkstack(lua, kWorkingSlots)) {

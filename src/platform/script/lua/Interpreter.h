@@ -76,17 +76,18 @@ public:
     ClassBinder classes{*this};
 };
 
+/// Pushes the text of a script error: the caller's place, `name` and what went wrong.
+void PushFailure(lua_State* lua, const std::string& name, const std::exception& failure);
+
 /// Runs the body of a C function and turns what it throws into a script error headed by `name`.
 template <class Body>
 int RaiseFailures(lua_State* lua, const std::string& name, Body&& body) {
     try {
         return body();
     } catch (const std::exception& failure) {
-        luaL_where(lua, 1);
-        lua_pushfstring(lua, "%s: %s", name.c_str(), failure.what());
+        PushFailure(lua, name, failure);
     }
     // Raised outside the handler, which must have ended before the stack is unwound again.
-    lua_concat(lua, 2);
     return lua_error(lua);
 }
 

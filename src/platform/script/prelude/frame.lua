@@ -1,4 +1,5 @@
 -- What ties the scripts to the frame: the looper's events and routines.
+-- luacheck: globals Engine TypeOf
 local native = ...
 
 -- As with compiled events, duplicates are kept, a removal takes the last, and a delivery walks the list it began with.

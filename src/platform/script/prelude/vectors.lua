@@ -1,5 +1,6 @@
 -- Vectors, quaternions and colours. They are plain tables told apart by their metatables, so the compiler can trace
 -- arithmetic on them; they are copied whenever they cross to or from compiled code.
+-- luacheck: globals Engine
 local native = ...
 
 local sqrt, min, max, acos, deg = math.sqrt, math.min, math.max, math.acos, math.deg
@@ -74,7 +75,8 @@ local function defineVector(meta, class, constants)
     meta.__eq = function(a, b)
         return sqrMagnitude(a - b) < EQUAL_BELOW
     end
-    return define(meta, class, { magnitude = magnitude, sqrMagnitude = sqrMagnitude, normalized = normalized }, constants)
+    local properties = { magnitude = magnitude, sqrMagnitude = sqrMagnitude, normalized = normalized }
+    return define(meta, class, properties, constants)
 end
 
 local Vector2 = {}
