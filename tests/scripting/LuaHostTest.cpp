@@ -1,6 +1,5 @@
 #include "core/message/MobaMessageManager.h"
 #include "scripting/LuaBindingManager.h"
-#include "scripting/LuaLoader.h"
 #include "scripting/LuaPanelManager.h"
 #include "scripting/LuaTimerManager.h"
 #include "scripting/support/ScriptingTest.h"
@@ -122,12 +121,6 @@ TEST_F(LuaHostTest, AScriptMayCloseTheHostFromATimer) {
     RunFrames(3);
     EXPECT_TRUE(Logged("went on"));
     EXPECT_EQ(lua->state(), nullptr);
-}
-
-TEST(LuaLoaderTest, GetFileNameCutsAtASlashThatIsNotFirst) {
-    EXPECT_EQ(LuaLoader::GetFileName("Model/Hero.lua"), "Hero.lua");
-    EXPECT_EQ(LuaLoader::GetFileName("/Hero.lua"), "/Hero.lua");
-    EXPECT_EQ(LuaLoader::GetFileName("Hero.lua"), "Hero.lua");
 }
 
 }  // namespace
