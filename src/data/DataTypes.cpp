@@ -34,7 +34,7 @@ void RegisterPerformRows(TypeRegistry& types) {
         .Field("body_dissolve", &SkillPerformData::body_dissolve)
         .Field("body_destroy", &SkillPerformData::body_destroy)
         .Field("time_scale", &SkillPerformData::time_scale);
-    types.Class<HeroPerformData>("VurorUdidaz.Data.HeroPerformData")
+    types.Class<HeroPerformData>("VurorUdidaz.Core.Model.HeroPerformData")
         .Constructor<>()
         .Field("perform_id", &HeroPerformData::perform_id)
         .Field("perform_name", &HeroPerformData::perform_name)
@@ -61,13 +61,13 @@ void RegisterSkillRecords(TypeRegistry& types) {
         .Field("skillName", &CSkill::skillName)
         .Field("skillKey", &CSkill::skillKey)
         .VisibleToScripts();
-    types.Class<SkillInfo>("VurorUdidaz.Data.SkillInfo")
+    types.Class<SkillInfo>("VurorUdidaz.Core.Model.SkillInfo")
         .Field("skill_id", &SkillInfo::skill_id)
         .Field("c_uid", &SkillInfo::c_uid)
         .Field("c_nid", &SkillInfo::c_nid)
         .Field("uniqueId", &SkillInfo::uniqueId)
         .Field("time", &SkillInfo::time);
-    types.Class<DataInfo>("VurorUdidaz.Data.DataInfo")
+    types.Class<DataInfo>("VurorUdidaz.Core.Model.DataInfo")
         .Field("key", &DataInfo::key)
         .Field("value", &DataInfo::value)
         .Field("percent", &DataInfo::percent)

@@ -1,0 +1,67 @@
+#include "platform/base/Json.h"
+#include "support/PlatformTest.h"
+
+namespace vuror::platform {
+namespace {
+
+TEST(TextTest, ValuesPrintWithoutALocale) {
+    const std::pair<Value, std::string> cases[] = {
+        {1001.0, "1001"}, {0.1f, "0.1"},   {0.1 + 0.2, "0.3"}, {-0.5f, "-0.5"},
+        {-0.0, "0"},      {true, "True"},  {nullptr, ""},      {Vec3(1, 2.25f, -3), "(1.0, 2.2, -3.0)"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(value.ToText(), text);
+}
+
+TEST(TextTest, ParsingTakesTheWholeTextOrNothing) {
+    EXPECT_EQ(ParseInt(" +12 "), 12);
+    EXPECT_EQ(ParseFloat("-1.5e1"), -15);
+    for (const char* bad : {"", "1.5", "12x", "+-1", "99999999999"}) EXPECT_EQ(ParseInt(bad), std::nullopt) << bad;
+    for (const char* bad : {"nan", "inf", "1,5", "1e99"}) EXPECT_EQ(ParseFloat(bad), std::nullopt) << bad;
+}
+
+TEST(TextTest, Utf8CountsCharactersAndSurvivesBadBytes) {
+    EXPECT_EQ(CharacterCount("a确定😀"), 4);
+    EXPECT_EQ(EncodeUtf8(DecodeUtf8("é确😀")), "é确😀");
+    EXPECT_EQ(DecodeUtf8("a\xE7\xA1"), U"a\uFFFD\uFFFD");
+}
+
+TEST(TextTest, FormatItemsTakeWidthsAndStyles) {
+    const std::tuple<std::string, Value, std::string> cases[] = {
+        {"{0,-4}|", "确定", "确定  |"}, {"{0,4}", 7, "   7"},        {"{{{0}}}", 1, "{1}"},
+        {"{0:F2}", 0.9765, "0.98"},     {"{0:D3}", -7, "-007"},      {"{0:N0}", 1234567, "1,234,567"},
+        {"{0:00}", 5, "05"},            {"{0:0.##}", 2.5, "2.5"},    {"{0:X2}", 10, "0A"},
+        {"{0:F0}", 2.5, "3"},
+    };
+    for (const auto& [format, value, text] : cases) EXPECT_EQ(FormatText(format, {value}), text) << format;
+    for (const char* bad : {"{1}", "{0", "}", "{x}", "{0,99999999}"}) {
+        EXPECT_THROW(FormatText(bad, {1}), std::invalid_argument) << bad;
+    }
+}
+
+TEST(JsonTest, KeepsMemberOrderAndTellsIntegersFromDecimals) {
+    const std::string text = R"({"z":9007199254740993,"a":[2.0,0.5,null,true],"text":"确\"\n"})";
+    const Value parsed = ParseJson(text);
+    EXPECT_EQ(parsed["z"].kind(), Value::Kind::Integer);
+    EXPECT_EQ(parsed["a"].list()[0].kind(), Value::Kind::Number);
+    EXPECT_EQ(WriteJson(parsed), text);
+}
+
+TEST(JsonTest, RefusesMalformedAndBottomlessTexts) {
+    for (const std::string& bad : {std::string(), std::string("{\"a\":}"), std::string(100000, '[')}) {
+        EXPECT_THROW(ParseJson(bad), JsonError);
+    }
+}
+
+TEST(OrderedMapTest, KeepsInsertionOrderThroughReplacingAndErasing) {
+    OrderedMap<std::string, int> map{{"c", 1}, {"a", 2}, {"b", 3}};
+    map.Set("c", 9);
+    EXPECT_FALSE(map.Add("b", 0));
+    map.Erase("a");
+    map["a"] = 4;
+    EXPECT_THAT(map.keys(), testing::ElementsAre("c", "b", "a"));
+    EXPECT_THAT(map.values(), testing::ElementsAre(9, 3, 4));
+    EXPECT_EQ(*map.Find("b"), 3);
+}
+
+}  // namespace
+}  // namespace vuror::platform
