@@ -1,7 +1,9 @@
 #include "data/DataTypes.h"
 
+#include "core/CoreLinks.h"
 #include "data/CSkill.h"
 #include "data/DataInfo.h"
+#include "data/Model_configData.h"
 #include "data/PerformRows.h"
 #include "data/SkillInfo.h"
 #include "platform/base/TypeRegistry.h"
@@ -83,9 +85,19 @@ void RegisterSkillRecords(TypeRegistry& types) {
         .Field("c_attr", &DataInfo::c_attr);
 }
 
+void LinkToCore(CoreLinks& links) {
+    links.getConfigRow = [](const std::string& table, const std::string& id) -> Value {
+        return Model_configData::Get_configData_byId(table, id);
+    };
+    links.getSpeedFactor = &Model_configData::GetSpeedFactor;
+    links.createConfigData = [] { Model_configData::Instance().SingletonCreate(); };
+    links.destroyConfigData = [] { Model_configData::Instance().SingletonDestroy(); };
+}
+
 }  // namespace
 
 void RegisterDataTypes(TypeRegistry& types) {
+    LinkToCore(CoreLinks::Instance());
     RegisterPerformRows(types);
     RegisterSkillRecords(types);
 }

@@ -147,8 +147,8 @@ TEST_F(SerializerTest, JsonThatIsNoTableOfRows) {
     for (const char* text : {"", "[]"}) EXPECT_TRUE(SerializerUtils::jsonDeserialize(text, rowType).value().empty());
     EXPECT_FALSE(SerializerUtils::jsonDeserialize("{", rowType));
     EXPECT_EQ(TakeError("json2class Deserialize Error  : ex = "), 1);
-    EXPECT_THAT([&] { SerializerUtils::jsonDeserialize(R"({"a": 1})", rowType); },
-                testing::ThrowsMessage<std::runtime_error>("type:Row cannot be found!"));
+    EXPECT_EQ(SerializerUtils::jsonDeserialize(R"({"a": 1, "b": {}})", rowType)->keys(), std::vector<std::string>{"b"});
+    EXPECT_EQ(TakeError("jsonDeserialize Error :  a is error in Row"), 1);
 }
 
 TEST_F(SerializerTest, ARecordSurvivesEachFormat) {

@@ -135,11 +135,10 @@ std::optional<ValueMap> SerializerUtils::jsonDeserialize(std::string_view fileDa
     if (!table.isMap()) return records;
 
     for (const auto& [key, row] : table.map()) {
-        if (!StringUtils::CheckValid(key)) {
+        if (!StringUtils::CheckValid(key) || !row.isMap()) {
             ClientLogger::Error("jsonDeserialize Error :  {} is error in {}", key, type.name);
             continue;
         }
-        if (!row.isMap()) throw UnknownRecordType(type);
         records.Add(key, dict2class(row, type));
     }
     return records;

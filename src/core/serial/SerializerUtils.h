@@ -14,7 +14,7 @@ namespace vuror {
 class SerializerUtils {
 public:
     /// A JSON object of rows as records by row id, in the text's order; read one with `As<std::shared_ptr<Row>>()`.
-    /// The empty text, or JSON that is no object, gives an empty map. A row that is no object throws.
+    /// The empty text, or JSON that is no object, gives an empty map. A row that is no object is logged and skipped.
     static std::optional<ValueMap> jsonDeserialize(std::string_view fileData, const TypeInfo& type);
     /// Nil when the node is no map. A member that does not fit its field is logged, and that field and all later ones
     /// keep their defaults. A JSON array goes into a list field as it is.
