@@ -3,12 +3,14 @@
 #include "core/log/ClientLogger.h"
 #include "core/util/StringUtils.h"
 #include "data/RowReader.h"
+#include "scripting/CErrorMessage.h"
 
 namespace vuror {
 
 HighEffectData::HighEffectData(std::string_view id) {
     const RowReader row = RowReader::Find("SysSkillHigheffVo", id);
     if (!row) {
+        CErrorMessageHelper::OpenErrorMessageView(CErrorMessageDefine::Error_InvalidHigheffID, {std::string(id)});
         ClientLogger::Error("Error higheff_id={}", id);
         return;
     }

@@ -10,7 +10,8 @@ using testing::ElementsAre;
 using DataToolsTest = DataTest;
 
 TEST_F(DataToolsTest, MonsterIsBuiltOnItsHeroRow) {
-    AddRow("hero", "Wolf", "name = 'Wolf', model_name = 'wolf', scale = 2, hp = 9, skill_id = 'a', attack_id = 'b', hate_point = 5");
+    AddRow("hero", "Wolf",
+           "name = 'Wolf', model_name = 'wolf', scale = 2, hp = 9, skill_id = 'a', attack_id = 'b', hate_point = 5");
     AddRow("monster", "m1", "hero_id = 'Wolf', hp = 40, skill_id = '[]', attack_id = 'bite'");
     AddRow("monster", "m2", "hero_id = 'Wolf', scale = 1.5");
 

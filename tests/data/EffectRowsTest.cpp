@@ -21,8 +21,8 @@ protected:
 };
 
 TEST_F(EffectRowsTest, PerformParametersDefaultByKind) {
-    const std::pair<std::string, Vec3> cases[] = {{"2", {1, 0, 0}},   {"3|0.5|2|9", {0.5f, 2, 0}}, {"8", {60, 0, 0}},
-                                                  {"9|4", {4, 60, 2}}, {"12|3", {0, 0, 0}},        {"14", {2, 0, 0}},
+    const std::pair<std::string, Vec3> cases[] = {{"2", {1, 0, 0}},    {"3|0.5|2|9", {0.5f, 2, 0}}, {"8", {60, 0, 0}},
+                                                  {"9|4", {4, 60, 2}}, {"12|3", {0, 0, 0}},         {"14", {2, 0, 0}},
                                                   {"9", {0, 60, 2}}};
     for (const auto& [cell, parameters] : cases) {
         const auto perform = Perform(fmt::format(R"("effect_type": "{}")", cell));
@@ -45,7 +45,8 @@ TEST_F(EffectRowsTest, PerformActionPlacementAndColliderAreParsed) {
 
 TEST_F(EffectRowsTest, BadAssetEntriesAreLoggedAndTheOthersLoad) {
     Model_configData& config = Model_configData::Instance();
-    config.ReadAsset("skill_perform", R"({"five": 5, "list": {"effect_time": 2, "effect_pos_offset": [1], "time_scale": 3}})");
+    config.ReadAsset("skill_perform",
+                     R"({"five": 5, "list": {"effect_time": 2, "effect_pos_offset": [1], "time_scale": 3}})");
     EXPECT_EQ(TakeError("five is error in SkillPerformData"), 1);
     EXPECT_EQ(TakeError("dict2class Error : effect_pos_offset出错! error="), 1);
     const auto row = Model_configData::GetPerformDataById("List");
@@ -87,7 +88,8 @@ TEST_F(EffectRowsTest, BuffsAndHighEffectsAreSharedAndNeedNoListCells) {
     AddRow("SysSkillHigheffVo", "h", "higheff_time = 1.9, cd_time = {4}, target_range = '2|6', higheff_param = '1|x'");
     HighEffectDataMgr& highEffects = HighEffectDataMgr::Instance();
     const auto high = highEffects.GetVo("h", 1);
-    EXPECT_EQ(std::tuple(high->higheff_time, high->cdTime, high->delayTime, high->effectRange1), std::tuple(1, 4, 0, 6));
+    EXPECT_EQ(std::tuple(high->higheff_time, high->cdTime, high->delayTime, high->effectRange1),
+              std::tuple(1, 4, 0, 6));
     EXPECT_THAT(high->higheff_param, Optional(ElementsAre("1", "x")));
 
     EXPECT_FALSE(highEffects.GetVo("[]", 1));

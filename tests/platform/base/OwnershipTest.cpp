@@ -57,7 +57,10 @@ TEST_F(OwnershipTest, EventKeepsDuplicatesRemovesTheLastAndSkipsDeadOwners) {
     event();
     b.reset();
     event();
-    EXPECT_EQ(heard, "aba" "ab" "a");
+    EXPECT_EQ(heard,
+              "aba"
+              "ab"
+              "a");
 }
 
 TEST_F(OwnershipTest, DeliveryWalksTheListItBeganWithEvenIfTheEventDies) {

@@ -6,8 +6,8 @@ namespace {
 
 TEST(TextTest, ValuesPrintWithoutALocale) {
     const std::pair<Value, std::string> cases[] = {
-        {1001.0, "1001"}, {0.1f, "0.1"},   {0.1 + 0.2, "0.3"}, {-0.5f, "-0.5"},
-        {-0.0, "0"},      {true, "True"},  {nullptr, ""},      {Vec3(1, 2.25f, -3), "(1.0, 2.2, -3.0)"},
+        {1001.0, "1001"}, {0.1f, "0.1"},  {0.1 + 0.2, "0.3"}, {-0.5f, "-0.5"},
+        {-0.0, "0"},      {true, "True"}, {nullptr, ""},      {Vec3(1, 2.25f, -3), "(1.0, 2.2, -3.0)"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(value.ToText(), text);
 }
@@ -27,9 +27,15 @@ TEST(TextTest, Utf8CountsCharactersAndSurvivesBadBytes) {
 
 TEST(TextTest, FormatItemsTakeWidthsAndStyles) {
     const std::tuple<std::string, Value, std::string> cases[] = {
-        {"{0,-4}|", "确定", "确定  |"}, {"{0,4}", 7, "   7"},        {"{{{0}}}", 1, "{1}"},
-        {"{0:F2}", 0.9765, "0.98"},     {"{0:D3}", -7, "-007"},      {"{0:N0}", 1234567, "1,234,567"},
-        {"{0:00}", 5, "05"},            {"{0:0.##}", 2.5, "2.5"},    {"{0:X2}", 10, "0A"},
+        {"{0,-4}|", "确定", "确定  |"},
+        {"{0,4}", 7, "   7"},
+        {"{{{0}}}", 1, "{1}"},
+        {"{0:F2}", 0.9765, "0.98"},
+        {"{0:D3}", -7, "-007"},
+        {"{0:N0}", 1234567, "1,234,567"},
+        {"{0:00}", 5, "05"},
+        {"{0:0.##}", 2.5, "2.5"},
+        {"{0:X2}", 10, "0A"},
         {"{0:F0}", 2.5, "3"},
     };
     for (const auto& [format, value, text] : cases) EXPECT_EQ(FormatText(format, {value}), text) << format;

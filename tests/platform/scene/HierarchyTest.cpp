@@ -91,7 +91,8 @@ TEST_F(HierarchyTest, CloneRetargetsInnerReferencesAndKeepsOuterOnes) {
 }
 
 TEST_F(HierarchyTest, NestedTemplateIsChangedInPlace) {
-    const Value description = ParseJson(R"({"template": {"asset": "knight"}, "components": [{"class": "Rig", "speed": 5}],
+    const Value description =
+        ParseJson(R"({"template": {"asset": "knight"}, "components": [{"class": "Rig", "speed": 5}],
         "children": [{"name": "Arm", "active": true}, {"name": "Cape"}]})");
     const auto captain = Instantiate(ReadTemplate("Captain", description, [&](const std::string&) { return knight; }));
     ASSERT_EQ(captain->GetComponents<Rig>().size(), 1);

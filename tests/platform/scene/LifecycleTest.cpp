@@ -9,8 +9,10 @@ TEST_F(LifecycleTest, FrameRunsItsStepsInOrder) {
     const Handle<Probe> late = Make<Probe>("b");
     const Handle<Probe> early = Make<Probe>("a");
     early->order = -1;
-    for (auto [stage, name] : {std::pair{Stage::Drawing, "draw"}, {Stage::MainThreadQueue, "queue"},
-                               {Stage::TickedQueues, "tick"}, {Stage::Input, "input"}}) {
+    for (auto [stage, name] : {std::pair{Stage::Drawing, "draw"},
+                               {Stage::MainThreadQueue, "queue"},
+                               {Stage::TickedQueues, "tick"},
+                               {Stage::Input, "input"}}) {
         FrameLoop::AddStep(stage, [early, text = name] { early->Note(text); });
     }
     early->CallAfter(0, [early] { early->Note("call"); });

@@ -137,10 +137,13 @@ TEST_F(RoutineTest, FailureInAnAwaitedRoutineEndsTheWholeAndIsLoggedOnce) {
 }
 
 TEST_F(RoutineTest, RepeatingCallKeepsItsRhythmUntilItCancelsItself) {
-    host->CallRepeating(0.1f, 0.05f, [this] {
-        frames.push_back(Time::frame());
-        if (frames.size() == 4) host->CancelCalls("beat");
-    }, "beat");
+    host->CallRepeating(
+        0.1f, 0.05f,
+        [this] {
+            frames.push_back(Time::frame());
+            if (frames.size() == 4) host->CancelCalls("beat");
+        },
+        "beat");
     Advance(1);
     EXPECT_THAT(frames, ElementsAre(3, 5, 6, 8));
     EXPECT_FALSE(host->HasPendingCall("beat"));
