@@ -1,8 +1,11 @@
 #include "platform/input/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -30,6 +33,20 @@ template <class T>
 T Checked(T result, std::string_view what) {
     if (!result) throw std::runtime_error(fmt::format("Cannot {}: {}", what, SDL_GetError()));
     return result;
+}
+
+/// The graphics driver makes some tables once and never frees them. If it were unloaded with the window, they would be
+/// lost each time, and the leak checker could not tell whose they were.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> names;
+    const auto collect = [](dl_phdr_info* library, size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &names);
+    for (const std::string& name : names) {
+        if (void* library = dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(library);
+    }
 }
 
 /// The video library, from start to shutdown.
@@ -65,6 +82,7 @@ struct Window::Native {
         Screen::SetResolution(options.width, options.height, false);
         window = Open();
         context.reset(Checked(SDL_GL_CreateContext(window.get()), "create a GL ES 3 context"));
+        KeepLibrariesLoaded();
         SDL_GL_SetSwapInterval(0);
         ReportSize();
     }
