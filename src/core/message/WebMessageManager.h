@@ -37,7 +37,7 @@ private:
 };
 
 /// The place for compiled pre-handlers. The scripts deal with these replies themselves, so all are empty.
-class WebMessagePreHandler : public Singleton<WebMessagePreHandler> {
+class WebMessagePreHandler : public UnownedSingleton<WebMessagePreHandler> {
 public:
     void Init() {}
     void PreHandler_WebCode_Attendance(const MobaMessage&) {}

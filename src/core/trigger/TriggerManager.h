@@ -16,7 +16,7 @@ namespace vuror {
 
 using TriggerRef = std::shared_ptr<VTrigger>;
 
-class TriggerManager : public Singleton<TriggerManager> {
+class TriggerManager : public UnownedSingleton<TriggerManager> {
 public:
     /// Null for a kind that has no trigger class.
     static TriggerRef CreateTrigger(TriggerType type);

@@ -7,7 +7,7 @@
 
 namespace vuror {
 
-class VTimer : public Singleton<VTimer> {
+class VTimer : public UnownedSingleton<VTimer> {
 public:
     static constexpr float time_interval = 1;
 
