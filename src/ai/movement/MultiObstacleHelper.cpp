@@ -1,0 +1,47 @@
+#include "ai/movement/MultiObstacleHelper.h"
+
+#include "platform/navigation/NavObstacle.h"
+
+namespace vuror {
+
+void MultiObstacleHelper::OnEnabled() {
+    template_ = object().Find(sub_obstacle_name);
+    if (!template_) template_ = SceneObject::Create(sub_obstacle_name, transform());
+    template_->GetOrAddComponent<NavObstacle>()->SetCarving(true);
+}
+
+void MultiObstacleHelper::Adjust() {
+    if (Num <= 0) Num = curNum;
+    if (template_) AdjustInterval(xyz, AdjustNum());
+}
+
+bool MultiObstacleHelper::AdjustNum() {
+    if (Num == curNum && xyz == curAxis) return false;
+
+    for (; curNum < Num; ++curNum) {
+        const Handle<SceneObject> copy = Instantiate(template_, transform());
+        copy->SetName(sub_obstacle_name);
+        copy->transform().ResetLocalPose();
+    }
+    for (; curNum > Num; --curNum) {
+        if (const Handle<Transform> first = transform().child(0)) DestroyImmediate(first->object());
+    }
+    // The row shrinks from its start, where the template is; one of the copies takes over.
+    if (!template_) template_ = object().Find(sub_obstacle_name);
+    curAxis = xyz;
+    return true;
+}
+
+void MultiObstacleHelper::AdjustInterval(Axis axis, bool changed) {
+    if ((!changed && curInterval == Interval) || axis < Axis::x || axis > Axis::z) return;
+
+    float place = -static_cast<float>(Num - 1) / 2;
+    for (Handle<Transform> child : transform().children()) {
+        Vec3 position = child->localPosition();
+        position[static_cast<int>(axis)] = place++ * Interval;
+        child->SetLocalPosition(position);
+    }
+    curInterval = Interval;
+}
+
+}  // namespace vuror
