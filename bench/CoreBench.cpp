@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "Allocations.h"
 #include "core/CoreTypes.h"
 #include "core/behaviour/MobaBehaviour.h"
 #include "core/log/ClientLogger.h"
@@ -50,11 +51,15 @@ void BM_BusDrain(benchmark::State& state) {
         listener->unitId = id;
         EntityMessageManager::AddListener(EntityMessageType::Entity_Wound, {listener.get(), &Listener::OnWound});
     }
-    for (auto _ : state) {
+    const auto sendAndDrain = [] {
         for (int i = 0; i < kMessages; ++i)
             EntityMessageManager::SendMsg(EntityMessageType::Entity_Wound, i % kHandlers, i);
         FrameLoop::RunFrame();
-    }
+    };
+    sendAndDrain();  // The queue grows to its working size.
+
+    const AllocationCounter allocations(state);
+    for (auto _ : state) sendAndDrain();
     state.counters["per_handler_call"] = benchmark::Counter(
         kMessages * kHandlers, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
