@@ -16,8 +16,10 @@ CLAMP_TO_EDGE = 33071
 def painted(colour, shape, joint=0):
     """The shape's triangle corners in a colour of the palette."""
     low, high = min(p[1] for p in shape.points), max(p[1] for p in shape.points)
-    return [Vertex(position, normal, palette.coordinates(colour, (position[1] - low) / (high - low)), joint)
-            for position, normal in shape.corners()]
+    return [
+        Vertex(position, normal, palette.coordinates(colour, (position[1] - low) / (high - low)), joint)
+        for position, normal in shape.corners()
+    ]
 
 
 def flat(width, depth, height=0):
@@ -36,8 +38,12 @@ class Document:
 
     def __init__(self):
         self.binary = bytearray()
-        self.json = {"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": []}],
-                     "samplers": [{"wrapS": CLAMP_TO_EDGE, "wrapT": CLAMP_TO_EDGE}]}
+        self.json = {
+            "asset": {"version": "2.0"},
+            "scene": 0,
+            "scenes": [{"nodes": []}],
+            "samplers": [{"wrapS": CLAMP_TO_EDGE, "wrapT": CLAMP_TO_EDGE}],
+        }
 
     def material(self, name, png, **properties):
         image = self._add("images", name=name, mimeType="image/png", bufferView=self._view(png))
@@ -48,14 +54,19 @@ class Document:
         numbers = {}
         indices = [numbers.setdefault(corner, len(numbers)) for corner in corners]
         indices[0::3], indices[2::3] = indices[2::3], indices[0::3]  # mirroring turns triangles inside out
-        attributes = {"POSITION": self._accessor([mirrored(v.position) for v in numbers], bounded=True),
-                      "NORMAL": self._accessor([mirrored(v.normal) for v in numbers]),
-                      "TEXCOORD_0": self._accessor([v.uv for v in numbers])}
+        attributes = {
+            "POSITION": self._accessor([mirrored(v.position) for v in numbers], bounded=True),
+            "NORMAL": self._accessor([mirrored(v.normal) for v in numbers]),
+            "TEXCOORD_0": self._accessor([v.uv for v in numbers]),
+        }
         if skinned:
             attributes["JOINTS_0"] = self._accessor([(v.joint, 0, 0, 0) for v in numbers], "B")
             attributes["WEIGHTS_0"] = self._accessor([(1, 0, 0, 0)] * len(numbers))
-        primitive = {"attributes": attributes, "material": material,
-                     "indices": self._accessor([(i,) for i in indices], "H")}
+        primitive = {
+            "attributes": attributes,
+            "material": material,
+            "indices": self._accessor([(i,) for i in indices], "H"),
+        }
         return self._add("meshes", name=name, primitives=[primitive])
 
     def node(self, name, parent=None, position=(0, 0, 0), **properties):
@@ -73,8 +84,9 @@ class Document:
     def animation(self, name, times, tracks):
         """Tracks map (node, "translation" or "rotation") to a value for each of the times."""
         clock = self._accessor([(time,) for time in times], bounded=True)
-        samplers = [{"input": clock, "output": self._accessor(list(map(mirrored, values)))}
-                    for values in tracks.values()]
+        samplers = [
+            {"input": clock, "output": self._accessor(list(map(mirrored, values)))} for values in tracks.values()
+        ]
         channels = [{"sampler": i, "target": {"node": node, "path": path}} for i, (node, path) in enumerate(tracks)]
         return self._add("animations", name=name, samplers=samplers, channels=channels)
 
@@ -100,5 +112,11 @@ class Document:
         if bounded:
             columns = list(zip(*layout.iter_unpack(data)))
             bounds = {"min": list(map(min, columns)), "max": list(map(max, columns))}
-        return self._add("accessors", bufferView=self._view(data), componentType=COMPONENT_TYPES[code],
-                         count=len(rows), type=ELEMENT_TYPES[len(rows[0])], **bounds)
+        return self._add(
+            "accessors",
+            bufferView=self._view(data),
+            componentType=COMPONENT_TYPES[code],
+            count=len(rows),
+            type=ELEMENT_TYPES[len(rows[0])],
+            **bounds,
+        )

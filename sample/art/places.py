@@ -14,11 +14,11 @@ WIDTH, DEPTH, PIXELS_PER_METRE = 80, 56, 25
 FIELD_X, FIELD_Z = 20, 7  # half the size of a battlefield's open ground
 
 Placed = namedtuple("Placed", "prop x z yaw size", defaults=[0, 1])
-Soil = namedtuple("Soil", "base light dark road road_edge specks")
+Soil = namedtuple("Soil", "base light dark road road_edge specks horizon")
 
-GRASS = Soil("#82c257", "#b2dc6a", "#4f9f50", "#e3c58c", "#c3ad6e", ["#fffdf0", "#ffe066", "#ffb3d1"])
-BOG = Soil("#4f8f7c", "#74b08a", "#35607a", "#93977f", "#62806f", ["#c9f5ff", "#d6b0ff"])
-ASH = Soil("#6f5868", "#957070", "#463850", "#a98c80", "#55435a", ["#ff8f35", "#ffcb3d"])
+GRASS = Soil("#82c257", "#b2dc6a", "#4f9f50", "#e3c58c", "#c3ad6e", ["#fffdf0", "#ffe066", "#ffb3d1"], "hill")
+BOG = Soil("#4f8f7c", "#74b08a", "#35607a", "#93977f", "#62806f", ["#c9f5ff", "#d6b0ff"], "crag")
+ASH = Soil("#6f5868", "#957070", "#463850", "#a98c80", "#55435a", ["#ff8f35", "#ffcb3d"], "crag")
 
 
 @dataclass
@@ -45,9 +45,17 @@ class Place:
 
     def surround(self, tall, low, half_x=FIELD_X, back=FIELD_Z, front=FIELD_Z):
         """Only low things stand between the camera and the open ground."""
-        self.scatter(tall, 60, lambda x, z: back + 2.5 < z < back + 11 or (abs(x) > half_x + 3 and -front < z < back + 3))
-        self.scatter(low, 40, lambda x, z: abs(x) < half_x + 6 and (back + 1 < z < back + 3 or -front - 5 < z < -front - 1.3),
-                     spacing=1.8)
+
+        def behind_or_beside(x, z):
+            return back + 2.5 < z < back + 11 or (abs(x) > half_x + 3 and -front < z < back + 3)
+
+        def along_the_edges(x, z):
+            return 2.5 < abs(x) < half_x + 6 and (back + 1 < z < back + 3 or -front - 5 < z < -front - 1.3)
+
+        self.scatter(tall, 70, behind_or_beside)
+        self.scatter(low, 36, along_the_edges, spacing=2)
+        for x in range(-40, 41, 8):
+            self.scenery.append(Placed(self.soil.horizon, x, 27, size=self.random.uniform(0.9, 1.4)))
 
     def to_glb(self):
         document = gltf.Document()
@@ -63,26 +71,44 @@ class Place:
 
     def _paint(self):
         soil = self.soil
-        layers = [glow("light", soil.light, (0, 0.7), (1, 0)), glow("dark", soil.dark, (0, 0.55), (1, 0)),
-                  glow("shadow", "#1d2a45", (0.45, 0.4), (1, 0)),
-                  tag("rect", x=-WIDTH / 2, y=-DEPTH / 2, width=WIDTH, height=DEPTH, fill=soil.base)]
-        layers += [tag("circle", cx=x, cy=z, r=self.random.uniform(2, 6), fill=self.random.choice(["url(#light)", "url(#dark)"]))
-                   for x, z in self._spots(170)]
+        layers = [
+            glow("light", soil.light, (0, 0.7), (1, 0)),
+            glow("dark", soil.dark, (0, 0.55), (1, 0)),
+            glow("shadow", "#1d2a45", (0.45, 0.4), (1, 0)),
+            tag("rect", x=-WIDTH / 2, y=-DEPTH / 2, width=WIDTH, height=DEPTH, fill=soil.base),
+        ]
+        layers += [
+            tag(
+                "circle",
+                cx=x,
+                cy=z,
+                r=self.random.uniform(2, 6),
+                fill=self.random.choice(["url(#light)", "url(#dark)"]),
+            )
+            for x, z in self._spots(170)
+        ]
         for colour in (soil.light, soil.dark):
             tufts = "".join(f"M{x - 0.16:.2f} {z + 0.2:.2f}l.1-.2m.06 0v.3m.06-.3l.1.2" for x, z in self._spots(1100))
             layers.append(stroke(tufts, colour, 0.06))
         layers += [tag("circle", cx=x, cy=z, r=0.08, fill=self.random.choice(soil.specks)) for x, z in self._spots(900)]
         for colour, margin, opacity in ((soil.road_edge, 1.1, 0.35), (soil.road_edge, 0.4, 1), (soil.road, 0, 1)):
             layers += [stroke(path, colour, width + margin, opacity=opacity) for path, width in self.roads]
-        layers += [tag("ellipse", cx=x, cy=z, rx=self.random.uniform(0.1, 0.35), ry=0.12, fill=soil.road_edge, opacity=0.55)
-                   for x, z in self._spots(900)]
+        layers += [
+            tag("ellipse", cx=x, cy=z, rx=self.random.uniform(0.1, 0.35), ry=0.12, fill=soil.road_edge, opacity=0.55)
+            for x, z in self._spots(900)
+        ]
         for circle in self.paving:
             layers += self._flagstones(*circle)
         for placed in self.scenery + list(self.landmarks.values()):
             reach = placed.size * max(abs(p[0]) for shape in props.ALL[placed.prop].values() for p in shape.points)
-            layers.append(tag("ellipse", cx=placed.x + 0.2, cy=placed.z, rx=reach * 1.35, ry=reach * 1.1, fill="url(#shadow)"))
-        return to_png((WIDTH * PIXELS_PER_METRE, DEPTH * PIXELS_PER_METRE), (-WIDTH / 2, -DEPTH / 2, WIDTH, DEPTH),
-                      [tag("g", *layers, transform="scale(1 -1)")])
+            layers.append(
+                tag("ellipse", cx=placed.x + 0.2, cy=placed.z, rx=reach * 1.35, ry=reach * 1.1, fill="url(#shadow)")
+            )
+        return to_png(
+            (WIDTH * PIXELS_PER_METRE, DEPTH * PIXELS_PER_METRE),
+            (-WIDTH / 2, -DEPTH / 2, WIDTH, DEPTH),
+            [tag("g", *layers, transform="scale(1 -1)")],
+        )
 
     def _spots(self, count):
         return [(self.random.uniform(-WIDTH, WIDTH) / 2, self.random.uniform(-DEPTH, DEPTH) / 2) for _ in range(count)]
@@ -92,9 +118,18 @@ class Place:
         yield tag("circle", cx=x, cy=z, r=0.45, fill=self.soil.road)
         for ring in range(1, radius + 1):
             length = math.tau * ring / (ring * 4 + 1)
-            yield tag("circle", cx=x, cy=z, r=ring, fill="none", stroke=self.soil.road, stroke_width=0.88,
-                      stroke_dasharray=f"{length - 0.12:.3f} 0.12", stroke_dashoffset=self.random.uniform(0, length),
-                      opacity=self.random.uniform(0.6, 1))
+            yield tag(
+                "circle",
+                cx=x,
+                cy=z,
+                r=ring,
+                fill="none",
+                stroke=self.soil.road,
+                stroke_width=0.88,
+                stroke_dasharray=f"{length - 0.12:.3f} 0.12",
+                stroke_dashoffset=self.random.uniform(0, length),
+                opacity=self.random.uniform(0.6, 1),
+            )
 
 
 def stroke(path, colour, width, **more):
@@ -102,8 +137,11 @@ def stroke(path, colour, width, **more):
 
 
 def corners_of(placed):
-    return [corner for colour, shape in props.ALL[placed.prop].items()
-            for corner in gltf.painted(colour, shape.sized(placed.size).turned(y=placed.yaw).at(placed.x, 0, placed.z))]
+    return [
+        corner
+        for colour, shape in props.ALL[placed.prop].items()
+        for corner in gltf.painted(colour, shape.sized(placed.size).turned(y=placed.yaw).at(placed.x, 0, placed.z))
+    ]
 
 
 def row(prop, xs, z):
@@ -142,21 +180,32 @@ def arena():
 
 
 def town():
-    roads = ["M0 8V-30", "M-42 -4C-25 0-14 -4 0 -2S25 -5 42 -1", "M-9 -2V3", "M9 -2V3", "M-17 -2V2", "M17 -2V2"]
-    place = Place("town", GRASS, roads=[(road, 2.6) for road in roads], paving=[(0, -2, 4)], landmarks={
-        "Castle": Placed("castle", 0, 8), "Tavern": Placed("tavern", -9, 4.5), "Forge": Placed("forge", 9.5, 4.5),
-        "Arena": Placed("colosseum", -17.5, 4), "Portal": Placed("portal", 17, 3)})
+    roads = ["M0 8V-30", "M-42 -4C-25 0-14 -4 0 -2S25 -5 42 -1", "M-9 -2V3", "M9.5 -1.5V3", "M-17 -2V2", "M17 -2V2"]
+    place = Place(
+        "town",
+        GRASS,
+        roads=[(road, 2.6) for road in roads],
+        paving=[(0, -2, 4)],
+        landmarks={
+            "Castle": Placed("castle", 0, 8),
+            "Tavern": Placed("tavern", -9, 4.5),
+            "Forge": Placed("forge", 9.5, 4.5),
+            "Arena": Placed("colosseum", -17.5, 4),
+            "Portal": Placed("portal", 17, 3),
+        },
+    )
     place.scenery += [Placed("fountain", 0, -2), Placed("cottage", -9, -8, -15), Placed("cottage", 11, -8.5, 20)]
     place.scenery += row("wall", [*range(-26, -5, 4), *range(6, 27, 4)], 10) + row("tower", (-28, -14, 14, 28), 10)
     place.scenery += row("lamp", (-13, -4.5, 4.5, 13), 0.6) + row("cherry", (-22.5, 21.5), 6.5)
     place.scenery += row("fence", (-17, -14.4, -4.6, 4.6, 16, 18.6), -7) + row("blue_banner", (-2.2, 2.2), 3.4)
-    place.surround(["oak", "elm", "pine", "cherry"], ["bush", "bush", "rock"], half_x=23, back=10, front=9)
+    place.surround(["oak", "elm", "pine", "cherry"], ["bush", "bush", "rock"], half_x=23, back=10, front=10.5)
     return place
 
 
 def prop_glb(name):
     document = gltf.Document()
-    document.node(name, mesh=document.mesh(name, corners_of(Placed(name, 0, 0)), document.material("palette", palette.texture())))
+    colours = document.material("palette", palette.texture())
+    document.node(name, mesh=document.mesh(name, corners_of(Placed(name, 0, 0)), colours))
     return document.to_bytes()
 
 

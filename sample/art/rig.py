@@ -86,8 +86,10 @@ class Figure:
         self.wear_on_head(white=ball(0.05, 4).at(0.33, 0.06, 0.97).paired())
 
     def add_smile(self):
-        self.wear_on_head(blush=ball(0.15, 6).scaled(y=0.6, z=0.35).turned(15, 38).at(0.56, -0.31, 0.72).paired(),
-                          crimson=ball(0.09, 6).scaled(y=0.5, z=0.5).at(0, -0.38, 0.88))
+        self.wear_on_head(
+            blush=ball(0.15, 6).scaled(y=0.6, z=0.35).turned(15, 38).at(0.56, -0.31, 0.72).paired(),
+            crimson=ball(0.09, 6).scaled(y=0.5, z=0.5).at(0, -0.38, 0.88),
+        )
 
     def to_glb(self):
         document = gltf.Document()
@@ -107,8 +109,11 @@ class Figure:
     def _add_clip(self, document, nodes, name, seconds, motion):
         frames = math.ceil(seconds * FRAMES_PER_SECOND)
         poses = [motion(frame / frames) for frame in range(frames + 1)]
-        tracks = {(node, "rotation"): [quaternion(*pose.get(bone, clips.ZERO)) for pose in poses]
-                  for bone, node in nodes.items() if any(bone in pose for pose in poses)}
+        tracks = {
+            (node, "rotation"): [quaternion(*pose.get(bone, clips.ZERO)) for pose in poses]
+            for bone, node in nodes.items()
+            if any(bone in pose for pose in poses)
+        }
         shifts = [add((0, 1, 0), pose.get(clips.SHIFT, clips.ZERO)) for pose in poses]
         tracks[nodes[ROOT], "translation"] = [times(shift, self.leg * self.size) for shift in shifts]
         document.animation(name, [seconds * frame / frames for frame in range(frames + 1)], tracks)

@@ -27,8 +27,12 @@ def unit(a):
 def quaternion(x, y, z):
     """The rotation about z, then x, then y, as (x, y, z, w)."""
     (sx, cx), (sy, cy), (sz, cz) = ((math.sin(a * math.pi / 360), math.cos(a * math.pi / 360)) for a in (x, y, z))
-    return (cy * sx * cz + sy * cx * sz, sy * cx * cz - cy * sx * sz,
-            cy * cx * sz - sy * sx * cz, cy * cx * cz + sy * sx * sz)
+    return (
+        cy * sx * cz + sy * cx * sz,
+        sy * cx * cz - cy * sx * sz,
+        cy * cx * sz - sy * sx * cz,
+        cy * cx * cz + sy * sx * sz,
+    )
 
 
 def rotate(rotation, point):
@@ -163,4 +167,4 @@ def hoop(radius, thickness, sides=10):
     """A ring lying flat about the y axis."""
     section = [(radius - thickness, 0), (radius, -thickness), (radius + thickness, 0), (radius, thickness)]
     closed = lathe(*section, section[0], sides=sides)
-    return replace(closed, triangles=closed.triangles[:8 * sides])
+    return replace(closed, triangles=closed.triangles[: 8 * sides])

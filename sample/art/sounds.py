@@ -11,15 +11,30 @@ ECHO_STEPS = 3
 # Per tune: seconds a step, the lead's timbre, a drum pattern, a chord for each bar, and the melody. In a melody a
 # letter is a note (a capital is an octave higher, "#" sharpens), "-" holds it for another step and "." is a rest.
 TUNES = {
-    "town": (0.3, "flute", "....h...", "C Am F G C Am F G F G Em Am F G C C",
-             "e-g-C-g- a-e-a--- f-a-C-a- g---d--- e-g-C-D- E-C-a--- a-C-D-C- b---g--- "
-             "a-C-F-E- D---b-g- g-b-E-D- C---a--- a-gaC-a- g-abD-b- C---g-e- C-----.."),
-    "battle": (0.2, "horn", "k.h.s.hk", "Am Am F G Am Am F E F G Am Am F G E E",
-               "a--eaabC b-a-e--- f--cffga g-d-g--- a--eaabC D-C-E--- F-E-D-C- b---g#--- "
-               "C--aC-F- D--bD-G- E-DCD-Cb a---e--- f-a-C-F- G-F-E-D- E--bE--b g#-b-E-.."),
-    "boss": (0.18, "horn", "k.kks.kh", "Dm Dm A# A Dm Dm Gm A A# C Dm Dm Gm A# A A",
-             "d--d-fe- d---a--- a#--a-gf- e---c#--- d--d-fa- D---C-a- a#-a-g-f- e---a--- "
-             "D--Da#-f- E--EC-g- F-E-D-a- D------- g-a#-D-G- F-D-a#-f- e-a-C#-E- a-----.."),
+    "town": (
+        0.3,
+        "flute",
+        "....h...",
+        "C Am F G C Am F G F G Em Am F G C C",
+        "e-g-C-g- a-e-a--- f-a-C-a- g---d--- e-g-C-D- E-C-a--- a-C-D-C- b---g--- "
+        "a-C-F-E- D---b-g- g-b-E-D- C---a--- a-gaC-a- g-abD-b- C---g-e- C-----..",
+    ),
+    "battle": (
+        0.2,
+        "horn",
+        "k.h.s.hk",
+        "Am Am F G Am Am F E F G Am Am F G E E",
+        "a--eaabC b-a-e--- f--cffga g-d-g--- a--eaabC D-C-E--- F-E-D-C- b---g#--- "
+        "C--aC-F- D--bD-G- E-DCD-Cb a---e--- f-a-C-F- G-F-E-D- E--bE--b g#-b-E-..",
+    ),
+    "boss": (
+        0.18,
+        "horn",
+        "k.kks.kh",
+        "Dm Dm A# A Dm Dm Gm A A# C Dm Dm Gm A# A A",
+        "d--d-fe- d---a--- a#--a-gf- e---c#--- d--d-fa- D---C-a- a#-a-g-f- e---a--- "
+        "D--Da#-f- E--EC-g- F-E-D-a- D------- g-a#-D-G- F-D-a#-f- e-a-C#-E- a-----..",
+    ),
 }
 
 
@@ -37,10 +52,17 @@ def melody(timbre, text, step, octave=0):
 
 def music(name):
     step, timbre, beat, chords, tune = TUNES[name]
-    drums = {"k": (1.1, glide("flute", 130, 35, 0.16, 16)), "s": (0.4, hiss(0.7, 0.3, 0.14, 22)),
-             "h": (0.12, hiss(1, 1, 0.06, 50))}
+    drums = {
+        "k": (1.1, glide("flute", 130, 35, 0.16, 16)),
+        "s": (0.4, hiss(0.7, 0.3, 0.14, 22)),
+        "h": (0.12, hiss(1, 1, 0.06, 50)),
+    }
     lead = melody(timbre, tune, step)
-    events = [(time + step * delay, volume, sound) for time, _, sound in lead for delay, volume in ((0, 0.6), (ECHO_STEPS, 0.12))]
+    events = [
+        (time + step * delay, volume, sound)
+        for time, _, sound in lead
+        for delay, volume in ((0, 0.6), (ECHO_STEPS, 0.12))
+    ]
     for bar, chord in enumerate(chords.split()):
         root = (PITCHES[chord[0].lower()] + ("#" in chord) + 5) % 12 - 17
         third = 3 if "m" in chord else 4
@@ -59,7 +81,9 @@ def jingle(timbre, text, step, octave=0):
 
 
 def thud(pitch, seconds):
-    return mix((0, 1, glide("bass", pitch, pitch / 4, seconds, 4 / seconds)), (0, 0.8, hiss(0.5, 0.03, seconds, 5 / seconds)))
+    return mix(
+        (0, 1, glide("bass", pitch, pitch / 4, seconds, 4 / seconds)), (0, 0.8, hiss(0.5, 0.03, seconds, 5 / seconds))
+    )
 
 
 EFFECTS = {
@@ -78,13 +102,21 @@ EFFECTS = {
     "sound_frost": lambda: mix((0, 0.6, jingle("bell", "BGEbg--", 0.05, 1)), (0, 0.3, hiss(1, 0.5, 0.5, 7))),
     "sound_heal": lambda: jingle("bell", "cegCE----", 0.08, 1),
     "sound_death": lambda: mix((0, 1, glide("pluck", 380, 80, 0.45)), (0.3, 0.8, thud(120, 0.25))),
-    "sound_roar": lambda: mix((0, 1, glide("horn", 95, 55, 1.1)), (0, 1, glide("horn", 118, 62, 1.1)), (0, 2, hiss(0.15, 0.04, 1.1, 2))),
+    "sound_roar": lambda: mix(
+        (0, 1, glide("horn", 95, 55, 1.1)), (0, 1, glide("horn", 118, 62, 1.1)), (0, 2, hiss(0.15, 0.04, 1.1, 2))
+    ),
     "sound_star": lambda: jingle("bell", "bE----", 0.07, 1),
-    "sound_victory": lambda: mix((0, 1, jingle("horn", "gggC--gCE-----", 0.13)), (0, 0.6, jingle("horn", "eeeg--egC-----", 0.13))),
+    "sound_victory": lambda: mix(
+        (0, 1, jingle("horn", "gggC--gCE-----", 0.13)), (0, 0.6, jingle("horn", "eeeg--egC-----", 0.13))
+    ),
     "sound_defeat": lambda: jingle("flute", "e-d#-d-c#-----", 0.18),
-    **{f"voice_{hero}": lambda pitch=pitch: mix((0, 1, glide("horn", pitch, pitch * 1.2, 0.11)),
-                                                (0.13, 1, glide("horn", pitch * 1.5, pitch * 1.25, 0.22, 6)))
-       for hero, pitch in {"knight": 190, "archer": 330, "mage": 140, "witch": 390, "healer": 460}.items()},
+    **{
+        f"voice_{hero}": lambda pitch=pitch: mix(
+            (0, 1, glide("horn", pitch, pitch * 1.2, 0.11)),
+            (0.13, 1, glide("horn", pitch * 1.5, pitch * 1.25, 0.22, 6)),
+        )
+        for hero, pitch in {"knight": 190, "archer": 330, "mage": 140, "witch": 390, "healer": 460}.items()
+    },
 }
 
 

@@ -1,4 +1,4 @@
-"""Textures for particles, beams and marks on the ground. They are white, to be tinted, and drawn in a view of -1 to 1."""
+"""Textures for particles, beams and marks on the ground. They are white, to be tinted, and span -1 to 1."""
 
 import random
 
@@ -27,19 +27,32 @@ def smoke():
     chance = random.Random("smoke")
     return [glow("puff", "white", (0.3, 0.6), (1, 0))] + [
         tag("circle", cx=chance.uniform(-0.45, 0.45), cy=chance.uniform(-0.45, 0.45), r=0.5, fill="url(#puff)")
-        for _ in range(9)]
+        for _ in range(9)
+    ]
 
 
 def noise():
-    return [tag("filter", tag("feTurbulence", type="fractalNoise", baseFrequency=4, numOctaves=3),
-                tag("feColorMatrix", values="2 0 0 0 -.5 " * 3 + "0 0 0 0 1"), id="noise", color_interpolation_filters="sRGB"),
-            tag("rect", x=-1, y=-1, width=2, height=2, filter="url(#noise)")]
+    return [
+        tag(
+            "filter",
+            tag("feTurbulence", type="fractalNoise", baseFrequency=4, numOctaves=3),
+            tag("feColorMatrix", values="2 0 0 0 -.5 " * 3 + "0 0 0 0 1"),
+            id="noise",
+            color_interpolation_filters="sRGB",
+        ),
+        tag("rect", x=-1, y=-1, width=2, height=2, filter="url(#noise)"),
+    ]
 
 
 def beam():
-    stops = [tag("stop", offset=at, stop_color="white", stop_opacity=alpha)
-             for at, alpha in ((0, 0), (0.35, 0.45), (0.45, 1), (0.55, 1), (0.65, 0.45), (1, 0))]
-    return [tag("linearGradient", *stops, id="beam", x2=0, y2=1), tag("rect", x=-1, y=-1, width=2, height=2, fill="url(#beam)")]
+    stops = [
+        tag("stop", offset=at, stop_color="white", stop_opacity=alpha)
+        for at, alpha in ((0, 0), (0.35, 0.45), (0.45, 1), (0.55, 1), (0.65, 0.45), (1, 0))
+    ]
+    return [
+        tag("linearGradient", *stops, id="beam", x2=0, y2=1),
+        tag("rect", x=-1, y=-1, width=2, height=2, fill="url(#beam)"),
+    ]
 
 
 HALO = disc((0, 0.5), (1, 0))
@@ -53,10 +66,15 @@ ALL = {
     "smoke": smoke(),
     "flame": HALO + [filled("M0-.9C.1-.4.55-.1.5.35A.5.5 0 0 1-.5.35C-.55 0-.1-.3 0-.9", opacity=0.85)],
     "snowflake": HALO + spokes(6, outlined("path", 0.09, d="M0 0V-.85M-.2-.7L0-.5.2-.7")),
-    "cross": HALO + spokes(2, outlined("path", 0.32, d="M0-.5V.5")),
+    "cross": HALO + spokes(4, outlined("path", 0.32, d="M0-.5V0")),
     "slash": [filled(f"M-.95.2A.96.96 0 0 1 .95.2A1 {bulge} 0 0 0-.95.2", opacity=0.4) for bulge in (0.3, 0.6, 0.85)],
-    "rune": [outlined("circle", 0.04, r=0.95), outlined("circle", 0.025, r=0.78), outlined("circle", 0.025, r=0.38),
-             *spokes(6, outlined("path", 0.025, d="M-.675-.39H.675")), *spokes(18, outlined("path", 0.05, d="M-.05-.865H.05"))],
+    "rune": [
+        outlined("circle", 0.04, r=0.95),
+        outlined("circle", 0.025, r=0.78),
+        outlined("circle", 0.025, r=0.38),
+        *spokes(7, outlined("path", 0.025, d="M0-.78Q.25-.55 0-.38Q-.25-.55 0-.78")),
+        *spokes(18, outlined("path", 0.05, d="M-.05-.865H.05")),
+    ],
     "range": RIM,
     "pointer": [filled("M0-.9L.7.1H.28V.85H-.28V.1H-.7z")],
     "beam": beam(),

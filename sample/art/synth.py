@@ -12,19 +12,28 @@ RATE = 22050
 ATTACK, RELEASE = 0.006, 0.04
 
 # The strengths of the harmonics, and how fast a note dies away.
-TIMBRES = {"pluck": ((1, 0.5, 0.25, 0.12), 5), "flute": ((1, 0.2, 0.1), 1.2), "horn": ((1, 0.6, 0.45, 0.25, 0.15), 1.5),
-           "bass": ((1, 0.45, 0.15), 3), "bell": ((1, 0, 0.3, 0, 0, 0.12), 4)}
+TIMBRES = {
+    "pluck": ((1, 0.5, 0.25, 0.12), 5),
+    "flute": ((1, 0.2, 0.1), 1.2),
+    "horn": ((1, 0.6, 0.45, 0.25, 0.15), 1.5),
+    "bass": ((1, 0.45, 0.15), 3),
+    "bell": ((1, 0, 0.3, 0, 0, 0.12), 4),
+}
 
 
 def shaped(samples, decay):
     length = len(samples)
-    return [s * math.exp(-decay * i / RATE) * min(1, i / (ATTACK * RATE), (length - i) / (RELEASE * RATE))
-            for i, s in enumerate(samples)]
+    return [
+        s * math.exp(-decay * i / RATE) * min(1, i / (ATTACK * RATE), (length - i) / (RELEASE * RATE))
+        for i, s in enumerate(samples)
+    ]
 
 
 @functools.cache
 def one_cycle(timbre):
-    return [sum(a * math.sin(math.tau * (n + 1) * i / 1024) for n, a in enumerate(TIMBRES[timbre][0])) for i in range(1024)]
+    return [
+        sum(a * math.sin(math.tau * (n + 1) * i / 1024) for n, a in enumerate(TIMBRES[timbre][0])) for i in range(1024)
+    ]
 
 
 def glide(timbre, start, end, seconds, decay=None):

@@ -1,6 +1,7 @@
 #include "platform/animation/Animator.h"
 
 #include "AnimationTest.h"
+#include "platform/os/Files.h"
 
 namespace vuror::platform {
 namespace {
@@ -191,6 +192,37 @@ TEST_F(AnimatorTest, OutlivesItsBonesClipsAndController) {
     animator->Play("run");
     RunFrames(2);
     EXPECT_EQ(animator->status().nameHash, 0);
+}
+
+TEST_F(AnimatorTest, SampleFiguresAnswerEachRequestFromTheRightStates) {
+    struct Case {
+        std::string_view from;
+        std::vector<std::string_view> raised;
+        std::string_view to;
+    };
+    const Case cases[] = {
+        {"breath", {"IsMove"}, "run"},
+        {"attack2", {"IsMove", "StopAction"}, "run"},
+        {"attack2", {"StopAction"}, "attack2"},
+        {"attack2", {"IsHitUp"}, "attack2"},
+        {"run", {"IsMove", "IsHitUp"}, "hit"},
+        {"attack1", {"Conjure"}, "conjure1"},
+        {"conjure1", {}, "breath"},
+        {"conjure1", {"Conjure", "IsHitStun"}, "stun"},
+        {"stun", {"IsHitStun", "IsDeath"}, "death"},
+        {"death", {"IsMove", "StopAction", "IsHitStun", "Conjure"}, "death"},
+        {"breath", {"IsAppear"}, "appear"},
+    };
+    const std::string text = ReadWholeFile(sourceDir() / "sample/art/figure.controller");
+    const AssetRef<AnimatorController> controller = AnimatorController::Read("figure", ParseJson(text));
+    EXPECT_EQ(controller->clips().at(7)->name(), "death");
+    for (const auto& [from, raised, to] : cases) {
+        animator->SetController(controller);
+        animator->Play(from);
+        for (std::string_view parameter : raised) animator->SetInteger(NameHash(parameter), 1);
+        RunFrames(3);
+        EXPECT_TRUE(IsIn(to)) << from << " to " << to;
+    }
 }
 
 TEST_F(AnimatorTest, MalformedControllersSayWhatIsWrong) {

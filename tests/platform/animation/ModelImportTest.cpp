@@ -4,6 +4,9 @@
 
 #include "AnimationTest.h"
 #include "platform/animation/Animator.h"
+#include "platform/assets/AssetLibrary.h"
+#include "platform/assets/AssetLoaders.h"
+#include "platform/assets/LooseFiles.h"
 #include "platform/base/Random.h"
 #include "platform/os/Files.h"
 #include "platform/render/Camera.h"
@@ -77,6 +80,25 @@ TEST_F(ModelImportTest, NodesSkinsAndClipsArriveMirroredIntoOurSpace) {
     flag->GetComponentInChildren<SkinnedMeshRenderer>()->BakePose(*baked);
     EXPECT_THAT(baked->bounds().max, IsAt(2, 3, 0));
     EXPECT_THAT(baked->geometry().vertices[0].normal, IsAt(0, 0, 1));
+}
+
+TEST_F(ModelImportTest, TemplatesUseModelsTheirPartsAndControllersFromContent) {
+    RegisterAssetsTypes(types());
+    WriteTempFile("art/flag.gltf", kFlag);
+    WriteTempFile("art/flag.bin", {reinterpret_cast<const char*>(kFlagData), sizeof kFlagData});
+    WriteTempFile("art/flag.controller", R"({"clips": ["bend"], "states": [{"name": "bend"}]})");
+    WriteTempFile("pole.template", R"({"children": [{"name": "Model", "template": {"asset": "art/flag.gltf"},
+        "components": [{"class": "Animator", "controller": {"asset": "art/flag.controller"}}]}]})");
+    WriteTempFile("art/thief.gltf", ReplaceAll(kFlag, "flag.bin", "../../../../../../../../bin/sh"));
+    auto files = std::make_shared<LooseFiles>();
+    files->AddFolder(tempDir());
+    AssetLibrary library(files);
+
+    Handle<SceneObject> pole = Instantiate(library.Load("pole.template").As<Template>());
+    RunFrames(40);
+    EXPECT_THAT(pole->transform().Find("Model/Base/Tip")->position(), IsAt(0, 3, 0));
+    EXPECT_TRUE(library.Load("art/flag.gltf#bend").As<AnimationClip>());
+    EXPECT_THAT([&] { library.Load("art/thief.gltf"); }, ThrowsMessage<ContentError>(HasSubstr("art/thief.gltf")));
 }
 
 TEST_F(ModelImportTest, ModelIsDrawnFromItsFrontInMidAnimation) {
