@@ -78,7 +78,7 @@ Vec2 ScrollView::remainingGlide() const {
 }
 
 Vec2 ScrollView::Overshoot() const {
-    if (!restrictWithinPanel) return {};
+    if (!restrictWithinPanel && !isReturning_) return {};
     const Vec3 low = viewBounds().min - contentBounds().min;
     const Vec3 high = viewBounds().max - contentBounds().max;
     // The start of the content, its left and top, is tested first: short content rests there.
@@ -101,15 +101,15 @@ void ScrollView::MoveBy(Vec2 delta) {
 
 void ScrollView::SpringBy(Vec2 delta) {
     wasPlaced_ = true;
-    velocity_ = {};
+    StopSpring();
     springRemaining_ = delta;
-    isSettling_ = false;
 }
 
 void ScrollView::StopSpring() {
     velocity_ = {};
     springRemaining_.reset();
     isSettling_ = false;
+    isReturning_ = false;
 }
 
 void ScrollView::ScrollTo(Vec2 fraction) {
@@ -200,13 +200,14 @@ void ScrollView::OnLateFrame() {
 void ScrollView::Glide(float seconds) {
     const bool springs = dragEffect == DragEffect::MomentumAndSpring;
     const Vec2 overshoot = Overshoot();
-    const float rate = overshoot == Vec2{0, 0} ? kGlideRate : kBrakeRate;
+    isReturning_ = overshoot != Vec2{0, 0};
+    const float rate = isReturning_ ? kBrakeRate : kGlideRate;
     const Vec2 lost = velocity_ * Eased(rate, seconds);
     velocity_ -= lost;
     if (Length(velocity_) < kRestingSpeed) velocity_ = {};
 
     const bool isNear = Length(overshoot) < kRestingDistance;
-    isSettling_ = velocity_ != Vec2{0, 0} || overshoot != Vec2{0, 0} || lost != Vec2{0, 0};
+    isSettling_ = velocity_ != Vec2{0, 0} || isReturning_ || lost != Vec2{0, 0};
     MoveBy(lost / rate + overshoot * (isNear ? 1 : Eased(kSpringRate, seconds)));
     if (springs || isExpired() || Overshoot() == Vec2{0, 0}) return;
     velocity_ = {};

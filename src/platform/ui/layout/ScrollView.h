@@ -111,6 +111,8 @@ private:
     bool isDragging_ = false;
     /// From a release until it has come to rest inside its bounds.
     bool isSettling_ = false;
+    /// Content on its way back goes all the way, even if a recycling list lifts the restriction meanwhile.
+    bool isReturning_ = false;
     Vec2 draggedInFrame_;
     Vec2 velocity_;
     std::optional<Vec2> springRemaining_;
