@@ -237,7 +237,7 @@ TEST_F(ControlsTest, ScriptsSetWidgetsAndHookCallbacks) {
         local label = button.target
         button.onClick = function() label.text = "Wait" end
         button.onClick:Add(function()
-            local tween = UI.AlphaTween.Begin(button, 0.1, 0.5)
+            local tween = UI.AlphaTween.Begin(button.object, 0.1, 0.5)
             tween:SetOnFinished(function() result = label.text .. " " .. label.alpha .. " " .. tween.to end)
         end))");
     Tap({0, 0});

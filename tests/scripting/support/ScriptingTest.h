@@ -12,7 +12,7 @@
 
 namespace vuror {
 
-class ScriptingTest : public PlatformTest {
+class ScriptingTest : public virtual PlatformTest {
 protected:
     /// Registers the types from the platform's binding layer up to the Lua host.
     ScriptingTest();

@@ -16,7 +16,7 @@ int CountPixels(const Image& image, const testing::Matcher<Color>& matcher);
 
 /// The platform with an off-screen display, for tests of what is drawn. With VUROR_SCREENSHOTS set to a folder, each
 /// test leaves its last picture there.
-class PixelTest : public PlatformTest {
+class PixelTest : public virtual PlatformTest {
 protected:
     static constexpr int kWidth = 320;
     static constexpr int kHeight = 240;
