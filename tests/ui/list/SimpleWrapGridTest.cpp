@@ -1,0 +1,86 @@
+#include "ui/list/ListTest.h"
+
+namespace vuror {
+namespace {
+
+class SimpleWrapGridTest : public ListTest {
+protected:
+    void ShowGrid(Vec2 size, std::string_view movement, int perLine = 1) {
+        ShowList(size, fmt::format(R"({{"class": "ScrollView", "movement": "{}"}})", movement),
+                 fmt::format(R"({{"class": "UISimpleWrapGrid", "maxPerLine": {}}})", perLine));
+    }
+};
+
+TEST_F(SimpleWrapGridTest, ASeekPastTheLastPageEndsFlushWithTheFarEdge) {
+    ShowGrid({100, 550}, "Vertical");
+    Do("grid:SetParam(item, bind, 20, 18)");
+    EXPECT_EQ(items->childCount(), 7);
+    EXPECT_EQ(TakeNotes(), "15 16 17 18 19 20 14");
+    EXPECT_THAT(view->transform().localPosition(), IsAt(0, 1450, 0));
+
+    ShowGrid({550, 100}, "Horizontal");
+    Do("grid:SetParam(item, bind, 20, 18)");
+    EXPECT_EQ(TakeNotes(), "15 16 17 18 19 20 14");
+    EXPECT_THAT(view->transform().localPosition(), IsAt(-1450, 0, 0));
+
+    ShowGrid({100, 500}, "Vertical");
+    Do("grid:SetParam(item, bind, 20, 20)");
+    EXPECT_EQ(Visible(), Range(16, 20));
+}
+
+TEST_F(SimpleWrapGridTest, APartialLastLineShowsNoEntryTwice) {
+    ShowGrid({300, 250}, "Vertical", 3);
+    Do("grid:SetParam(item, bind, 10, 4)");
+    EXPECT_EQ(TakeNotes(), "4 5 6 7 8 9 10 1 2 3");
+    EXPECT_EQ(Visible(), Range(4, 10));
+}
+
+TEST_F(SimpleWrapGridTest, DraggingReachesBothEndsWithTheSameFewObjects) {
+    ShowGrid({200, 250}, "Vertical", 2);
+    Do("grid.cullContent = true; grid:SetParam(item, bind, 41, 1)");
+    RunFrames();
+    const size_t objects = Scene::objectCount();
+    TakeNotes();
+
+    Drag({0, -100}, {0, 100});
+    EXPECT_EQ(TakeNotes(), "9 10");
+    EXPECT_EQ(Visible(), Range(5, 10));
+    FlickToEnd({0, 1});
+    EXPECT_EQ(Visible(), Range(37, 41));
+    EXPECT_NEAR(view->transform().localPosition().y, 2100 - 250, 0.1f);
+    FlickToEnd({0, -1});
+    EXPECT_EQ(Visible(), Range(1, 6));
+    EXPECT_NEAR(view->transform().localPosition().y, 0, 0.1f);
+    EXPECT_EQ(Scene::objectCount(), objects);
+}
+
+TEST_F(SimpleWrapGridTest, AShortListIgnoresTheSeekAndAnEmptyOneHasNoItems) {
+    ShowGrid({100, 550}, "Vertical");
+    Do("grid:SetParam(item, bind, 20, 10); notes = {}; grid:SetParam(item, bind, 5, 4)");
+    EXPECT_EQ(TakeNotes(), "1 2 3 4 5");
+    FlickToEnd({0, 1}, 1);
+    EXPECT_NEAR(view->transform().localPosition().y, 0, 0.1f);
+    Do("grid:SetParam(item, bind, 0, 1)");
+    EXPECT_EQ(items->childCount(), 0);
+
+    ShowGrid({100, 550}, "Unrestricted");
+    Do("grid:SetParam(item, bind, 5, 1)");
+    EXPECT_EQ(items->childCount(), 0);
+}
+
+TEST_F(SimpleWrapGridTest, ACallbackMayRefillOrDestroyTheGrid) {
+    ShowGrid({100, 250}, "Vertical");
+    Do("grid:SetParam(item, function(_, index) if index == 5 then grid:SetParam(item, bind, 2, 1) end end, 20, 1)");
+    Drag({0, -100}, {0, 100});
+    Advance(1);
+    EXPECT_EQ(Visible(), Range(1, 2));
+
+    Share("page", page);
+    Do(R"(grid:SetParam(item, function(_, index)
+        if index == 5 then Engine.Object.DestroyImmediate(page) end end, 20, 1))");
+    Drag({0, -100}, {0, 100});
+    EXPECT_FALSE(page);
+}
+
+}  // namespace
+}  // namespace vuror
