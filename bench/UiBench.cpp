@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/base/Time.h"
-#include "platform/scene/FrameLoop.h"
-#include "platform/scene/Template.h"
 #include "platform/base/TypeRegistry.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Graphics.h"
+#include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Template.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Sprite.h"
@@ -23,11 +23,13 @@ void ShowEntry(SceneObject& item, int index) {
 }
 
 void Fill(UISimpleWrapGrid& grid, Handle<SceneObject> item, int count) {
-    grid.SetParam(item, [](Handle<SceneObject> bound, int index) { ShowEntry(*bound, index); }, count, count / 2 - 30);
+    grid.SetParam(
+        item, [](Handle<SceneObject> bound, int index) { ShowEntry(*bound, index); }, count, count / 2 - 30);
 }
 
 void Fill(UIBetterGridView& grid, Handle<SceneObject> item, int count) {
-    grid.SetParam(item, [](Handle<Transform> bound, int index) { ShowEntry(bound->object(), index); }, count, count / 2 - 30);
+    grid.SetParam(
+        item, [](Handle<Transform> bound, int index) { ShowEntry(bound->object(), index); }, count, count / 2 - 30);
 }
 
 // Whole frames, without the rasteriser, of a four-column list that sweeps to and fro in the middle of its entries.

@@ -8,8 +8,8 @@ namespace vuror {
 
 ViewSpan::ViewSpan(const Panel& panel, const Transform& list, Axis axis) : axis_(axis) {
     // Through local poses where they lead there: the world's single precision blurs the far end of a long list.
-    const bool isDirectChild = list.parent().get() == &panel.transform() && list.localScale() == kOne &&
-                               list.localRotation() == kNoRotation;
+    const bool isDirectChild =
+        list.parent().get() == &panel.transform() && list.localScale() == kOne && list.localRotation() == kNoRotation;
     const Bounds view = panel.BoundsIn(isDirectChild ? panel.transform() : list);
     const float origin = isDirectChild ? list.localPosition()[axis] : 0;
     min_ = view.min[axis] - origin;

@@ -47,9 +47,8 @@ void RegisterRecyclingViews(TypeRegistry& types) {
         .Field("OpenLog", &RecyclingView::OpenLog);
 
     using Grid = UIBetterGridView;
-    types
-        .Enum<Grid::Arrangement>("UIBetterGridView.Arrangement", {{"Horizontal", Grid::Arrangement::Horizontal},
-                                                                  {"Vertical", Grid::Arrangement::Vertical}});
+    types.Enum<Grid::Arrangement>("UIBetterGridView.Arrangement", {{"Horizontal", Grid::Arrangement::Horizontal},
+                                                                   {"Vertical", Grid::Arrangement::Vertical}});
     types.Class<Grid, RecyclingView>("UIBetterGridView")
         .Field("arrangement", &Grid::arrangement)
         .Field("itemWidth", &Grid::itemWidth)

@@ -63,7 +63,8 @@ void RecyclingView::SeekTo(int seekIndex, bool binds) {
     mAuto = false;
     m_seekIndex = seekIndex;
     if (OpenLog) {
-        ClientLogger::Info("==> Seek : m_seekIndex = {}, itemCount = {}, m_MaxCount = {}", seekIndex, itemCount, m_MaxCount);
+        ClientLogger::Info("==> Seek : m_seekIndex = {}, itemCount = {}, m_MaxCount = {}", seekIndex, itemCount,
+                           m_MaxCount);
     }
 
     // A pool that holds all the data never recycles, so it has to start at the first entry and be scrolled.

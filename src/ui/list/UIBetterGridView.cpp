@@ -56,8 +56,8 @@ void UIBetterGridView::Clear() {
 void UIBetterGridView::WrapContent() {
     if (itemCount >= dataCount || !mPanel()) return;
     // The two layouts round differently when the pool's last line is not full.
-    const int64_t length = axis() == kAxisY ? int64_t{itemHeight} * (poolSize() / perLine())
-                                            : int64_t{itemWidth} * poolSize() / perLine();
+    const int64_t length =
+        axis() == kAxisY ? int64_t{itemHeight} * (poolSize() / perLine()) : int64_t{itemWidth} * poolSize() / perLine();
     RecycleLines(ViewSpan(*mPanel(), transform(), axis()), static_cast<float>(length) / 2);
 }
 
@@ -119,8 +119,8 @@ void UIBetterGridView::OnPoolCollected() {
 
 void UIBetterGridView::OnSlotPlaced(int slot) {
     if (!OpenLog) return;
-    ClientLogger::Info("==>ResetChildPositions : {} {} {} {}", mChildren[slot]->name(), slot / perLine(), slot % perLine(),
-                       Value(mChildren[slot]->localPosition()).ToText());
+    ClientLogger::Info("==>ResetChildPositions : {} {} {} {}", mChildren[slot]->name(), slot / perLine(),
+                       slot % perLine(), Value(mChildren[slot]->localPosition()).ToText());
 }
 
 void UIBetterGridView::LogSlots(std::string_view list, int stride) const {

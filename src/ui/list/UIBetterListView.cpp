@@ -54,7 +54,8 @@ bool UIBetterListView::UpdateItem(bool toFront, int source) {
     item->SetLocalPosition(mChildren[target]->localPosition() + (toFront ? -lineStep() : lineStep()));
     MoveSlots(source, 1, target);
     if (OpenLog) {
-        ClientLogger::Info("==> {}UpdateItem : item.localPosition   = {}", name(), Value(item->localPosition()).ToText());
+        ClientLogger::Info("==> {}UpdateItem : item.localPosition   = {}", name(),
+                           Value(item->localPosition()).ToText());
     }
 
     const int index = m_dataIndex;

@@ -96,7 +96,8 @@ void UISimpleWrapGrid::SortBasedOnScrollMovement() {
 }
 
 void UISimpleWrapGrid::SortAlphabetically() {
-    if (CacheScrollView()) SortAndLayOut([](const Transform& a, const Transform& b) { return Compare(a.name(), b.name()); });
+    if (CacheScrollView())
+        SortAndLayOut([](const Transform& a, const Transform& b) { return Compare(a.name(), b.name()); });
 }
 
 void UISimpleWrapGrid::SortAndLayOut(Comparison compare) {

@@ -25,7 +25,8 @@ void TweenAlphaGroup::Cache() {
         mRect = object().GetComponentsInChildren<Element>(Search::IncludeInactive);
         mSr = object().GetComponentsInChildren<SpriteRenderer>(Search::IncludeInactive);
         if (mRect.empty() && mSr.empty()) {
-            for (const Handle<Renderer>& renderer : object().GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
+            for (const Handle<Renderer>& renderer :
+                 object().GetComponentsInChildren<Renderer>(Search::IncludeInactive)) {
                 mMat.push_back(renderer->material());
             }
         }

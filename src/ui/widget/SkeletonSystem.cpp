@@ -13,7 +13,8 @@ Handle<SceneObject> SkeletonSystem::Play(const std::string& name, bool loop, con
         Log::Error("puppet文件名错误: {}", name);
         return nullptr;
     }
-    const Handle<SceneObject> object = Instantiate(ResourceManager::LoadPrefab(fmt::format("{}{}{}", PATH, name, SUFFIX)));
+    const Handle<SceneObject> object =
+        Instantiate(ResourceManager::LoadPrefab(fmt::format("{}{}{}", PATH, name, SUFFIX)));
     if (object) Hold(*object, name, loop, animationName);
     return object;
 }

@@ -56,8 +56,10 @@ void RegisterSkeletonSystem(TypeRegistry& types) {
         .Constructor<>()
         .Constant("PATH", SkeletonSystem::PATH)
         .Constant("SUFFIX", SkeletonSystem::SUFFIX)
-        .Method("Play", [](SkeletonSystem& self, OptionalText name, bool loop,
-                           OptionalText animation) { return self.Play(name.value_or(""), loop, animation.value_or("")); })
+        .Method("Play",
+                [](SkeletonSystem& self, OptionalText name, bool loop, OptionalText animation) {
+                    return self.Play(name.value_or(""), loop, animation.value_or(""));
+                })
         .Method("PlayByGo", [](SkeletonSystem& self, Handle<SceneObject> object, bool loop,
                                OptionalText animation) { self.PlayByGo(object, loop, animation.value_or("")); })
         .Method("PlayAction", &SkeletonSystem::PlayAction)

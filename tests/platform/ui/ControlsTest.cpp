@@ -149,7 +149,8 @@ TEST_F(ControlsTest, OnlyOneToggleOfAGroupIsOn) {
     }
     const auto marks = [&] {
         std::string shown;
-        for (const char* path : {"T0/Mark", "T1/Mark", "T2/Mark"}) shown += root->object().Find(path)->activeSelf() ? 'x' : '-';
+        for (const char* path : {"T0/Mark", "T1/Mark", "T2/Mark"})
+            shown += root->object().Find(path)->activeSelf() ? 'x' : '-';
         return shown;
     };
     for (const auto& [tapped, expected] : {std::pair{0, "x--"}, {1, "-x-"}, {1, "-x-"}, {2, "-xx"}, {2, "-x-"}}) {
@@ -231,8 +232,9 @@ TEST_F(ControlsTest, ScriptsSetWidgetsAndHookCallbacks) {
     RegisterScriptTypes(types());
     ScriptState state;
     state.BindTypes(types());
-    state.Set("button", Show(R"({"components": [{"class": "Label", "text": "Play"}, {"class": "Button"}]})")
-                            ->GetComponent<Button>());
+    state.Set(
+        "button",
+        Show(R"({"components": [{"class": "Label", "text": "Play"}, {"class": "Button"}]})")->GetComponent<Button>());
     state.DoString(R"(
         local label = button.target
         button.onClick = function() label.text = "Wait" end

@@ -34,10 +34,10 @@ TEST_F(LabelTest, LinesBreakBetweenWordsAndAmongChineseCharacters) {
         font.glyphs[EncodeUtf8({&character, 1})].advance = 10;
     }
     const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
-        {"aa bb cc", {"aa", "bb", "cc"}},        {"a b  cc", {"a b", "cc"}},
-        {"aaaaaab", {"aaaa", "aab"}},            {"a\n\nb\n", {"a", "", "b", ""}},
+        {"aa bb cc", {"aa", "bb", "cc"}},       {"a b  cc", {"a b", "cc"}},
+        {"aaaaaab", {"aaaa", "aab"}},           {"a\n\nb\n", {"a", "", "b", ""}},
         {"英雄战斗英雄", {"英雄战斗", "英雄"}}, {"英雄战斗。英", {"英雄战", "斗。英"}},
-        {"英雄abc", {"英雄", "abc"}},            {"", {""}}};
+        {"英雄abc", {"英雄", "abc"}},           {"", {""}}};
     for (const auto& [text, expected] : cases) {
         const TextLayout layout =
             TextLayout::Wrap(PlainText(text), {&font, nullptr}, {.fontSize = 10, .room = {40, 1000}});

@@ -143,7 +143,8 @@ TEST_F(UiTest, GridsAndTablesPlaceTheirActiveChildren) {
         {"name": "B", "components": [{"class": "Widget", "size": [10, 60], "pivot": "TopLeft"}]},
         {"name": "C", "components": [{"class": "Widget", "size": [80, 10]}]}]})";
     Show(R"({"name": "G", "components": [{"class": "GridLayout", "maxPerLine": 2, "cellSize": [50, 30],
-                                          "centered": true}], )" + children);
+                                          "centered": true}], )" +
+         children);
     EXPECT_THAT(PositionOf("G/B"), IsAt(25, 15, 0));
     EXPECT_THAT(PositionOf("G/C"), IsAt(-25, -15, 0));
     Show(R"({"name": "T", "components": [{"class": "TableLayout", "columns": 2, "spacing": [4, 6]}], )" + children);

@@ -36,8 +36,11 @@ TEST_F(TweenerTest, EachStyleRunsItsCourseAfterTheDelay) {
 
 TEST_F(TweenerTest, EasingsKeepTheirEndsAndCurvesMayOvershoot) {
     using Easing = Tweener::Easing;
-    for (const auto& [easing, quarter] : {std::pair{Easing::EaseIn, 1.875f}, {Easing::EaseOut, 13.125f},
-                                          {Easing::EaseInOut, 3.75f}, {Easing::BounceOut, 14.18f}, {Easing::BounceIn, 0.82f}}) {
+    for (const auto& [easing, quarter] : {std::pair{Easing::EaseIn, 1.875f},
+                                          {Easing::EaseOut, 13.125f},
+                                          {Easing::EaseInOut, 3.75f},
+                                          {Easing::BounceOut, 14.18f},
+                                          {Easing::BounceIn, 0.82f}}) {
         tween->method = easing;
         for (const auto& [factor, expected] : {std::pair{0.0f, 0.0f}, {0.25f, quarter}, {1.0f, 30.0f}}) {
             tween->Sample(factor, false);

@@ -58,8 +58,12 @@ TEST_F(WidgetDrawingTest, EachFillUncoversItsOwnQuarter) {
         Vec2 shown;
     };
     Show(R"({"name": "A", "components": [{"class": "Sprite", "fillAmount": 0.25}]})");
-    for (const Case& c : {Case{Fill::LeftToRight, {-40, 0}}, {Fill::RightToLeft, {40, 0}}, {Fill::BottomToTop, {0, -40}},
-                          {Fill::TopToBottom, {0, 40}}, {Fill::Clockwise, {45, 45}}, {Fill::Anticlockwise, {-45, 45}}}) {
+    for (const Case& c : {Case{Fill::LeftToRight, {-40, 0}},
+                          {Fill::RightToLeft, {40, 0}},
+                          {Fill::BottomToTop, {0, -40}},
+                          {Fill::TopToBottom, {0, 40}},
+                          {Fill::Clockwise, {45, 45}},
+                          {Fill::Anticlockwise, {-45, 45}}}) {
         SCOPED_TRACE(static_cast<int>(c.fill));
         Get<Sprite>("A")->SetFill(c.fill);
         const Image picture = Draw();
@@ -153,7 +157,9 @@ TEST_F(WidgetDrawingTest, ReplacementsAreFollowedAndDestroyedTexturesAreHarmless
 
     const Handle<Atlas> atlas = Get<Sprite>("A")->atlas();
     atlas->SetReplacement(Read(R"({"components": [{"class": "Atlas", "texture": {"asset": "sheet"},
-        "sprites": {"frame": {"rect": [16, 0, 8, 8]}}}]})")->root()->GetComponent<Atlas>());
+        "sprites": {"frame": {"rect": [16, 0, 8, 8]}}}]})")
+                              ->root()
+                              ->GetComponent<Atlas>());
     Global<AssetStore>().ReleaseUnreferenced();
     EXPECT_THAT(ColorAt(Draw(), {0, 0}), LooksLike(kGreen));
     atlas->replacement()->SetReplacement(atlas);

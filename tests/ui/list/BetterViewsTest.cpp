@@ -50,8 +50,11 @@ TEST_F(BetterViewsTest, EverySeekLeavesAllEntriesWithinReach) {
         int count, seek;
         std::vector<int> shown;
     };
-    for (const Case& c : {Case{50, 31, Range(30, 35)}, {50, 49, Range(48, 49)}, {11, 4, Range(3, 8)},
-                          {11, 10, Range(6, 10)}, {50, 70, Range(0, 5)}}) {
+    for (const Case& c : {Case{50, 31, Range(30, 35)},
+                          {50, 49, Range(48, 49)},
+                          {11, 4, Range(3, 8)},
+                          {11, 10, Range(6, 10)},
+                          {50, 70, Range(0, 5)}}) {
         SCOPED_TRACE(fmt::format("{} of {}", c.seek, c.count));
         ShowGrid();
         Do(fmt::format("grid:SetParam(item, bind, {}, {})", c.count, c.seek));
@@ -86,7 +89,8 @@ TEST_F(BetterViewsTest, RefillingAfterAScrollLeavesNoHolesAndNoSpareCopies) {
 TEST_F(BetterViewsTest, ACallbackMayClearOrDestroyTheGrid) {
     for (const char* action : {"grid:Clear()", "Engine.Object.DestroyImmediate(grid.mScroll.object)"}) {
         ShowGrid();
-        Do(fmt::format("grid:SetParam(item, function(_, index) if index > 11 then note(index); {} end end, 50, 0)", action));
+        Do(fmt::format("grid:SetParam(item, function(_, index) if index > 11 then note(index); {} end end, 50, 0)",
+                       action));
         FlickToEnd({0, 1}, 1);
         EXPECT_EQ(TakeNotes(), "12");
     }

@@ -53,7 +53,8 @@ TEST_F(TweenPlayTest, GroupsFollowEachOtherInBothDirections) {
 }
 
 TEST_F(TweenPlayTest, LoopsStartOverAndPingPongsTurnRound) {
-    for (const auto& [style, expected] : {std::pair{Tweener::Style::Loop, "abcabcab"}, {Tweener::Style::PingPong, "abccabab"}}) {
+    for (const auto& [style, expected] :
+         {std::pair{Tweener::Style::Loop, "abcabcab"}, {Tweener::Style::PingPong, "abccabab"}}) {
         finished.clear();
         sequence->style = style;
         sequence->PlayForward();
@@ -113,7 +114,8 @@ TEST_F(TweensTest, TheManagerReplacesTheFinishCallbacksOfItsTwoTweeners) {
 }
 
 TEST_F(TweensTest, AnAlphaGroupFadesWidgetsOrElseRenderers) {
-    Share("group", Show(R"({"name": "G", "children": [{"name": "W", "active": false, "components": [{"class": "Label"}]},
+    Share("group",
+          Show(R"({"name": "G", "children": [{"name": "W", "active": false, "components": [{"class": "Label"}]},
                                                       {"name": "R", "components": [{"class": "SpriteRenderer"}]}]})"));
     Do("TweenAlphaGroup.Begin(group, 1, 0)");
     Advance(0.5f);
@@ -161,9 +163,11 @@ TEST_F(TweensTest, ANumberRoundsUpAndMayOvershoot) {
         float factor;
         const char* text;
     };
-    Show(R"({"name": "N", "components": [{"class": "Label", "fontSize": 60}, {"class": "TweenNumber", "enabled": false}]})");
+    Show(
+        R"({"name": "N", "components": [{"class": "Label", "fontSize": 60}, {"class": "TweenNumber", "enabled": false}]})");
     const Handle<TweenNumber> number = Get<TweenNumber>("N");
-    for (const Case& c : {Case{0, 100, 0.001f, "1"}, {100, 0, 0.999f, "1"}, {0, 10, 0.1f, "1"}, {0, 100, 1.25f, "125"}}) {
+    for (const Case& c :
+         {Case{0, 100, 0.001f, "1"}, {100, 0, 0.999f, "1"}, {0, 10, 0.1f, "1"}, {0, 100, 1.25f, "125"}}) {
         number->from = c.from;
         number->to = c.to;
         number->animationCurve = Curve::Linear(0, 0, 1, c.factor);

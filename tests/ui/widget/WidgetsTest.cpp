@@ -82,7 +82,8 @@ TEST_F(WidgetsTest, ArrowsGlideTheBarAndStayAliveAtBothEnds) {
 TEST_F(WidgetsTest, ADraggedItemSwapsWithAnotherOrSnapsBack) {
     const auto showSlot = [&](std::string_view name, int x, std::string_view color) {
         Show(fmt::format(R"({{"name": "{}", "position": [{}, 0], "children": [{{"name": "Item", "tag": "Item",
-            "components": [{{"class": "Sprite", "color": "{}"}}, {{"class": "DragItem"}}]}}]}})", name, x, color));
+            "components": [{{"class": "Sprite", "color": "{}"}}, {{"class": "DragItem"}}]}}]}})",
+                         name, x, color));
     };
     showSlot("Left", -100, "#FF0000");
     showSlot("Right", 100, "#00FF00");
@@ -164,8 +165,9 @@ TEST_F(WidgetsTest, PagesFindTheirChildrenByPathAndFallBackOnTheRoot) {
 TEST_F(WidgetsTest, ASkeletonPlayerHoldsOneObjectAtATime) {
     const TestContent registersLoaders;
     const auto files = std::make_shared<LooseFiles>();
-    files->Add("Prefab/Puppet/Fox_Prefab.template", R"({"components": [{"class": "Skeleton2D", "animationName": "idle"}]})");
-    files->Add("Prefab/Puppet/Rock_Prefab.template", "{}");
+    files->AddBytes("Prefab/Puppet/Fox_Prefab.template",
+                    R"({"components": [{"class": "Skeleton2D", "animationName": "idle"}]})");
+    files->AddBytes("Prefab/Puppet/Rock_Prefab.template", "{}");
     BuiltinResources::Mount(files);
 
     Do(R"(player = SkeletonSystem.New(); first = player:Play("Fox", false, "run"); second = player:Play("Fox", true))");
