@@ -86,10 +86,9 @@ private:
 
 }  // namespace
 
-std::optional<CollisionShape> CharacterController::MakeShape() {
-    std::optional<CollisionShape> capsule = CapsuleVolume::MakeShape();
-    capsule->rotation = kNoRotation;
-    return capsule;
+bool CharacterController::Size(CollisionShape& shape, const Vec3& worldScale) {
+    shape.rotation = kNoRotation;
+    return CapsuleVolume::Size(shape, worldScale);
 }
 
 Blocked CharacterController::Move(Vec3 motion) {

@@ -27,7 +27,7 @@ public:
     float maxSlope = 45;
 
 private:
-    std::optional<CollisionShape> MakeShape() override;
+    bool Size(CollisionShape& shape, const Vec3& worldScale) override;
 
     float fallSpeed_ = 0;
     bool isGrounded_ = false;

@@ -9,19 +9,17 @@ namespace vuror::platform {
 const CollisionShape* Collider::shape() {
     // Only a listed collider hears of every change.
     if (!isShapeCurrent_ || listedLayer_ == kNotListed) {
-        shape_ = MakeShape();
+        const Transform& place = transform();
+        shape_.center = center_ == kZero ? place.position() : place.PointToWorld(center_);
+        shape_.rotation = place.rotation();
+        hasVolume_ = Size(shape_, place.worldScale());
         isShapeCurrent_ = true;
     }
-    return shape_ ? &*shape_ : nullptr;
+    return hasVolume_ ? &shape_ : nullptr;
 }
 
 Bounds Collider::bounds() {
-    const CollisionShape* own = shape();
-    return own ? own->bounds() : Bounds::Around(worldCenter(), kZero);
-}
-
-Vec3 Collider::worldCenter() const {
-    return center_ == kZero ? transform().position() : transform().PointToWorld(center_);
+    return shape() ? shape_.bounds() : Bounds{shape_.center, shape_.center};
 }
 
 void Collider::OnEnabled() {
@@ -44,20 +42,21 @@ void Collider::Invalidate() {
     if (listedLayer_ != kNotListed) Global<CollisionWorld>().Invalidate(*this);
 }
 
-std::optional<CollisionShape> BoxCollider::MakeShape() {
-    return CollisionShape{worldCenter(), transform().rotation(), glm::abs(size_ * transform().worldScale()) * 0.5f};
+bool BoxCollider::Size(CollisionShape& shape, const Vec3& worldScale) {
+    shape.halfExtents = glm::abs(size_ * worldScale) * 0.5f;
+    return true;
 }
 
-std::optional<CollisionShape> SphereCollider::MakeShape() {
-    const Vec3 scale = glm::abs(transform().worldScale());
-    return CollisionShape::Sphere(worldCenter(), std::abs(radius_) * std::max(scale.x, std::max(scale.y, scale.z)));
+bool SphereCollider::Size(CollisionShape& shape, const Vec3& worldScale) {
+    const float largest = std::max(std::max(std::abs(worldScale.x), std::abs(worldScale.y)), std::abs(worldScale.z));
+    shape.radius = std::abs(radius_) * largest;
+    return true;
 }
 
-std::optional<CollisionShape> CapsuleVolume::MakeShape() {
-    const Vec3 scale = glm::abs(transform().worldScale());
-    const float radius = std::abs(radius_) * std::max(scale.x, scale.z);
-    const float halfLine = std::max(height_ * scale.y * 0.5f - radius, 0.0f);
-    return CollisionShape{worldCenter(), transform().rotation(), kUp * halfLine, radius};
+bool CapsuleVolume::Size(CollisionShape& shape, const Vec3& worldScale) {
+    shape.radius = std::abs(radius_) * std::max(std::abs(worldScale.x), std::abs(worldScale.z));
+    shape.halfExtents.y = std::max(height_ * std::abs(worldScale.y) * 0.5f - shape.radius, 0.0f);
+    return true;
 }
 
 }  // namespace vuror::platform

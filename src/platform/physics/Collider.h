@@ -2,8 +2,6 @@
 // A component that gives its object a volume for rays, overlaps, triggers and blocked moves. It counts while it is
 // active and enabled, follows its transform, and costs nothing while nobody asks about its layer.
 
-#include <optional>
-
 #include "platform/physics/CollisionShape.h"
 #include "platform/scene/SceneObject.h"
 
@@ -25,8 +23,8 @@ public:
     Bounds bounds();
 
 protected:
-    virtual std::optional<CollisionShape> MakeShape() = 0;
-    Vec3 worldCenter() const;
+    /// Sizes a shape that has been placed and turned already. False when it has no volume.
+    virtual bool Size(CollisionShape& shape, const Vec3& worldScale) = 0;
 
     template <class T>
     void Change(T& member, T value) {
@@ -49,7 +47,8 @@ private:
     Vec3 center_;
     bool isTrigger_ = false;
 
-    std::optional<CollisionShape> shape_;
+    CollisionShape shape_;
+    bool hasVolume_ = false;
     bool isShapeCurrent_ = false;
     // Its place in the collision world.
     int listedLayer_ = kNotListed;
@@ -63,7 +62,7 @@ public:
     void SetSize(Vec3 size) { Change(size_, size); }
 
 private:
-    std::optional<CollisionShape> MakeShape() override;
+    bool Size(CollisionShape& shape, const Vec3& worldScale) override;
 
     Vec3 size_ = kOne;
 };
@@ -75,7 +74,7 @@ public:
     void SetRadius(float radius) { Change(radius_, radius); }
 
 private:
-    std::optional<CollisionShape> MakeShape() override;
+    bool Size(CollisionShape& shape, const Vec3& worldScale) override;
 
     float radius_ = 0.5f;
 };
@@ -91,7 +90,7 @@ public:
 
 protected:
     CapsuleVolume() = default;
-    std::optional<CollisionShape> MakeShape() override;
+    bool Size(CollisionShape& shape, const Vec3& worldScale) override;
 
 private:
     float radius_ = 0.5f;

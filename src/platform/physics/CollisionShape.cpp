@@ -148,13 +148,9 @@ std::optional<SurfaceHit> CastAtCapsule(Vec3 origin, Vec3 direction, float halfL
     return SurfaceHit{*nearest, fromCore(origin + direction * *nearest) / radius};
 }
 
-bool IsSphere(const CollisionShape& shape) {
-    return !shape.polyhedron && shape.halfExtents == kZero;
-}
-
 bool SphereOverlapsBox(const CollisionShape& sphere, const CollisionShape& box) {
     Vec3 offset = sphere.center - box.center;
-    if (!IsSphere(box)) {
+    if (!box.isSphere()) {
         offset = glm::conjugate(box.rotation) * offset;
         offset -= glm::clamp(offset, -box.halfExtents, box.halfExtents);
     }
@@ -188,8 +184,7 @@ bool CollisionShape::isConvex() const {
     return !polyhedron || polyhedron->hull();
 }
 
-Bounds CollisionShape::bounds() const {
-    if (IsSphere(*this)) return {center - radius, center + radius};
+Bounds CollisionShape::TurnedBounds() const {
     const Bounds core =
         Transformed(polyhedron ? polyhedron->bounds() : Bounds{-halfExtents, halfExtents}, rotation, center);
     return {core.min - radius, core.max + radius};
@@ -214,8 +209,8 @@ std::optional<SurfaceHit> CollisionShape::CastRay(Vec3 origin, Vec3 direction, f
 }
 
 bool CollisionShape::Overlaps(const CollisionShape& other) const {
-    if (IsSphere(*this) && !other.polyhedron) return SphereOverlapsBox(*this, other);
-    if (IsSphere(other) && !polyhedron) return SphereOverlapsBox(other, *this);
+    if (isSphere() && !other.polyhedron) return SphereOverlapsBox(*this, other);
+    if (other.isSphere() && !polyhedron) return SphereOverlapsBox(other, *this);
     if (!isConvex()) return other.isConvex() && other.Overlaps(*this);
 
     const ConvexPiece own(*this);

@@ -3,7 +3,6 @@
 // itself. Spheres, capsules and boxes are all a core box grown by a radius; the core of a sphere is a point, that of
 // a capsule a line along y.
 
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -27,13 +26,14 @@ struct CollisionShape {
     Quat rotation;
     Vec3 halfExtents;
     float radius = 0;
-    /// When set, stands in for the core box.
-    std::shared_ptr<const Polyhedron> polyhedron;
+    /// When set, stands in for the core box. It is the collider's, so a shape is not kept beyond the query.
+    const Polyhedron* polyhedron = nullptr;
 
     static CollisionShape Sphere(Vec3 center, float radius) { return {.center = center, .radius = radius}; }
 
     bool isConvex() const;
-    Bounds bounds() const;
+    bool isSphere() const { return !polyhedron && halfExtents == kZero; }
+    Bounds bounds() const { return isSphere() ? Bounds{center - radius, center + radius} : TurnedBounds(); }
 
     /// A ray that starts inside a convex shape does not hit it. The direction has length 1.
     std::optional<SurfaceHit> CastRay(Vec3 origin, Vec3 direction, float length) const;
@@ -47,6 +47,9 @@ struct CollisionShape {
 
     /// The surface in world space, three corners to a triangle. Round shapes are approximated.
     std::vector<Vec3> Triangulate() const;
+
+private:
+    Bounds TurnedBounds() const;
 };
 
 }  // namespace vuror::platform

@@ -29,7 +29,7 @@ public:
                 if (entry.isStale) Refresh(entry);
                 if (!reaches(entry.bounds)) continue;
                 Collider& collider = *entry.collider;
-                if (collider.shape_) visit(collider, *collider.shape_);
+                if (collider.hasVolume_) visit(collider, collider.shape_);
             }
         }
     }

@@ -25,11 +25,10 @@ void MeshCollider::SetConvex(bool convex) {
     Change(convex_, convex);
 }
 
-std::optional<CollisionShape> MeshCollider::MakeShape() {
-    const Vec3 scale = transform().worldScale();
-    if (!polyhedron_ || Distance(scale, builtAtScale_) > kScaleNoise * Length(scale)) Rebuild(scale);
-    if (!polyhedron_) return std::nullopt;
-    return CollisionShape{.center = worldCenter(), .rotation = transform().rotation(), .polyhedron = polyhedron_};
+bool MeshCollider::Size(CollisionShape& shape, const Vec3& worldScale) {
+    if (!polyhedron_ || Distance(worldScale, builtAtScale_) > kScaleNoise * Length(worldScale)) Rebuild(worldScale);
+    shape.polyhedron = polyhedron_.get();
+    return polyhedron_ != nullptr;
 }
 
 void MeshCollider::Rebuild(Vec3 scale) {
@@ -46,7 +45,7 @@ void MeshCollider::Rebuild(Vec3 scale) {
         corners.push_back(geometry.vertices.at(index).position * scale);
         if (!std::isfinite(Length(corners.back()))) return;
     }
-    if (corners.size() >= 3) polyhedron_ = std::make_shared<Polyhedron>(std::move(corners), convex_);
+    if (corners.size() >= 3) polyhedron_ = std::make_unique<Polyhedron>(std::move(corners), convex_);
 }
 
 }  // namespace vuror::platform

@@ -22,12 +22,12 @@ public:
     void SetConvex(bool convex);
 
 private:
-    std::optional<CollisionShape> MakeShape() override;
+    bool Size(CollisionShape& shape, const Vec3& worldScale) override;
     void Rebuild(Vec3 scale);
 
     AssetRef<Mesh> mesh_;
     bool convex_ = false;
-    std::shared_ptr<const Polyhedron> polyhedron_;
+    std::unique_ptr<const Polyhedron> polyhedron_;
     Vec3 builtAtScale_;
 };
 

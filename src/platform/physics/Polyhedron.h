@@ -1,5 +1,5 @@
 #pragma once
-// The triangles of a mesh collider in the collider's own space, indexed for queries. Shared by the shapes made of it.
+// The triangles of a mesh collider in the collider's own space, indexed for queries. The collider owns it.
 
 #include <functional>
 #include <memory>
