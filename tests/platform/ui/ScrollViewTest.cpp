@@ -1,6 +1,9 @@
 #include "platform/ui/layout/ScrollView.h"
 
+#include "platform/animation/ClipPlayer.h"
 #include "platform/input/Input.h"
+#include "platform/render/Light.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/UiObjects.h"
@@ -120,6 +123,48 @@ TEST_F(ScrollViewTest, ContentThatShrinksComesBackIntoViewAndHidesTheBar) {
     RunFrames();
     EXPECT_NEAR(scrolled(), 0, 0.02f);
     EXPECT_EQ(bar->alpha(), 0);
+
+    view->panel()->SetSize({300, 400});
+    RunFrames();
+    EXPECT_NEAR(scrolled(), 50, 0.02f);
+}
+
+TEST_F(ScrollViewTest, ALitModelBendsInMidAnimationBehindTheClippedList) {
+    Geometry arm;
+    arm.AddRect({-4, -0.5f, 4, 1}, {}, kRed);
+    arm.AddRect({0, -0.5f, 4, 1}, {}, kRed);
+    arm.skin.resize(4);
+    arm.skin.resize(8, {.bones = {1}});
+    const Handle<SceneObject> model = SceneObject::Create("Model");
+    const Handle<SkinnedMeshRenderer> skin = model->AddComponent<SkinnedMeshRenderer>();
+    skin->SetMesh(MakeAsset<Mesh>("arm", arm, std::vector<Mat4>(2, Mat4(1))));
+    skin->SetBones({model->transform(), SceneObject::Create("Elbow", model->transform())->transform()});
+    skin->SetSharedMaterial(Material::Stock(ShaderNames::kLit));
+
+    const AssetRef<AnimationClip> raise = MakeAsset<AnimationClip>("raise");
+    raise->SetCurve("Elbow", "localPosition.y", Curve::Linear(0, 0, 2, 4));
+    const Handle<ClipPlayer> player = model->AddComponent<ClipPlayer>();
+    player->AddClip(raise);
+    player->Play("raise");
+
+    const Handle<Camera> worldCamera = MakeCamera();
+    worldCamera->cullingMask = Layers::Mask("Default");
+    worldCamera->depth = -1;
+    uiCamera->clearMode = ClearMode::DepthOnly;
+    const auto colorOf = [&](const Image& picture, Vec3 point) {
+        return ColorAt(picture, Vec2(worldCamera->WorldToScreen(point)) - ToScreen({0, 0}));
+    };
+    const float unlit = colorOf(Draw(), {-3, 0, 0}).r;
+    SceneObject::Create("Sun")->AddComponent<Light>();
+    view->MoveBy({0, 50});
+    Advance(1);
+
+    const Image picture = Draw();
+    EXPECT_GT(colorOf(picture, {2.5f, 2.1f, 0}).r, unlit + 0.1f);
+    EXPECT_THAT(colorOf(picture, {2.5f, 0, 0}), LooksLike(kBlack));
+    EXPECT_THAT(colorOf(picture, {-1.8f, 0, 0}), LooksLike(kBlue));
+    EXPECT_GT(CountPixels(picture, LooksLike(kWhite)), 1500);
+    EXPECT_THAT(ColorAt(picture, {0, 155}), LooksLike(kBlack));
 }
 
 TEST_F(ScrollViewTest, CenteringComesToRestOnTheNearestChild) {

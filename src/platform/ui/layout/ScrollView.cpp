@@ -181,7 +181,14 @@ void ScrollView::OnFirstFrame() {
 // Real time, so that lists still scroll while the game is paused.
 void ScrollView::OnLateFrame() {
     if (!panel()) return;
-    if (!wasPlaced_) ResetToStart();
+    const Vec2 clipSize = panel()->clipSize();
+    const bool wasResized = std::exchange(lastClipSize_, clipSize).value_or(clipSize) != clipSize;
+    if (!wasPlaced_) {
+        ResetToStart();
+    } else if (wasResized) {
+        MoveIntoBounds();
+    }
+    if (isExpired()) return;
 
     const float seconds = std::min(Time::realDelta(), Time::kLongestFrame);
     if (isGrabbed_) {

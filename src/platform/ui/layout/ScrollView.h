@@ -105,6 +105,7 @@ private:
     Handle<BoxCollider> collider_;
     /// The sizes of the content and the view that the bars were last made to follow.
     Vec4 followedSizes_;
+    std::optional<Vec2> lastClipSize_;
 
     bool wasPlaced_ = false;
     bool isGrabbed_ = false;
