@@ -4,6 +4,7 @@
 #include "platform/audio/MixerBackend.h"
 #include "platform/base/Log.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
 namespace vuror::platform {

@@ -4,6 +4,7 @@
 
 #include "platform/audio/AudioOutput.h"
 #include "platform/base/Time.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
 
 namespace vuror::platform {
