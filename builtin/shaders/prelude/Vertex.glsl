@@ -1,5 +1,5 @@
-// Comes before every vertex stage. The device defines the features that a draw needs (SKINNED, LIGHTMAP, FOG,
-// SHADOWS, POINT_LIGHTS, CLIP_COUNT, MAIN_TEXTURE, SHADOW_CASTER) and declares the shader's properties.
+// Comes before every vertex stage. The device defines the features that a draw needs (BONES_PER_VERTEX, LIGHTMAP,
+// FOG, SHADOWS, POINT_LIGHTS, CLIP_COUNT, MAIN_TEXTURE, SHADOW_CASTER) and declares the shader's properties.
 
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -23,7 +23,7 @@ out vec4 vertexColor;
 out vec3 indirectLight;
 out vec3 sunLight;
 
-#ifdef SKINNED
+#if BONES_PER_VERTEX > 0
 layout(location = 5) in uvec4 boneIndices;
 layout(location = 6) in vec4 boneWeights;
 uniform mat3x4 bones[MAX_BONES];  // the rows of each bone's matrix
@@ -55,9 +55,9 @@ struct Point {
 };
 
 Point WorldPoint() {
-#ifdef SKINNED
-    mat3x4 skin = bones[boneIndices.x] * boneWeights.x + bones[boneIndices.y] * boneWeights.y +
-                  bones[boneIndices.z] * boneWeights.z + bones[boneIndices.w] * boneWeights.w;
+#if BONES_PER_VERTEX > 0
+    mat3x4 skin = bones[boneIndices.x] * boneWeights.x;
+    for (int i = 1; i < BONES_PER_VERTEX; ++i) skin += bones[boneIndices[i]] * boneWeights[i];
     vec3 direction = vec4(normal, 0.0) * skin;
     vec3 place = vec4(position, 1.0) * skin;
 #else

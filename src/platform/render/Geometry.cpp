@@ -70,9 +70,25 @@ Geometry& GeometryBuffer::Edit() {
 }
 
 const Bounds& GeometryBuffer::bounds() const {
-    if (boundsRevision_ != resource_.revision()) bounds_ = geometry_.ComputeBounds();
-    boundsRevision_ = resource_.revision();
+    Measure();
     return bounds_;
+}
+
+int GeometryBuffer::bonesPerVertex() const {
+    Measure();
+    return bonesPerVertex_;
+}
+
+void GeometryBuffer::Measure() const {
+    if (measuredRevision_ == resource_.revision()) return;
+    measuredRevision_ = resource_.revision();
+    bounds_ = geometry_.ComputeBounds();
+    bonesPerVertex_ = 0;
+    for (const BoneWeights& entry : geometry_.skin) {
+        for (int i = bonesPerVertex_; i < Vec4::length(); ++i) {
+            if (entry.weights[i] != 0) bonesPerVertex_ = i + 1;
+        }
+    }
 }
 
 }  // namespace vuror::platform

@@ -65,14 +65,19 @@ public:
     /// Finish writing before the next draw or `bounds` call.
     Geometry& Edit();
     const Bounds& bounds() const;
+    /// How many of the four weights are in use anywhere. A software rasteriser pays dearly for each.
+    int bonesPerVertex() const;
 
     const DeviceResource& resource() const { return resource_; }
 
 private:
+    void Measure() const;
+
     Geometry geometry_;
     DeviceResource resource_;
     mutable Bounds bounds_;
-    mutable uint64_t boundsRevision_ = 0;
+    mutable int bonesPerVertex_ = 0;
+    mutable uint64_t measuredRevision_ = 0;
 };
 
 }  // namespace vuror::platform

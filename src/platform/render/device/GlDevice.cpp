@@ -21,6 +21,8 @@ enum TextureUnit : GLint { kScratchUnit, kShadowUnit, kLightmapUnit, kFirstMater
 constexpr float kShadowSlopeBias = 1.5f;
 constexpr float kShadowBias = 4;
 
+constexpr uint64_t kIndicesPerFlush = 45000;
+
 void Set(GLint location, float value) {
     glUniform1f(location, value);
 }
@@ -106,12 +108,15 @@ private:
     void SetViewUniforms(const GlProgram& program) const;
     void SetObjectUniforms(const GlProgram& program, const DrawCall& call);
     void SetProperties(const GlProgram& program, const DrawCall& call, const ShaderSource& source);
+    void KeepRasteriserBusy(std::span<const IndexRange> drawn);
 
     GlCopies<GlTexture> textures_;
     GlCopies<GlGeometry> geometries_;
     GlCopies<std::map<ShaderVariant, GlProgram>> programs_;
     ViewSetup view_;
     uint64_t viewCount_ = 0;
+    uint64_t unflushedIndices_ = 0;
+    const bool isSoftware_ = description().starts_with("llvmpipe");
 };
 
 GlTexture& GlDevice::Bind(const Texture& texture, GLint unit) {
@@ -142,7 +147,7 @@ void GlDevice::BeginView(const ViewSetup& view) {
 
 ShaderVariant GlDevice::VariantFor(const DrawCall& call, const ShaderSource& source, const DrawLights& lights) const {
     ShaderVariant variant;
-    variant.skinned = !call.bones.empty();
+    variant.bonesPerVertex = call.bones.empty() ? 0 : call.geometry->bonesPerVertex();
     variant.mainTexture = call.mainTexture || call.material->TextureFor(source.properties.front());
     variant.shadowCaster = castingShadows();
     if (variant.shadowCaster) return variant;
@@ -224,6 +229,16 @@ void GlDevice::Draw(const DrawCall& call, const Shader& shader, size_t pass, con
     SetClips(program, call.clips.first(variant.clipCount));
     SetPassState(source.passes[pass], call.material->isFading(), glm::determinant(glm::mat3(call.matrix)) < 0);
     geometries_.Of(call.geometry->resource()).Draw(*call.geometry, call.mergedRanges);
+    KeepRasteriserBusy(call.mergedRanges);
+}
+
+// The software rasteriser transforms triangles on this thread and fills them on the others, but only once they are
+// flushed. Handing them over in portions lets the two overlap.
+void GlDevice::KeepRasteriserBusy(std::span<const IndexRange> drawn) {
+    for (const IndexRange& range : drawn) unflushedIndices_ += range.count;
+    if (!isSoftware_ || unflushedIndices_ < kIndicesPerFlush) return;
+    unflushedIndices_ = 0;
+    glFlush();
 }
 
 void Blit(GLuint from, PixelRect a, GLuint to, PixelRect b) {

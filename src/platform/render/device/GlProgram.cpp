@@ -35,7 +35,6 @@ constexpr const char* kUniformNames[] = {"model",
 static_assert(std::size(kUniformNames) == static_cast<size_t>(Uniform::Count));
 
 constexpr std::pair<bool ShaderVariant::*, std::string_view> kFeatureMacros[] = {
-    {&ShaderVariant::skinned, "SKINNED"},
     {&ShaderVariant::mainTexture, "MAIN_TEXTURE"},
     {&ShaderVariant::lightmap, "LIGHTMAP"},
     {&ShaderVariant::fog, "FOG"},
@@ -58,6 +57,7 @@ std::string Preamble(const ShaderSource& source, const ShaderVariant& variant) {
     std::string text = "#version 300 es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
     text += fmt::format("#define MAX_BONES {}\n#define MAX_POINT_LIGHTS {}\n#define CLIP_COUNT {}\n",
                         GraphicsDevice::kMaxBones, DrawLights::kMaxPoints, variant.clipCount);
+    text += fmt::format("#define BONES_PER_VERTEX {}\n", variant.bonesPerVertex);
     for (const auto& [feature, macro] : kFeatureMacros) {
         if (variant.*feature) text += fmt::format("#define {}\n", macro);
     }

@@ -16,7 +16,7 @@ namespace vuror::platform {
 struct ShaderVariant {
     size_t pass = 0;
     size_t clipCount = 0;
-    bool skinned = false;
+    int bonesPerVertex = 0;
     bool mainTexture = false;
     bool lightmap = false;
     bool fog = false;
