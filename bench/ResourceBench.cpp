@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "core/CoreTypes.h"
+#include "core/log/ClientLogger.h"
 #include "pack/Packer.h"
 #include "platform/assets/AssetLoaders.h"
 #include "platform/assets/Package.h"
@@ -32,6 +33,7 @@ public:
         RegisterSceneTypes(TypeRegistry::Instance());
         RegisterAssetsTypes(TypeRegistry::Instance());
         RegisterCoreTypes(TypeRegistry::Instance());
+        ClientLogger::SetLevel(LogLevel::Error);
         WriteContent();
         pack::Pack({.folders = {{folder_ / "content"}, "", ""}, .output = folder_ / "package"});
         Package::Open(folder_ / "package");

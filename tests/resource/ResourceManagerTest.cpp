@@ -35,6 +35,16 @@ TEST_F(ResourceManagerTest, TheDownloadedCopyWinsAndTheCacheOutlastsIt) {
     EXPECT_TRUE(scripts.DoString("return Manager.LoadObject(nil) == nil")->at(0).boolean());
 }
 
+TEST_F(ResourceManagerTest, AScriptBuildsAndMovesObjectsFromAPackedBundle) {
+    ScriptState scripts;
+    scripts.BindTypes(types());
+    scripts.DoString(R"(
+        local wolf = Engine.SceneObject.Instantiate(VurorUdidaz.Resource.ResourceManager.LoadObject("wolf"))
+        wolf.transform.localPosition = Engine.Vector3(1, 0, 2)
+    )");
+    EXPECT_THAT(Scene::Find("Wolf(Clone)/Fur")->transform().position(), IsAt(1, 0, 2));
+}
+
 TEST_F(ResourceManagerTest, ATypeZeroBundleClosesAfterTheLoadButItsDependenciesAndAssetStay) {
     const AssetRef<Template> wolf = ResourceManager::LoadObject("Wolf");
     ASSERT_TRUE(wolf);
