@@ -5,12 +5,11 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/events/EventListener.h"
-#include "ui/widget/RegisteredCall.h"
+#include "presentation/audio/AudioManager.h"
 
 namespace vuror {
 namespace {
 
-constexpr int kUiSoundSource = 2;
 constexpr Vec2 kBackgroundMargin{100, 40};
 constexpr std::string_view kItemTag = "Item";
 constexpr int kUiCamera = 3;
@@ -28,7 +27,7 @@ void PutInSlot(Transform& item, Handle<Transform> slot) {
 }  // namespace
 
 void UIPlaySoundExtend::Play() {
-    CallRegistered("AudioManager", "Play", {soundName, volume, kUiSoundSource});
+    AudioManager::Play(soundName, volume, eAudioSourceType::UI);
 }
 
 void WidgetsColorFollow::ChangeColor(Color color) {

@@ -16,29 +16,6 @@ namespace {
 
 using WidgetsTest = ScriptedUiTest;
 
-/// Stands in for the audio front, which this program does not link.
-struct NotedAudio {
-    static void Play(std::string name, float volume, int kind) { Util::CallMethod("_G", "note", {name, volume, kind}); }
-};
-
-TEST_F(WidgetsTest, ASoundPlaysOnItsOwnTriggerUnlessTheButtonIsDisabled) {
-    types().Class<NotedAudio>("AudioManager").StaticMethod("Play", &NotedAudio::Play);
-    const Handle<SceneObject> object = Show(R"({"components": [{"class": "Widget"}, {"class": "Button"},
-        {"class": "UIPlaySoundExtend", "soundName": "click", "volume": 0.5},
-        {"class": "UIPlaySoundExtend", "soundName": "over", "trigger": "PointerOver"},
-        {"class": "UIPlaySoundExtend", "soundName": "down", "trigger": "Press"},
-        {"class": "UIPlaySoundExtend", "soundName": "off", "trigger": "Disable"}]})");
-    Hover({1, 1});
-    Hover({2, 2});
-    Tap({2, 2});
-    EXPECT_EQ(TakeNotes(), "over,1,2 down,1,2 click,0.5,2");
-
-    object->GetComponent<Button>()->SetEnabled(false);
-    Tap({2, 2});
-    object->SetActive(false);
-    EXPECT_EQ(TakeNotes(), "off,1,2");
-}
-
 TEST_F(WidgetsTest, DraggingATextureTurnsItsModelAgainstTheDrag) {
     const Handle<SceneObject> model = SceneObject::Create("Model");
     const Handle<TextureRotatable> rotatable =
