@@ -1,5 +1,6 @@
 #include "data/DataTools.h"
 
+#include "app/view/CViewHelper.h"
 #include "core/log/ClientLogger.h"
 #include "core/util/StringUtils.h"
 #include "data/Model_configData.h"
@@ -159,6 +160,7 @@ ScriptTableRef BattleSceneDataTool::GetMonsterPack(std::string_view sceneId, int
     if (!round) {
         const std::string problem = "battle_round表里没有这个id: " + roundId;
         ClientLogger::Error(problem);
+        CViewHelper::OpenInfoView(problem, "确定");
     }
     return round;
 }

@@ -84,7 +84,8 @@ void AudioManager::OnCreation() {
 
     ClientLogger::Info("====> InitManager : AudioManager !!!");
     if (!object().Find(kObjectName)) {
-        managerObject = Instantiate(ResourceManager::LoadPrefab(fmt::format("Prefab/System/{}", kObjectName)), transform());
+        managerObject =
+            Instantiate(ResourceManager::LoadPrefab(fmt::format("Prefab/System/{}", kObjectName)), transform());
         if (managerObject) managerObject->SetName(std::string(kObjectName));
     }
     SetVolume(mvolume);
@@ -135,7 +136,8 @@ void AudioManager::LoadAlleffectAudioItem(const AssetRef<AudioClip>& clip, bool 
 void AudioManager::ReleaseAudioClips() {
     Global<ClipCache>().maudioClipDict.clear();
     if (const Handle<AudioPoolMgr> pools = AudioPoolMgr::Instance()) {
-        for (eAudioSourceType kind : {Kind::World, Kind::World_Loop, Kind::Voice}) pools->GetAudioPoolByType(kind).ReleaseAll();
+        for (eAudioSourceType kind : {Kind::World, Kind::World_Loop, Kind::Voice})
+            pools->GetAudioPoolByType(kind).ReleaseAll();
         pools->ReleaseAudioPools();
     }
     ReleaseUnreferencedAssets();
@@ -164,7 +166,9 @@ void AudioManager::SetAllMute(bool mute) {
 }
 
 void AudioManager::SetPaused(bool paused) {
-    for (Handle<AudioSourceControl> source : PlayingSources({Kind::World, Kind::World_Loop, Kind::UI_Loop, Kind::Voice})) source->Pause(paused);
+    for (Handle<AudioSourceControl> source :
+         PlayingSources({Kind::World, Kind::World_Loop, Kind::UI_Loop, Kind::Voice}))
+        source->Pause(paused);
 }
 
 void AudioManager::SetVolume(float volume) {

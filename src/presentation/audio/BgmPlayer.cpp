@@ -11,9 +11,9 @@
 namespace vuror {
 namespace {
 
-constexpr int kMessages[] = {GameMessageType::PlayHomeBGM,       GameMessageType::PlayBGM,
-                             GameMessageType::StopBGM,           GameMessageType::SwitchHomeWeather,
-                             GameMessageType::Open_One_View,     GameMessageType::Close_One_View};
+constexpr int kMessages[] = {GameMessageType::PlayHomeBGM,   GameMessageType::PlayBGM,
+                             GameMessageType::StopBGM,       GameMessageType::SwitchHomeWeather,
+                             GameMessageType::Open_One_View, GameMessageType::Close_One_View};
 constexpr float kFadeInSpeed = 0.5f;
 constexpr float kFadeOutSpeed = 1;
 

@@ -1,5 +1,6 @@
 #pragma once
-// The sound of an effect. It sits on the effect's root, and starts when the effect is shown and its root is sent "Play".
+// The sound of an effect. It sits on the effect's root, and starts when the effect is shown and its root is sent
+// "Play".
 
 #include <string>
 

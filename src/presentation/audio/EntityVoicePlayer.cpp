@@ -42,7 +42,8 @@ void EntityVoicePlayer::OnMessage(const MobaMessage& message) {
             if (AudioManager::IsVoiceOpen()) SpeakTownLine(text);
             return;
         case GameMessageType::PlayUIEventSound:
-            if (auto sound = RowReader::Find("SysUiSoundVo", text).Get<std::string>("sound_id"); StringUtils::CheckValid(sound)) {
+            if (auto sound = RowReader::Find("SysUiSoundVo", text).Get<std::string>("sound_id");
+                StringUtils::CheckValid(sound)) {
                 PlayVoice(std::move(sound));
             }
             return;
@@ -58,7 +59,8 @@ void EntityVoicePlayer::SpeakTownLine(std::string_view npcId) {
 std::string EntityVoicePlayer::GetVoiceNameInHome(std::string_view npc_id) {
     try {
         const IdList lines = StringUtils::GetStringValue(Model_configData::GetHeroDataById(npc_id)->hero_dubbing);
-        if (StringUtils::CheckValid(lines)) return (*lines)[Random::Cosmetic().Range(0, static_cast<int>(lines->size()))];
+        if (StringUtils::CheckValid(lines))
+            return (*lines)[Random::Cosmetic().Range(0, static_cast<int>(lines->size()))];
     } catch (const ScriptError&) {
         LogCurrentFailure("reading a hero's lines", nullptr);
         CViewHelper::OpenInfoView(fmt::format("模型 {}的主城语音数据没取到，请检查配置表", npc_id), "确定");

@@ -14,7 +14,14 @@ namespace {
 
 void RegisterSources(TypeRegistry& types) {
     using Kind = eAudioSourceType;
-    types.Enum<Kind>("VurorUdidaz.Audio.eAudioSourceType", {{"World", Kind::World}, {"World_Loop", Kind::World_Loop}, {"UI", Kind::UI}, {"UI_Loop", Kind::UI_Loop}, {"Voice", Kind::Voice}, {"BGM", Kind::BGM}}).VisibleToScripts();
+    types
+        .Enum<Kind>("VurorUdidaz.Audio.eAudioSourceType", {{"World", Kind::World},
+                                                           {"World_Loop", Kind::World_Loop},
+                                                           {"UI", Kind::UI},
+                                                           {"UI_Loop", Kind::UI_Loop},
+                                                           {"Voice", Kind::Voice},
+                                                           {"BGM", Kind::BGM}})
+        .VisibleToScripts();
     types.Class<AudioClipInfo>("VurorUdidaz.Audio.AudioClipInfo")
         .Constructor<>()
         .Field("clipName", &AudioClipInfo::clipName)
@@ -39,7 +46,10 @@ void RegisterSources(TypeRegistry& types) {
 }
 
 void RegisterPlayers(TypeRegistry& types) {
-    types.Enum<VoiceType>("VurorUdidaz.Audio.VoiceType", {{"None", VoiceType::None}, {"Home", VoiceType::Home}, {"Battle", VoiceType::Battle}, {"Guide", VoiceType::Guide}});
+    types.Enum<VoiceType>("VurorUdidaz.Audio.VoiceType", {{"None", VoiceType::None},
+                                                          {"Home", VoiceType::Home},
+                                                          {"Battle", VoiceType::Battle},
+                                                          {"Guide", VoiceType::Guide}});
     types.Class<VoiceMessage>("VurorUdidaz.Audio.VoiceMessage")
         .Field("voiceType", &VoiceMessage::voiceType)
         .Field("npc_id", &VoiceMessage::npc_id);
@@ -81,8 +91,13 @@ void RegisterManager(TypeRegistry& types) {
         .StaticProperty("BGM", &AudioManager::BGM)
         .StaticProperty("UISound", &AudioManager::UISound)
         .Property("muteSound", &AudioManager::muteSound)
-        .Method("Play", [](AudioManager&, std::string id, float volume, eAudioSourceType type) { return AudioManager::Play(std::move(id), volume, type); })
-        .Method("Play", [](AudioManager&, const AudioClipInfo& request, Handle<Transform> target) { return AudioManager::Play(request, target); }, {nullptr})
+        .Method("Play", [](AudioManager&, std::string id, float volume,
+                           eAudioSourceType type) { return AudioManager::Play(std::move(id), volume, type); })
+        .Method("Play",
+                [](AudioManager&, const AudioClipInfo& request, Handle<Transform> target) {
+                    return AudioManager::Play(request, target);
+                },
+                {nullptr})
         .Method("PlayBGM", &AudioManager::PlayBGM)
         .Method("StopBGM", &AudioManager::StopBGM)
         .Method("LoadAlleffectAudioItem", &AudioManager::LoadAlleffectAudioItem)

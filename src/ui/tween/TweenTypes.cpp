@@ -1,12 +1,12 @@
 #include "ui/tween/TweenTypes.h"
 
+#include "app/view/TweenManager.h"
 #include "platform/ui/CallbackListValue.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/tween/PropertyTweenType.h"
 #include "ui/tween/TweenAlphaGroup.h"
 #include "ui/tween/TweenColor1.h"
 #include "ui/tween/TweenFill.h"
-#include "ui/tween/TweenManager.h"
 #include "ui/tween/TweenNumber.h"
 #include "ui/tween/TweenPlay.h"
 #include "ui/tween/TweenRegister.h"

@@ -6,6 +6,7 @@
 #include "platform/ui/Widget.h"
 #include "platform/ui/events/EventListener.h"
 #include "presentation/audio/AudioManager.h"
+#include "scripting/Util.h"
 
 namespace vuror {
 namespace {

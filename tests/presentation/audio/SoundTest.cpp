@@ -86,7 +86,8 @@ protected:
 
 TEST_F(SoundTest, OneShotFreesItsSourceInRealTimeAndThePoolGrowsOnlyWithOverlap) {
     Time::SetScale(0);
-    const auto first = Eval("VurorUdidaz.Framework.AudioManager.Instance:Play('x', 1, 2)").As<Handle<AudioSourceControl>>();
+    const auto first =
+        Eval("VurorUdidaz.Framework.AudioManager.Instance:Play('x', 1, 2)").As<Handle<AudioSourceControl>>();
     EXPECT_NE(AudioManager::Play("y", 1, UI), first);
     Advance(2.4f);
     EXPECT_EQ(Playing(UI), "UI_y UI_x");

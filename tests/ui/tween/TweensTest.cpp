@@ -1,3 +1,4 @@
+#include "app/view/TweenManager.h"
 #include "core/message/MessageFacades.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -7,7 +8,6 @@
 #include "ui/tween/TweenAlphaGroup.h"
 #include "ui/tween/TweenColor1.h"
 #include "ui/tween/TweenFill.h"
-#include "ui/tween/TweenManager.h"
 #include "ui/tween/TweenNumber.h"
 #include "ui/tween/TweenPlay.h"
 

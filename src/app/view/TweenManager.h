@@ -1,6 +1,5 @@
 #pragma once
-// Marks the tweeners whose end is the end of a view's opening animation. It needs only the platform and has no source
-// file, so the view framework can use it without linking the widgets.
+// Marks the tweeners whose end is the end of a view's opening animation.
 
 #include <vector>
 
