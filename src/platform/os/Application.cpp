@@ -71,6 +71,11 @@ std::string Application::DefaultPersistentPath() {
     return std::filesystem::absolute(home && *home ? home : ".") / ".local/share" / kFolderName;
 }
 
+std::filesystem::path Application::ProgramFolder() {
+    std::error_code ignored;
+    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
+}
+
 std::string Application::DeviceId() {
     std::string machine = TryReadWholeFile("/etc/machine-id").value_or("");
     if (Trim(machine).empty()) machine = TryReadWholeFile("/proc/sys/kernel/hostname").value_or("");

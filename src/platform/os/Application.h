@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,6 +40,8 @@ public:
     /// The user's XDG data folder with our own folder appended.
     static std::string DefaultPersistentPath();
 
+    /// The folder that holds the running program.
+    static std::filesystem::path ProgramFolder();
     /// 32 hexadecimal digits that stay the same on this machine and tell nothing about it.
     static std::string DeviceId();
 

@@ -2,41 +2,15 @@
 #include <cstdio>
 #include <functional>
 
-#include "core/CoreTypes.h"
+#include "app/AllTypes.h"
 #include "pack/Packer.h"
-#include "platform/animation/AnimationTypes.h"
-#include "platform/assets/AssetLoaders.h"
-#include "platform/audio/AudioTypes.h"
+#include "platform/assets/ContentError.h"
 #include "platform/base/TypeRegistry.h"
-#include "platform/navigation/Navigation.h"
-#include "platform/packages/PackagesTypes.h"
-#include "platform/particles/ParticleTypes.h"
-#include "platform/physics/Physics.h"
-#include "platform/render/Graphics.h"
-#include "platform/scene/Scene.h"
 #include "platform/script/ScriptState.h"
-#include "platform/ui/UiTypes.h"
-#include "resource/RegisterResourceTypes.h"
 
 namespace {
 
 using namespace vuror;
-
-/// Every class and loader that content may use.
-void RegisterContentTypes(TypeRegistry& types) {
-    RegisterSceneTypes(types);
-    RegisterAssetsTypes(types);
-    RegisterAudioTypes(types);
-    RegisterRenderTypes(types);
-    RegisterAnimationTypes(types);
-    RegisterParticleTypes(types);
-    RegisterPhysicsTypes(types);
-    RegisterNavigationTypes(types);
-    RegisterPackagesTypes(types);
-    RegisterUiTypes(types);
-    RegisterCoreTypes(types);
-    RegisterResourceTypes(types);
-}
 
 /// Compiles the script without running it.
 void CheckScript(ScriptState& scripts, const std::string& path, const Bytes& source) {
@@ -63,7 +37,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(program, argc, argv);
 
     try {
-        RegisterContentTypes(TypeRegistry::Instance());
+        RegisterAllTypes(TypeRegistry::Instance());
         ScriptState scripts;
         options.checkScript = std::bind_front(CheckScript, std::ref(scripts));
         pack::Pack(options);

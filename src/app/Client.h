@@ -1,0 +1,54 @@
+#pragma once
+// The whole client: the package, the window and the sound, with the start scene loaded. The program or test owns it,
+// and there is one at a time; its end shuts the application down and resets the process state.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/base/Clock.h"
+#include "platform/os/Screen.h"
+
+namespace vuror::platform {
+class Display;
+}
+
+namespace vuror {
+
+struct ClientOptions {
+    enum class Output { Window, OffScreen, Nothing };
+
+    std::filesystem::path package;
+    /// Where downloads and settings are kept. It is made when it is missing.
+    std::filesystem::path data;
+    int width = Screen::kDefaultWidth;
+    int height = Screen::kDefaultHeight;
+    /// Only a window comes with sound.
+    Output output = Output::Window;
+    /// Without one, every run differs.
+    std::optional<uint64_t> seed;
+    /// Without one, the system's.
+    std::shared_ptr<Clock> clock;
+
+    /// Takes "1280x720"; false, changing nothing, for any other form.
+    bool SetSize(std::string_view size);
+};
+
+class Client {
+public:
+    /// Throws std::runtime_error, in one line fit for the player, when the package or the display cannot be opened.
+    explicit Client(const ClientOptions& options);
+    ~Client();
+
+    /// Runs frames until the game or the player quits.
+    void Run();
+
+private:
+    void Open(const ClientOptions& options);
+    void Close();
+
+    std::unique_ptr<Display> display_;
+};
+
+}  // namespace vuror
