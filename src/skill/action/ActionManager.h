@@ -74,6 +74,7 @@ class ReadySkillAction;
 class RemoveBuffAction;
 class RenWuAction;
 class RepleAction;
+class ScreenEffectAction;
 class ShakeCameraAction;
 class ShanShuoAction;
 class ShengMingHuDunAction;
@@ -186,6 +187,8 @@ public:
                                                         std::optional<Vec3> rotation = {}, bool isRecord = true);
     static std::shared_ptr<CharacterEffectAction> PlayCharacterEffect(const std::string& effectIds, UnitHandle unit,
                                                                       int triggerType);
+    static std::shared_ptr<ShakeCameraAction> ShakeCamera(const std::string& higheffId, UnitHandle unit);
+    static std::shared_ptr<ScreenEffectAction> ScreenEffect(const std::string& higheffId);
 
     // Damage, death and projectiles (effect/damage/DamageCreators.cpp).
 
@@ -260,7 +263,6 @@ public:
                                                                   UnitHandle owner = {}, bool isC2P = true);
     static std::shared_ptr<SimpleHighEffectAction> SimpleHighEffect(const std::string& higheffId,
                                                                     const TargetList& targets, UnitHandle caster);
-    static std::shared_ptr<ShakeCameraAction> ShakeCamera(const std::string& higheffId, UnitHandle unit);
 
     // These also need a valid target list.
     static std::shared_ptr<YunXuanAction> YunXuan(const std::string& higheffId, const TargetList& targets,
