@@ -20,6 +20,7 @@
 #include "presentation/audio/SoundTypes.h"
 #include "resource/RegisterResourceTypes.h"
 #include "scripting/ScriptingTypes.h"
+#include "scripting/api/ScriptApiTypes.h"
 #include "scripting/net/NetTypes.h"
 #include "ui/list/ListTypes.h"
 #include "ui/tween/TweenTypes.h"
@@ -52,6 +53,7 @@ void RegisterAllTypes(TypeRegistry& types) {
     RegisterListTypes(types);
     RegisterTweenTypes(types);
     RegisterWidgetTypes(types);
+    RegisterScriptApiTypes(types);
     RegisterAppTypes(types);
 }
 

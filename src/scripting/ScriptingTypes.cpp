@@ -2,6 +2,7 @@
 
 #include "core/CoreLinks.h"
 #include "platform/base/TypeRegistry.h"
+#include "platform/ui/BitmapFont.h"
 #include "scripting/LuaBindingManager.h"
 #include "scripting/LuaHelper.h"
 #include "scripting/LuaManager.h"
@@ -37,9 +38,35 @@ void RegisterHost(TypeRegistry& types) {
         .Method("CreateNewTable", &LuaManager::CreateNewTable)
         .Method("LuaGC", &LuaManager::LuaGC)
         .VisibleToScripts();
-    types.Class<ScriptPanel, Behaviour>("ScriptFramework.ScriptPanel");
+}
+
+void RegisterPanels(TypeRegistry& types) {
+    using Dictionary = SceneObjectDictionary;
+    types.Class<Dictionary>("SceneObjectDictionary")
+        .Constructor<>()
+        .Constructor<std::string, Handle<Object>>()
+        .Property("keys", &Dictionary::keys)
+        .Property("values", &Dictionary::values)
+        .Method("Add", &Dictionary::Add)
+        .Method("AddWhithoutException", &Dictionary::AddWhithoutException)
+        .Method("getItem", &Dictionary::getItem)
+        .Method("GetNeedItems", &Dictionary::GetNeedItems)
+        .Method("Remove", &Dictionary::Remove)
+        .Method("IndexOf", &Dictionary::IndexOf)
+        .Method("ContainsKey", &Dictionary::ContainsKey)
+        .Indexer(&Dictionary::operator[], &Dictionary::Replace)
+        .VisibleToScripts();
+    types.Class<LuaPanel, Behaviour>("ScriptFramework.LuaPanel")
+        .Field("luaModelName", &LuaPanel::luaModelName)
+        .Property("sceneObjects", &LuaPanel::sceneObjects)
+        .Method("Show", &LuaPanel::Show)
+        .Method("LoadAllObjects", &LuaPanel::LoadAllObjects)
+        .Method("GetSceneObjectPath", &LuaPanel::GetSceneObjectPath, {""})
+        .VisibleToScripts();
     types.Class<LuaPanelManager, Manager>("ScriptFramework.LuaPanelManager")
-        .Field("luaPanel", &LuaPanelManager::luaPanel);
+        .Field("luaPanel", &LuaPanelManager::luaPanel)
+        .Field("disableDynamicLoadAtlas", &LuaPanelManager::disableDynamicLoadAtlas)
+        .Field("cachedFont", &LuaPanelManager::cachedFont);
 }
 
 void RegisterHelpers(TypeRegistry& types) {
@@ -145,6 +172,7 @@ void RegisterListeners(TypeRegistry& types) {
 
 void RegisterScriptingTypes(TypeRegistry& types) {
     RegisterHost(types);
+    RegisterPanels(types);
     RegisterHelpers(types);
     RegisterTimers(types);
     RegisterListeners(types);

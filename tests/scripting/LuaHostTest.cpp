@@ -9,7 +9,7 @@ namespace {
 
 using LuaHostTest = ScriptingTest;
 
-class RecordingPanel : public ScriptPanel {
+class RecordingPanel : public LuaPanel {
 public:
     void LoadScript(ScriptState& state) override { state.DoString("trail = trail .. ' panel'"); }
 };

@@ -1,0 +1,34 @@
+#pragma once
+// Types a line of dialogue into a label, one visible character at a time and never half a piece of markup. It counts
+// real time, and sends `UI_TalkTypeOver` when the line is complete.
+
+#include <string>
+#include <string_view>
+
+#include "platform/ui/Label.h"
+
+namespace vuror {
+
+class TalkTypingTool final : public Behaviour {
+public:
+    /// A line that is being typed ends without a message.
+    void Show(std::string words, int charPers);
+    void StartShowWords();
+    /// Empties the label; the next frame shows the whole line.
+    void StopTyping();
+    /// Moves past all markup at `currentIndex` and one character; tells whether more follows. Indices count characters.
+    static bool CheckBBCode(std::string_view tempWord, int& index, int currentIndex);
+
+    Handle<Label> WordLabel;
+    std::string showWords;
+    int charPerSecond = 0;
+
+private:
+    void OnDisabled() override { StopTyping(); }
+    Routine WordTyping(std::string line);
+    void Write(std::string text);
+
+    bool isRuning = false;
+};
+
+}  // namespace vuror
