@@ -1,0 +1,19 @@
+#pragma once
+// The AI of a monster, on its unit's template. It has all five states.
+
+#include "ai/AI.h"
+
+namespace vuror {
+
+class AI_Monster : public AI {
+public:
+    bool CheckAttackTargetWarningRangeReached() const override { return IsTargetWithinWarningRange(kRangeMargin); }
+
+protected:
+    void initFSM() override {
+        using enum AIStateType;
+        BuildFSM({Wait, Follow, Pursue, Fighting, Warning});
+    }
+};
+
+}  // namespace vuror
