@@ -2,6 +2,8 @@
 // What the battle asks of the cameras and the HUD, which are above it. The application installs the real presenter;
 // without one every request does nothing, and the battle plays the same.
 
+#include <string>
+
 #include "core/UnitHandle.h"
 #include "platform/base/Math.h"
 
@@ -16,6 +18,13 @@ public:
     virtual ~BattlePresenter() = default;
 
     // Cameras.
+
+    /// The last step of a battle's set-up: places the battle camera for that row of "SysBattleSceneVo".
+    virtual void InitCamera(const std::string& /*sceneId*/) {}
+    /// Ends the grey-screen effect.
+    virtual void FinishGray() {}
+    /// A scene's map points have been made: starts a new table of the night-exploration slots.
+    virtual void InitNightExploration() {}
 
     // HUD.
 };
