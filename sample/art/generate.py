@@ -12,6 +12,7 @@ import figures
 import palette
 import places
 import props
+import skin
 import sounds
 import sprites
 
@@ -22,8 +23,7 @@ def model(build):
     return build().to_glb()
 
 
-def recipes():
-    """Yields (file name, function, its arguments), the slowest first."""
+def art():
     yield from ((f"places/{place.__name__}.glb", model, place) for place in places.ALL)
     yield from ((f"music/bgm_{name}.wav", sounds.music, name) for name in sounds.TUNES)
     yield from ((f"figures/{figure.__name__}.glb", model, figure) for figure in figures.ALL)
@@ -32,6 +32,14 @@ def recipes():
     yield from ((f"textures/fx_{name}.png", sprites.png, name) for name in sprites.ALL)
     yield "textures/palette.png", palette.texture
     yield f"figures/{CONTROLLER.name}", CONTROLLER.read_bytes
+    yield "ui/skin.png", skin.atlas_image
+    yield "ui/Skin.template", skin.atlas_template
+
+
+def recipes():
+    """Yields (file name, function, its arguments), the slowest first."""
+    yield from ((f"art/{name}", *recipe) for name, *recipe in art())
+    yield from ((f"StreamingAssets/{name}.png", skin.backdrop) for name in ("login_bg", "download"))
 
 
 def main():

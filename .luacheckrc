@@ -1,0 +1,18 @@
+std = "luajit"
+max_line_length = 120
+
+-- What the client puts into the scripts' state.
+read_globals = {
+    "Engine", "UI", "VurorUdidaz", "ScriptFramework", "CommonSDKManager", "IsNull", "TypeOf",
+    "BattleMessageType", "EntityMessageType", "GameMessageType", "UIMessageType",
+}
+
+-- What the client looks for among the globals: the entry points, the settings, and the modules that it calls by name.
+globals = {
+    "Main", "lobby", "CallView", "CallControl",
+    "GameSetting", "TestSetting", "BattleSetting", "SeatSetting", "HomeBGM",
+    "DataManager", "Game", "LuaEnvironmentManager", "ModelTools", "PlatformWrapper", "ViewHelper",
+    "AskView", "LoginView", "TopView",
+}
+
+files["tests/scenarios"] = {read_globals = {"Scenario"}}

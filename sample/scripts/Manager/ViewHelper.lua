@@ -1,0 +1,29 @@
+-- Opens and closes the scripted views. A view is a template and a global module, both of the view's name.
+
+local Layer = {Base = 1, Low = 2, Middle = 3, High = 4, Top = 5}
+
+-- What each view sets in its WindowCfg.
+local VIEWS = {
+    LoginView = {layerType = Layer.Middle, IsFullUI = true, isDestroy = true},
+    TopView = {layerType = Layer.Base, IsStatic = true},
+    AskView = {layerType = Layer.High, IsPop = true, isDestroy = true, isUnloadDelay = true},
+}
+
+ViewHelper = {}
+
+function ViewHelper.OpenView(name, ...)
+    require(name)
+    local cfg = VurorUdidaz.Framework.WindowCfg.New()
+    cfg.url, cfg.viewName, cfg.useLua = name, name, true
+    for setting, value in pairs(VIEWS[name]) do cfg[setting] = value end
+    ScriptFramework.LuaHelper.GetPanelManager():CreatePanel(name, cfg, nil, ...)
+end
+
+function ViewHelper.CloseView(name)
+    ScriptFramework.LuaHelper.GetPanelManager():ClosePanel(name)
+end
+
+-- The client calls this when the player wants to quit and the login channel has no dialog of its own.
+function ViewHelper.ShowQuitTip()
+    ViewHelper.OpenView("AskView", "Leave the game?", "Quit", CommonSDKManager.OnSureQuit)
+end

@@ -1,0 +1,115 @@
+#include "scenario/ClientHarness.h"
+
+#include <cstdlib>
+
+#include "platform/base/Json.h"
+#include "platform/base/Time.h"
+#include "platform/os/Application.h"
+#include "platform/os/Files.h"
+#include "platform/scene/FrameLoop.h"
+#include "scripting/net/GameSocket.h"
+
+namespace vuror::scenario {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Real seconds. It lies above the client's own time-outs, so a silent server shows as the client's error.
+constexpr double kPendingWorkLimit = 15;
+
+fs::path MakeTemporaryFolder() {
+    std::string pattern = fs::temp_directory_path() / "vuror-run-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
+    return pattern;
+}
+
+void PointAtServer(const fs::path& package, const std::string& url) {
+    const fs::path file = package / "StreamingAssets" / "game_config.json";
+    ValueMap config = ParseJson(ReadWholeFile(file)).map();
+    config["host"] = url;
+    WriteWholeFile(file, WriteJson(config));
+}
+
+}  // namespace
+
+fs::path HarnessOptions::SamplePackage() {
+    return Application::ProgramFolder().parent_path() / "sample";
+}
+
+ClientHarness::ClientHarness(HarnessOptions options) : options_(std::move(options)), folder_(MakeTemporaryFolder()) {
+    try {
+        Prepare();
+    } catch (...) {
+        fs::remove_all(folder_);
+        throw;
+    }
+    outerSink_ = Log::SetSink(std::bind_front(&ClientHarness::Write, this));
+}
+
+ClientHarness::~ClientHarness() {
+    Quit();
+    Log::SetSink(std::move(outerSink_));
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+}
+
+void ClientHarness::Prepare() {
+    if (options_.data.empty()) options_.data = folder_ / "data";
+    if (!FolderExists(options_.package)) throw std::runtime_error("there is no package " + options_.package.string());
+    fs::copy(options_.package, package(), fs::copy_options::recursive);
+
+    if (options_.webUrl.empty()) {
+        devserver::DevServerOptions server;
+        server.MatchPackage(package());
+        if (!options_.realTime) server.world.fixedTime = ToInt64(SteppedClock().unixNow());
+        server_.emplace(server);
+    }
+    PointAtServer(package(), server_ ? server_->url() : options_.webUrl);
+}
+
+void ClientHarness::Start() {
+    using Output = ClientOptions::Output;
+    Quit();
+    client_ = std::make_unique<Client>(
+        ClientOptions{.package = package(),
+                      .data = options_.data,
+                      .width = options_.width,
+                      .height = options_.height,
+                      .output = options_.draws ? Output::OffScreen : Output::Nothing,
+                      .seed = options_.seed,
+                      .clock = options_.realTime ? nullptr : std::make_shared<SteppedClock>()});
+    GameSocket::getInstance().SetLockstep(!options_.realTime);
+}
+
+void ClientHarness::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        if (!options_.realTime) PendingWork::WaitForAll(kPendingWorkLimit);
+        FrameLoop::RunFrame();
+    }
+}
+
+bool ClientHarness::RunUntil(const std::function<bool()>& condition, float seconds) {
+    for (int left = RoundToInt(seconds * Time::kDefaultFrameRate); !condition(); --left) {
+        if (left <= 0) return false;
+        RunFrames();
+    }
+    return true;
+}
+
+bool ClientHarness::RunToLogin(float seconds) {
+    return RunUntil([this, before = logins_] { return logins_ > before; }, seconds);
+}
+
+std::vector<ClientHarness::Line> ClientHarness::lines(size_t first) const {
+    const std::scoped_lock lock(mutex_);
+    return {lines_.begin() + static_cast<ptrdiff_t>(std::min(first, lines_.size())), lines_.end()};
+}
+
+void ClientHarness::Write(LogKind kind, std::string_view text) {
+    if (echo) echo(kind, text);
+    const std::scoped_lock lock(mutex_);
+    lines_.push_back({kind, std::string(text)});
+    if (text == "CommonSDKLogin") ++logins_;
+}
+
+}  // namespace vuror::scenario

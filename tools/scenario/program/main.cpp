@@ -1,0 +1,43 @@
+// vuror-scenario: plays a Lua file against the real client, off-screen.
+
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "scenario/ScenarioRun.h"
+
+int main(int argc, char** argv) {
+    using namespace vuror;
+    scenario::HarnessOptions options;
+    std::filesystem::path file;
+    ClientOptions window;
+
+    CLI::App program("Plays a Lua file against the real client, off-screen.");
+    program.add_option("file", file, "The scenario")->required()->check(CLI::ExistingFile);
+    program.add_option("--package", options.package, "The package to run")->capture_default_str();
+    program.add_option("--data", options.data, "The folder for downloads and settings; a fresh one by default");
+    program.add_option("--seed", options.seed, "The same seed plays the same game")->capture_default_str();
+    program
+        .add_option(
+            "--size", [&](const CLI::results_t& size) { return window.SetSize(size.front()); }, "The screen's size")
+        ->type_name("WxH");
+    program.add_flag("--no-draw{false}", options.draws, "Draw nothing");
+    program.add_flag("--real-time", options.realTime, "Run on the system's clock");
+    program.add_option("--web", options.webUrl, "A web server to use in place of its own");
+    CLI11_PARSE(program, argc, argv);
+    options.width = window.width;
+    options.height = window.height;
+
+    try {
+        scenario::ClientHarness harness(options);
+        harness.echo = [](LogKind kind, std::string_view line) {
+            fmt::print("{}{}\n", kind == LogKind::Error ? "error: " : "", line);
+        };
+        scenario::RunScenario(harness, file);
+    } catch (const std::exception& error) {
+        std::fflush(stdout);
+        fmt::print(stderr, "vuror-scenario: {}\n", error.what());
+        return 1;
+    }
+    return 0;
+}
