@@ -33,6 +33,7 @@ def art():
     yield "textures/palette.png", palette.texture
     yield f"figures/{CONTROLLER.name}", CONTROLLER.read_bytes
     yield "ui/skin.png", skin.atlas_image
+    yield "ui/skin.png.settings", skin.atlas_settings
     yield "ui/Skin.template", skin.atlas_template
 
 

@@ -59,6 +59,11 @@ def atlas_image():
     return to_png((side, side), (0, 0, side, side), cells)
 
 
+def atlas_settings():
+    """Smaller copies would blur neighbouring sprites into each other."""
+    return json.dumps({"wrap": "Clamp", "mipmaps": False}).encode()
+
+
 def atlas_template():
     sprites = {
         name: {"rect": [*corner(index), CELL, CELL], "border": [margin] * 4}

@@ -1,4 +1,4 @@
--- The login channel reports here. Each of these functions asks it something and keeps the function that hears the answer.
+-- Asks the login channel, whose answers the client hands to onBackCall.
 
 local cjson = require "cjson"
 

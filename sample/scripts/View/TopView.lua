@@ -5,7 +5,8 @@ local LuaHelper = ScriptFramework.LuaHelper
 TopView = {}
 
 local function showSound()
-    TopView.allGo["Sound/Icon:Sprite"].spriteName = LuaHelper.GetAudioManager():isMuteAll() and "sound_off" or "sound_on"
+    local isMuted = LuaHelper.GetAudioManager():isMuteAll()
+    TopView.allGo["Sound/Icon:Sprite"].spriteName = isMuted and "sound_off" or "sound_on"
 end
 
 local function switchSound()

@@ -1,0 +1,193 @@
+#include "AppTest.h"
+#include "app/LoadingScreens.h"
+#include "app/Main.h"
+#include "app/WebManager.h"
+#include "core/time/ServerTime.h"
+#include "platform/base/Time.h"
+#include "platform/os/Application.h"
+#include "platform/os/Files.h"
+
+namespace vuror {
+namespace {
+
+using devserver::DevServer;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using StartUpTest = AppTest;
+
+constexpr std::string_view kPrintShutdown = R"(
+    for _, name in ipairs{"RedballManager", "PopupManager", "ModuleManager", "DialogManager", "GuideManager",
+                          "BattleSceneEventManager"} do
+        _G[name] = {SingletonDestroy = function() print(name) end}
+    end
+    ChatDataTool = {DeleteFiles = function() print("DeleteFiles") end}
+    TopView.Destroy = function() print("TopView.Destroy") end
+    ScriptFramework.CGameMessageManager.AddListener(GameMessageType.GameInitFinished, function() print("stale") end)
+    ScriptFramework.LuaTimerManager.CreateTimerEventByLuaFunction(function() print("stale") end, 0.5, true, false)
+)";
+
+int CountObjects(std::string_view name) {
+    const auto objects = Scene::Objects(Search::IncludeInactive);
+    return static_cast<int>(
+        std::ranges::count(objects, name, [](Handle<SceneObject> object) { return object->name(); }));
+}
+
+size_t CountEntries(const char* folder) {
+    return ListFolder(folder).size();
+}
+
+TEST_F(StartUpTest, WithoutHotUpdateOneRequestLeadsToTheLogin) {
+    StartToLogin();
+    EXPECT_THAT(harness.server().web().requests(),
+                ElementsAre("/gameapi/openserver/getServerAll?bundleIdentifier=org.vurorudidaz.client&bundleID=7"
+                            "&platform=android&bundleName=sample&groupbase=1"));
+    const std::vector<std::string> steps{
+        "StartUp ...",   "InitGlobal",          "isNeedHot=False",     "LoadGameResData Start ...",
+        "StartLua ...",  "OnStartLuaFinished!", "CreateManager OK !!", "GameInitFinished!",
+        "CommonSDKLogin"};
+    EXPECT_THAT(LoggedAmong({steps.begin(), steps.end()}), ElementsAreArray(steps));
+    EXPECT_EQ(Eval("Game.viewRoot.name .. TestSetting.herolist .. tostring(GameSetting.loadResBundle)"),
+              "ViewRoot1206true");
+    EXPECT_FALSE(Scene::Find("CheckVersionView"));
+}
+
+TEST_F(StartUpTest, BadServerListOffersARetryThatRestartsTheClient) {
+    devserver::WebServer& web = harness.server().web();
+    harness.Start();
+    for (const char* answer : {"<html>", R"({"code": 0})", R"({"data": {"hotUpdate": "maybe"}})"}) {
+        web.Put(DevServer::kServerListPath, answer);
+        EXPECT_EQ(BoxMessage(), "网络连接失败");
+        EXPECT_EQ(TakeError("CheckNeedHotFix Error : url is"), 1);
+        Tap("PopView/Right");
+        harness.RunFrames(2);
+    }
+    harness.server().SetHotUpdate(false);
+    EXPECT_TRUE(harness.RunToLogin());
+}
+
+TEST_F(StartUpTest, BadConfigurationShowsTheFailureAndCancelQuits) {
+    WriteWholeFile(harness.package() / "StreamingAssets/game_config.json", "[]");
+    harness.Start();
+    EXPECT_EQ(BoxMessage(), "检查更新失败");
+    EXPECT_EQ(TakeError("game_config.json is no JSON object"), 1);
+    Tap("PopView/Left");
+    EXPECT_TRUE(Application::isQuitRequested());
+}
+
+TEST_F(StartUpTest, RestartAndReloadFromAPauseShutTheScriptsDownAndLogInAgain) {
+    StartToLogin();
+    int connections = 0;
+    for (const std::string message : {"Game_Restart", "Game_Reload"}) {
+        Tap("LoginView/Enter");
+        EXPECT_EQ(TextOf("TopView/Gold/Text"), "0");
+        EXPECT_EQ(harness.server().game().connectionCount(), ++connections);
+
+        const size_t first = harness.lines().size();
+        Do(kPrintShutdown);
+        Do("local G = VurorUdidaz.Framework.GlobalVariables; G.prefabChapter, G.fabaoChipId = 4, 'kept'");
+        harness.RunFrames();
+        Time::SetScale(0);
+        Do("ScriptFramework.CGameMessageManager.SendMsg(GameMessageType." + message + ")");
+        ASSERT_TRUE(harness.RunToLogin()) << message;
+        harness.RunFrames(30);
+
+        std::vector<std::string> heard;
+        for (const auto& line : harness.lines(first)) {
+            if (line.text.ends_with("Manager") || line.text == "DeleteFiles" || line.text == "TopView.Destroy" ||
+                line.text == "stale") {
+                heard.push_back(line.text);
+            }
+        }
+        EXPECT_THAT(heard, ElementsAre("TopView.Destroy", "RedballManager", "PopupManager", "ModuleManager",
+                                       "DialogManager", "GuideManager", "BattleSceneEventManager", "DeleteFiles"));
+        for (const char* name : {"GlobalObject", "ViewRoot", "CameraRoot", "AudioManager"})
+            EXPECT_EQ(CountObjects(name), 1);
+        EXPECT_TRUE(Eval("ChatDataTool").isNull());
+        EXPECT_EQ(Eval("VurorUdidaz.Framework.GlobalVariables.prefabChapter"), message == "Game_Restart" ? 1 : 4);
+        EXPECT_EQ(Eval("VurorUdidaz.Framework.GlobalVariables.fabaoChipId"), "kept");
+        EXPECT_GT(ServerTime::CurrentTime(), 0);
+    }
+}
+
+TEST_F(StartUpTest, RepeatedRestartsLeaveNothingBehind) {
+    const auto census = [this] {
+        harness.RunFrames(5);
+        Global<AssetStore>().ReleaseUnreferenced();
+        return std::vector{Scene::objectCount(), Global<AssetStore>().size()};
+    };
+    const auto restartFromTheTown = [this] {
+        Tap("LoginView/Enter");
+        Tap("TopView/LogOut");
+        Tap("AskView/Yes");
+        ASSERT_TRUE(harness.RunToLogin());
+    };
+    StartToLogin();
+    restartFromTheTown();
+    const std::vector<size_t> baseline = census();
+    const size_t threads = CountEntries("/proc/self/task");
+    const size_t descriptors = CountEntries("/proc/self/fd");
+
+    for (int i = 0; i < 5; ++i) restartFromTheTown();
+    EXPECT_EQ(census(), baseline);
+    // The server shares the process, and may not yet have noticed the last hang-up.
+    EXPECT_LE(CountEntries("/proc/self/task"), threads + 1);
+    EXPECT_LE(CountEntries("/proc/self/fd"), descriptors + 2);
+}
+
+TEST_F(StartUpTest, LostConnectionIsOfferedAReconnect) {
+    StartToLogin();
+    Tap("LoginView/Enter");
+    TextOf("TopView/Gold/Text");
+    harness.server().game().DropConnections();
+    // Nobody waits for this, so it arrives in real time.
+    ASSERT_TRUE(harness.RunUntil([] { return usleep(1000), !!Scene::Find("AskView"); }, 300));
+    EXPECT_EQ(TextOf("AskView/Question"), "The connection to the server was lost.");
+    TakeError("");
+}
+
+TEST_F(StartUpTest, DebugFiltersMatchPrefixesInTheirMode) {
+    StartToLogin();
+    LogInfo& log = Main::Instance->logInfo;
+    log.skillInfo.caster = "boss_, hero_";
+    EXPECT_FALSE(Main::CheckCaster("hero_12"));
+    log.isDebugMode = true;
+    EXPECT_TRUE(Main::CheckDebugSkill("hero_12", "any", "one"));
+    EXPECT_FALSE(Main::CheckCaster("wolf"));
+    log.debugMode = DebugLogMode::MESSAGE;
+    EXPECT_TRUE(Main::CheckDebugMsg("hero_12") && !Main::CheckCaster("hero_12"));
+
+    Main::Instance->testInfo.playerInfo.addBuffToTarget = "101, 102";
+    EXPECT_THAT(Main::GetBuffByHit(), testing::Optional(ElementsAre("101", "102")));
+    EXPECT_EQ(Main::GetBuffByStart(), std::nullopt);
+}
+
+TEST_F(StartUpTest, ConfigurationIsWrittenAndReadBack) {
+    StartToLogin();
+    EXPECT_EQ(WebManager::gameInfo()->diffText, std::nullopt);
+    EXPECT_EQ(WebManager::GetDiffName("f"), "f");
+    EXPECT_TRUE(WebManager::writeConfig({.diffText = "d"}));
+    EXPECT_FALSE(WebManager::writeConfig({.diffText = "d"}));
+    WebManager::LoadFromLocal(nullptr);
+    EXPECT_EQ(WebManager::GetDiffName("f"), "d%f");
+}
+
+TEST_F(StartUpTest, SceneLoadOutlivesItsLoadingScreenWhileTheCoverFades) {
+    StartToLogin();
+    const Handle<LoadSlider> slider = SceneObject::Create("Loading")->AddComponent<LoadSlider>();
+    const Handle<LoadFade> cover = Scene::Find("GlobalObject")->AddComponent<LoadFade>();
+    std::string loaded;
+    slider->StartScene("Town", [&] { loaded += Scene::name(); });
+    cover->FadeIn(2);
+    harness.RunFrames(30);
+    EXPECT_EQ(loaded, "Town");
+    EXPECT_FALSE(slider);
+    EXPECT_NEAR(cover->alpha(), 0.5f, 0.04f);
+}
+
+TEST(ClientTest, MissingPackageIsOneClearError) {
+    EXPECT_THAT([] { Client({.package = "/nowhere", .output = ClientOptions::Output::Nothing}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("/nowhere")));
+}
+
+}  // namespace
+}  // namespace vuror

@@ -1,0 +1,301 @@
+#include <sys/wait.h>
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include "AppTest.h"
+#include "app/update/DownloadManager.h"
+#include "app/update/VersionManager.h"
+#include "data/Model_configData.h"
+#include "pack/ZipWriter.h"
+#include "platform/assets/Bundle.h"
+#include "platform/base/Json.h"
+#include "platform/os/Application.h"
+#include "platform/os/Files.h"
+#include "platform/render/Graphics.h"
+
+namespace vuror {
+namespace {
+
+namespace fs = std::filesystem;
+using devserver::DevServer;
+using devserver::Fault;
+using testing::ElementsAre;
+
+const std::string kPlatformPath = DevServer::PlatformPath("1");
+
+Bytes BundleOf(const std::string& name, const std::string& text) {
+    const std::string index = WriteJson(ValueMap{{"format", Bundle::kFormat}, {"assets", ValueList{name}}});
+    return pack::WriteZip({{name, text}, {std::string(Bundle::kIndexFile), index}});
+}
+
+void OfferUpdates(DevServer& server) {
+    server.SetHotUpdate(true);
+    server.PublishClientVersion("1", "1.0.0\n");
+    server.PublishDataVersion("1", "1.0.0", {});
+}
+
+fs::path BundleFolder(const fs::path& data) {
+    return data / "vurorudidaz/assetbundles";
+}
+
+class UpdateTest : public AppTest {
+protected:
+    explicit UpdateTest(scenario::HarnessOptions options = {.draws = false}) : AppTest(std::move(options)) {
+        OfferUpdates(harness.server());
+    }
+
+    devserver::WebServer& web() { return harness.server().web(); }
+    void Publish(const std::string& version, const Files& files) {
+        harness.server().PublishDataVersion(kGroupBase, version, files);
+    }
+    void StartAndUpdate() {
+        harness.Start();
+        Tap("PopView/Right");
+        ASSERT_TRUE(harness.RunToLogin());
+    }
+    std::optional<std::string> Downloaded(const std::string& name) const {
+        return TryReadWholeFile(BundleFolder(harness.data()) / name);
+    }
+    /// What the content server was asked for, with the time stamps and digests cut off.
+    std::vector<std::string> ContentRequests() {
+        std::vector<std::string> paths;
+        for (const std::string& request : web().requests()) {
+            if (!request.starts_with("/" + kPlatformPath)) continue;
+            const std::string path = request.substr(request.find("release/1/") + 10);
+            const size_t query = path.find("?v=");
+            if (query != std::string::npos) EXPECT_THAT(path.substr(query), testing::MatchesRegex("\\?v=[0-9]{14}"));
+            paths.push_back(path.substr(0, query != std::string::npos ? query : path.rfind('.')));
+        }
+        return paths;
+    }
+};
+
+TEST_F(UpdateTest, FoldersAreReadInOrderAndEachFileIsFetchedOnceFromItsNewest) {
+    Publish("1.0.1", {{"data.assetbundle", "superseded"}, {"deep/filler", std::string(1'023'000, 'x')}});
+    Publish("1.0.2", {});
+    Publish("1.0.3_2", {{"data.assetbundle", BundleOf("tables.lua.bytes", "return {News = {today = 'fresh'}}")},
+                        {"filler2", std::string(1000, 'y')}});
+    harness.Start();
+    EXPECT_EQ(BoxMessage(), "本次需要下载0.98MB数据,是否继续？");
+    EXPECT_EQ(TextOf("PopView/Right/Text"), "确定更新");
+    Tap("PopView/Right");
+    ASSERT_TRUE(harness.RunToLogin());
+
+    EXPECT_THAT(ContentRequests(),
+                ElementsAre("client_version.txt", "data_version.txt", "1.0.1/data_version.txt", "1.0.1/files.txt",
+                            "1.0.2/data_version.txt", "1.0.2/files.txt", "1.0.3/data_version.txt", "1.0.3/files.txt",
+                            "1.0.3/data.assetbundle", "1.0.1/deep/filler", "1.0.3/filler2"));
+    EXPECT_EQ(Eval("DataManager.GetItem('News', 'today')"), "fresh");
+    EXPECT_EQ(TextOf("LoginView/Version"), "Version 1.0.3_2");
+    EXPECT_THAT(ParseJson(*Downloaded("files.txt"))["deep/filler"].map().keys(), ElementsAre("name", "md5", "size"));
+
+    web().ClearRequests();
+    StartToLogin();
+    EXPECT_THAT(ContentRequests(), ElementsAre("client_version.txt", "data_version.txt"));
+}
+
+TEST_F(UpdateTest, BadTransferKeepsTheOldFileAndTheNextStartFetchesOnlyTheRest) {
+    Publish("1.0.1", {{"b", "old"}});
+    StartAndUpdate();
+    Publish("1.0.2", {{"a", "first"}, {"b", "the new b"}});
+    web().ClearRequests();
+
+    for (Fault fault : {Fault::Corrupt, Fault::Truncate, Fault::NotFound}) {
+        web().AddFault("1.0.2/b.", fault, 1);
+        harness.Start();
+        Tap("PopView/Right");
+        EXPECT_EQ(BoxMessage(), "资源下载失败， 请检查网络");
+        EXPECT_EQ(Downloaded("b"), "old");
+        EXPECT_EQ(Downloaded("b.partial"), std::nullopt);
+        EXPECT_EQ(Downloaded("data_version.txt"), "1.0.1");
+        TakeError("");
+    }
+    StartAndUpdate();
+    EXPECT_EQ(Downloaded("b"), "the new b");
+    EXPECT_EQ(std::ranges::count(ContentRequests(), "1.0.2/a"), 1);
+}
+
+TEST_F(UpdateTest, MalformedAnswersFailTheCheckBeforeAnyDownload) {
+    const auto listing = [](std::string key) {
+        return WriteJson(ValueMap{{key, ValueMap{{"md5", "0"}, {"size", 1}}}});
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"1.0.1/files.txt", listing("../escape")},
+        {"1.0.1/files.txt", listing(" /etc/escape")},
+        {"1.0.1/files.txt", listing("a\\..\\..\\b")},
+        {"1.0.1/files.txt", listing(" ")},
+        {"1.0.1/files.txt", "[]"},
+        {"1.0.1/files.txt", R"({"a": {"md5": "0", "size": "big"}})"},
+        {"data_version.txt", "1.0.x"},
+        {"data_version.txt", "1.0.10001"},
+    };
+    for (const auto& [path, body] : cases) {
+        Publish("1.0.1", {});
+        web().Put(kPlatformPath + "/" + path, body);
+        harness.Start();
+        EXPECT_EQ(BoxMessage(), "检查更新失败") << body;
+        EXPECT_EQ(TakeError("OnDecompressFailed : "), 1) << body;
+        EXPECT_FALSE(FolderExists(BundleFolder(harness.data())));
+    }
+}
+
+TEST_F(UpdateTest, NewerPackageThrowsTheDownloadsAwayWithoutFollowingLinks) {
+    Publish("1.0.1", {{"deep/stale", "x"}});
+    StartAndUpdate();
+    const fs::path outside = harness.data() / "outside";
+    fs::create_directory(outside);
+    WriteWholeFile(outside / "precious", "kept");
+    fs::create_directory_symlink(outside, BundleFolder(harness.data()) / "link");
+    WriteWholeFile(harness.package() / "StreamingAssets/assetbundles/data_version.txt", "1.0.9");
+
+    StartToLogin();
+    EXPECT_EQ(VersionManager::GetDataVersion(), "1.0.9");
+    EXPECT_THAT(ListFolder(BundleFolder(harness.data())), testing::IsEmpty());
+    EXPECT_TRUE(FileExists(outside / "precious"));
+}
+
+TEST_F(UpdateTest, AnotherClientVersionSendsThePlayerToTheStore) {
+    harness.server().PublishClientVersion(kGroupBase, "0.9.0");
+    web().Put("serverlist/1/forceupdate.txt", R"({"q7_1": "https://store.example/app"})");
+    harness.Start();
+    std::vector<std::string> opened;
+    Application::SetAddressOpener([&](const std::string& address) { opened.push_back(address); });
+    EXPECT_EQ(BoxMessage(), "当前版本 : 1.0.0\n 需要更新版本 : 0.9.0");
+    Tap("PopView/Center");
+    harness.RunFrames(3);
+
+    web().Put("serverlist/1/forceupdate.txt", R"({"q7_1": "file:///etc/passwd"})");
+    Tap("PopView/Center");
+    harness.RunFrames(3);
+    EXPECT_THAT(opened, ElementsAre("https://store.example/app"));
+    EXPECT_EQ(TakeError("file:///etc/passwd"), 1);
+
+    web().Put("serverlist/1/forceupdate.txt", "{}");
+    Tap("PopView/Center");
+    harness.RunFrames(3);
+    EXPECT_EQ(BoxMessage(), "当前游戏版本有更新，请到游戏商店更新");
+    Tap("PopView/Center");
+    EXPECT_TRUE(Application::isQuitRequested());
+}
+
+TEST_F(UpdateTest, ReloadRunsOnTheFilesThatItHasDownloaded) {
+    StartToLogin();
+    Publish("1.0.1", {{"data.assetbundle", BundleOf("tables.lua.bytes", "return {News = {today = 'fresh'}}")},
+                      {"skill_perform.assetbundle",
+                       BundleOf("skill_perform.json", R"({"five": 5, "slash": {"effect_time": 2}})")}});
+    Do("ScriptFramework.CGameMessageManager.SendMsg(GameMessageType.Game_Reload)");
+    Tap("PopView/Right");
+    ASSERT_TRUE(harness.RunToLogin());
+    EXPECT_EQ(Eval("DataManager.GetItem('News', 'today')"), "fresh");
+    EXPECT_EQ(Model_configData::GetPerformDataById("slash")->effect_time, 2);
+    EXPECT_EQ(TakeError("five is error in SkillPerformData"), 1);
+}
+
+TEST_F(UpdateTest, LocalAddressCopiesAPackagedFileOrFails) {
+    StartToLogin();
+    const auto downloads = AppFacade::Instance().GetManager<DownloadManager>();
+    const std::string good = BundleFolder(harness.data()) / "good";
+    const std::string bad = BundleFolder(harness.data()) / "bad";
+    downloads->StartDownload({{"good", {.remote_path = "local/client_version.txt?v=1", .local_path = good}},
+                              {"bad", {.remote_path = "local/missing", .local_path = bad}}},
+                             [] { ADD_FAILURE() << "it must not finish"; });
+    harness.RunFrames(6);
+    EXPECT_EQ(Trim(Downloaded("good").value()), "1.0.0");
+    EXPECT_TRUE(downloads->IsDownError(bad));
+}
+
+class RealTimeUpdateTest : public UpdateTest {
+protected:
+    RealTimeUpdateTest() : UpdateTest({.realTime = true}) {}
+};
+
+TEST_F(RealTimeUpdateTest, RestartCancelsAStalledTransfer) {
+    Publish("1.0.1", {{"a", std::string(200'000, 'a')}});
+    web().AddFault("1.0.1/a.", Fault::Stall, 1);
+    harness.Start();
+    BoxMessage();
+    harness.RunFrames(2);
+    Graphics::SaveScreenshot("update_question.png");
+    Tap("PopView/Right");
+    ASSERT_TRUE(harness.RunUntil([this] { return TextOf("CheckVersionView/Foot/Progress/Percent") == "50.00%"; }));
+    EXPECT_THAT(TextOf("CheckVersionView/Foot/Tip"),
+                testing::MatchesRegex("正在下载:[0-9]+\\.[0-9]{2} kb/s \\(1/1\\)"));
+    Graphics::SaveScreenshot("update_progress.png");
+
+    Scene::Find("GlobalObject")->CallByName("Restart_Main");
+    Tap("PopView/Right");
+    ASSERT_TRUE(harness.RunToLogin(5));
+    EXPECT_EQ(Downloaded("a")->size(), 200'000);
+}
+
+// ---- Being killed ----
+
+constexpr int kKilledFiles = 400;
+
+std::string KilledFileContent(int number) {
+    return std::string(20'000, static_cast<char>('a' + number % 26));
+}
+
+/// Updates the data folder; with a delay, the process is killed that long after the player has agreed.
+bool RunUpdate(const fs::path& data, std::optional<std::chrono::microseconds> killAfter) {
+    scenario::ClientHarness harness({.data = data, .draws = false});
+    OfferUpdates(harness.server());
+    std::map<std::string, std::string> files;
+    for (int i = 0; i < kKilledFiles; ++i) files[fmt::format("set/{}", i)] = KilledFileContent(i);
+    harness.server().PublishDataVersion("1", "1.0.1", files);
+
+    harness.Start();
+    harness.RunUntil([] { return Scene::Find("PopView") || Scene::Find("LoginView"); });
+    if (Scene::Find("PopView")) TapWhenShown(harness, "PopView/Right");
+    if (killAfter) {
+        std::thread([delay = *killAfter] {
+            std::this_thread::sleep_for(delay);
+            raise(SIGKILL);
+        }).detach();
+    }
+    return harness.RunUntil([] { return !!Scene::Find("LoginView"); }, 600);
+}
+
+/// Gives the number of files in place.
+int ExpectOnlyWholeFiles(const fs::path& folder) {
+    const Value list = ParseJson(TryReadWholeFile(folder / "files.txt").value_or("{}"));
+    int present = 0;
+    for (int i = 0; i < kKilledFiles; ++i) {
+        const std::string key = fmt::format("set/{}", i);
+        const std::optional<std::string> content = TryReadWholeFile(folder / key);
+        EXPECT_TRUE(content ? *content == KilledFileContent(i) : list[key].isNull()) << key;
+        present += content.has_value();
+    }
+    if (FileExists(folder / "data_version.txt")) EXPECT_EQ(present, kKilledFiles);
+    return present;
+}
+
+// VUROR_KILLS sets the number of kills, for a longer run.
+TEST(KilledUpdateTest, EveryNextStartFindsWholeFilesAndTheUpdateFinishes) {
+    const fs::path scratch = fs::temp_directory_path() / fmt::format("vuror-kills-{}", getpid());
+    fs::create_directories(scratch);
+    const fs::path data = scratch / "data";
+    const int kills = ParseInt(getenv("VUROR_KILLS") ? getenv("VUROR_KILLS") : "").value_or(8);
+    std::mt19937 chance(1);
+
+    for (int i = 0; i < kills; ++i) {
+        const std::chrono::microseconds delay(chance() % 40'000);
+        const pid_t child = fork();
+        if (child == 0) {
+            setenv("TMPDIR", scratch.c_str(), 1);
+            RunUpdate(data, delay);
+            pause();
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        if (ExpectOnlyWholeFiles(BundleFolder(data)) == kKilledFiles) fs::remove_all(data);
+    }
+    EXPECT_TRUE(RunUpdate(data, std::nullopt));
+    EXPECT_EQ(ExpectOnlyWholeFiles(BundleFolder(data)), kKilledFiles);
+    fs::remove_all(scratch);
+}
+
+}  // namespace
+}  // namespace vuror
