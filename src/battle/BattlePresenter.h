@@ -18,6 +18,8 @@ public:
     virtual ~BattlePresenter() = default;
 
     // Cameras.
+    /// The battle camera follows the hero that the player now controls; it glides there unless `immediately`.
+    virtual void FollowHero(UnitHandle /*hero*/, bool /*immediately*/) {}
 
     /// The last step of a battle's set-up: places the battle camera for that row of "SysBattleSceneVo".
     virtual void InitCamera(const std::string& /*sceneId*/) {}

@@ -82,6 +82,9 @@ private:
     Roll GetCritProp(float chance) const;
     /// The factor that every formula starts with: bonus, reduction, critical and spread.
     float DrawMultiplier(UnitHandle caster, const Roll& roll) const;
+    // The two formulas, before that factor. `penetration` is the attack less the defence.
+    float GetAttackDamage(UnitHandle caster, const DamageData& row, float penetration) const;
+    static float GetSkillDamage(const DamageData& row, int level, float power);
     // Magnitudes of one row that has landed.
     float GetDamage(UnitHandle caster, const DamageData& row, int level, const Roll& roll) const;
     float GetSkillTreatment(UnitHandle caster, const DamageData& row, int level, const Roll& roll) const;
