@@ -1,7 +1,11 @@
 #include "battle/BattleLayer.h"
 
+#include "skill/SkillTypes.h"
+
 namespace vuror {
 
-void RegisterBattleLayerTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterBattleLayerTypes(TypeRegistry& types) {
+    RegisterSkillTypes(types);
+}
 
 }  // namespace vuror

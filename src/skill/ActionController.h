@@ -1,5 +1,6 @@
 #pragma once
-// The unit component that answers the taunt and defend commands by casting the unit's common skills.
+// The unit component that answers the taunt and defend commands by casting the unit's common skills. The bus
+// skips the handlers of one that is dropped without an exit.
 
 #include <string>
 
@@ -11,8 +12,6 @@ class MobaMessage;
 
 class ActionController : public UnitComponent {
 public:
-    ~ActionController() override { SetListening(false); }
-
     void OnInit() override { SetListening(true); }
     void OnExit() override { SetListening(false); }
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/task/CoroutineManager.h"
 #include "data/SkillData.h"
 #include "data/SkillDataKey.h"
 #include "platform/base/Math.h"
@@ -158,7 +157,7 @@ private:
     void ResetSkillFlags();
     void StopCast();
     void PostEnd() const;
-    TargetList FindTargetsAround(Vec3 centre) const;
+    std::vector<UnitHandle> FindTargetsAround(Vec3 centre) const;
     TargetList GetAttackTargets() const;
     void AddStartAction(const std::shared_ptr<StartSkillAction>& action);
     void HitTarget(const SkillDataKey& key, UnitHandle target);
@@ -173,7 +172,6 @@ private:
     const bool isPassive_;
     int skill_index = -1;
 
-    CoroutineManager mCoroutineManager_;
     Task mSkillPhraseTask;
     /// What each phase of the present cast has made.
     std::array<std::vector<Handle<BaseAction>>, kPhaseCount> mActions;

@@ -21,6 +21,8 @@ public:
     void UnitDestroy();
     /// One frame of following the battle's state.
     void UnitUpdate();
+    /// Whether it is parked, or the battle has stopped, ended or left it.
+    bool isHalted() const { return !isCreate || isGameStop || isGameOver || isDestroy; }
 
     virtual void OnCreate() {}
     virtual void OnInit() {}

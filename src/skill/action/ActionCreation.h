@@ -1,7 +1,7 @@
 #pragma once
 // What the creators of `ActionManager` are written with:
 //
-//     std::shared_ptr<BombAction> ActionManager::Bomb(const SkillDataKey& key, const std::string& performId, ...) {
+//     std::shared_ptr<BasePerformAction> ActionManager::Bomb(const SkillDataKey& key, ...) {
 //         if (!IsLiveUnit(caster)) return nullptr;
 //         return PlayNewPerform<BombAction>(key, performId, caster, [&](BombAction& bomb) { bomb.targetUnit = target;
 //         });
@@ -38,6 +38,27 @@ std::shared_ptr<Action> PlayNewPerform(const SkillDataKey& key, const std::strin
         action.skillKey = key;
         action.performId = performId;
         fill(action);
+    });
+}
+
+/// For a class with a `skillKey`. It refuses a caster that is not alive and a skill id that is not valid.
+template <class Action, class Fill>
+std::shared_ptr<Action> PlayNewForSkill(const SkillDataKey& key, UnitHandle caster, Fill&& fill) {
+    if (!IsLiveUnit(caster) || !StringUtils::CheckValid(key.mSkillID)) return nullptr;
+    return PlayNew<Action>(caster, [&](Action& action) {
+        action.skillKey = key;
+        fill(action);
+    });
+}
+
+/// The same for a `BaseSkillAction`, with what the cast hands down.
+template <class Action>
+std::shared_ptr<Action> PlayNewSkillAction(const SkillDataKey& key, UnitHandle caster, const TargetList& targets = {},
+                                           std::optional<Vec3> position = {}, bool isC2P = true) {
+    return PlayNewForSkill<Action>(key, caster, [&](Action& action) {
+        action.targetEntity = targets;
+        action.targetPosition = position;
+        action.is_c2p = isC2P;
     });
 }
 

@@ -13,7 +13,6 @@
 
 namespace vuror {
 
-class AbsorbAction;
 class AddBuffAction;
 class AddDataBagAction;
 class AnAhaReadyAction;
@@ -21,26 +20,21 @@ class AttachBombAction;
 class AttachBuffAction;
 class BaseAction;
 class BaseHighEffAction;
+class BasePerformAction;
 class BecomeDeadAction;
-class BombAction;
-class BulletAction;
 class CharacterEffectAction;
 class CharmAction;
 class ChengMoAction;
-class ChongZhuangAction;
 class ClearAllBuffAction;
 class ClearHalfBuffAction;
 class ConjureSkillAction;
 class DamageAction;
-class DartsAction;
 class DataChangeAction;
 class DingShenAction;
-class DragonMissileAction;
 class EndSkillAction;
 class FaLisheQuAction;
 class FanShangAction;
 class FangYuAction;
-class FenLieJianAction;
 class FengBaoZhiYanAction;
 class FlyingkickAction;
 class FrozenAction;
@@ -55,15 +49,10 @@ class JiFeiAction;
 class JianRengFengBaoAction;
 class JinDianLianJieAction;
 class JingHuaAction;
-class LinkAction;
-class LinkMissileAction;
-class MissileAction;
-class MissileBombAction;
 class MoFaMianYiAction;
 class MorphSpecialAction;
 class MultiSkillAction;
 class OccoecatioAction;
-class ParabolaMissileAction;
 class PerformAction;
 class PetrifactionAction;
 class PlayAnimAction;
@@ -85,8 +74,6 @@ class SimpleHighEffectAction;
 class SimpleReadySkillAction;
 class SimpleSkillAction;
 class SputteringAction;
-class SputteringLinkAction;
-class SputteringMissileAction;
 class StartBuffAction;
 class StartHighEffectAction;
 class StartPassiveSkillAction;
@@ -204,45 +191,45 @@ public:
     /// Where a peer would be told of new attributes. It makes no action.
     static std::shared_ptr<BaseAction> DataUpdate(UnitHandle /*unit*/) { return nullptr; }
     static std::shared_ptr<BecomeDeadAction> BecomeDead(UnitHandle killer, UnitHandle dying);
-    static std::shared_ptr<MissileAction> Missile(const SkillDataKey& key, const std::string& performId,
-                                                  UnitHandle caster, UnitHandle target,
-                                                  std::optional<Vec3> position = {});
-    static std::shared_ptr<LinkMissileAction> LinkMissile(const SkillDataKey& key, const std::string& performId,
+    static std::shared_ptr<BasePerformAction> Missile(const SkillDataKey& key, const std::string& performId,
+                                                      UnitHandle caster, UnitHandle target,
+                                                      std::optional<Vec3> position = {});
+    static std::shared_ptr<BasePerformAction> LinkMissile(const SkillDataKey& key, const std::string& performId,
                                                           UnitHandle caster, UnitHandle target,
                                                           std::optional<Vec3> position = {});
-    static std::shared_ptr<BombAction> Bomb(const SkillDataKey& key, const std::string& performId, UnitHandle caster,
-                                            UnitHandle target, std::optional<Vec3> position = {});
-    static std::shared_ptr<BulletAction> Bullet(const SkillDataKey& key, const std::string& performId,
-                                                UnitHandle caster, UnitHandle target,
-                                                std::optional<Vec3> position = {});
-    static std::shared_ptr<vuror::ChongZhuangAction> ChongZhuangAction(const SkillDataKey& key,
-                                                                       const std::string& performId, UnitHandle caster,
-                                                                       UnitHandle target,
-                                                                       std::optional<Vec3> position = {});
-    static std::shared_ptr<ParabolaMissileAction> ParabolaMissile(const SkillDataKey& key, const std::string& performId,
-                                                                  UnitHandle caster, float distanceToTarget,
-                                                                  UnitHandle target, std::optional<Vec3> position = {});
-    static std::shared_ptr<MissileBombAction> MissileBomb(const SkillDataKey& key, const std::string& performId,
+    static std::shared_ptr<BasePerformAction> Bomb(const SkillDataKey& key, const std::string& performId,
+                                                   UnitHandle caster, UnitHandle target,
+                                                   std::optional<Vec3> position = {});
+    static std::shared_ptr<BasePerformAction> Bullet(const SkillDataKey& key, const std::string& performId,
+                                                     UnitHandle caster, UnitHandle target,
+                                                     std::optional<Vec3> position = {});
+    static std::shared_ptr<BasePerformAction> ChongZhuangAction(const SkillDataKey& key, const std::string& performId,
+                                                                UnitHandle caster, UnitHandle target,
+                                                                std::optional<Vec3> position = {});
+    static std::shared_ptr<BasePerformAction> ParabolaMissile(const SkillDataKey& key, const std::string& performId,
+                                                              UnitHandle caster, float distanceToTarget,
+                                                              UnitHandle target, std::optional<Vec3> position = {});
+    static std::shared_ptr<BasePerformAction> MissileBomb(const SkillDataKey& key, const std::string& performId,
                                                           UnitHandle caster, float distanceToTarget, UnitHandle target,
                                                           std::optional<Vec3> position = {});
-    static std::shared_ptr<AbsorbAction> AbsorbMissile(const SkillDataKey& key, const std::string& performId,
-                                                       UnitHandle caster, UnitHandle target);
-    static std::shared_ptr<LinkAction> Link(const SkillDataKey& key, const std::string& performId, UnitHandle caster,
-                                            const TargetList& targets, std::optional<Vec3> position = {});
-    static std::shared_ptr<FenLieJianAction> FenLieJian(const SkillDataKey& key, const std::string& performId,
-                                                        UnitHandle caster, const TargetList& targets,
-                                                        std::optional<Vec3> position = {});
-    static std::shared_ptr<DragonMissileAction> DragonMissile(const SkillDataKey& key, const std::string& performId,
-                                                              UnitHandle caster, const TargetList& targets);
-    static std::shared_ptr<DartsAction> Darts(const SkillDataKey& key, const std::string& performId, UnitHandle caster,
-                                              std::optional<Vec3> position);
-    static std::shared_ptr<SputteringMissileAction> SputteringMissile(const SkillDataKey& key,
-                                                                      const std::string& performId, UnitHandle caster,
-                                                                      const TargetList& targets,
-                                                                      Handle<BaseHighEffAction> highEffAction);
-    static std::shared_ptr<SputteringLinkAction> SputteringLink(const SkillDataKey& key, const std::string& performId,
+    static std::shared_ptr<BasePerformAction> AbsorbMissile(const SkillDataKey& key, const std::string& performId,
+                                                            UnitHandle caster, UnitHandle target);
+    static std::shared_ptr<BasePerformAction> Link(const SkillDataKey& key, const std::string& performId,
+                                                   UnitHandle caster, const TargetList& targets,
+                                                   std::optional<Vec3> position = {});
+    static std::shared_ptr<BasePerformAction> FenLieJian(const SkillDataKey& key, const std::string& performId,
+                                                         UnitHandle caster, const TargetList& targets,
+                                                         std::optional<Vec3> position = {});
+    static std::shared_ptr<BasePerformAction> DragonMissile(const SkillDataKey& key, const std::string& performId,
+                                                            UnitHandle caster, const TargetList& targets);
+    static std::shared_ptr<BasePerformAction> Darts(const SkillDataKey& key, const std::string& performId,
+                                                    UnitHandle caster, std::optional<Vec3> position);
+    static std::shared_ptr<BasePerformAction> SputteringMissile(const SkillDataKey& key, const std::string& performId,
                                                                 UnitHandle caster, const TargetList& targets,
                                                                 Handle<BaseHighEffAction> highEffAction);
+    static std::shared_ptr<BasePerformAction> SputteringLink(const SkillDataKey& key, const std::string& performId,
+                                                             UnitHandle caster, const TargetList& targets,
+                                                             Handle<BaseHighEffAction> highEffAction);
     static std::shared_ptr<SputteringAction> Sputtering(const std::string& higheffId, const TargetList& targets,
                                                         UnitHandle caster);
     static std::shared_ptr<ConjureSkillAction> ConjureSkill(const std::string& higheffId, const TargetList& targets,
