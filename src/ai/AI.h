@@ -15,9 +15,6 @@ namespace vuror {
 
 class FSM;
 class MobaMessage;
-class Skill;
-class State;
-struct SkillContainer;
 
 class AI : public Behaviour {
 public:
@@ -26,8 +23,9 @@ public:
 
     /// At every spawn.
     void Init();
-    void StartAI();
-    void StopAI();
+    void StartAI() { mState = AI_State::Start; }
+    void StopAI() { mState = AI_State::Stop; }
+    bool isRun() const { return mState == AI_State::Start; }
     /// Whether the unit is alive and accepts its control.
     bool CheckActive() const;
     void UpdateAI();
@@ -66,15 +64,8 @@ public:
     /// The unit's skills in turn, as a guided battle wants them.
     void ConjureOrderSkill();
     void ConjureRandomkill(const std::string& skillId);
-    /// Nothing when the health that the skill's row asks for is not found.
-    std::optional<SkillContainer> CheckSkillCondition(const Skill& skill) const;
     void CommboAttack();
     virtual void SortSkills() {}
-
-    /// The unit's place in its line-up, from 1; -1 when it is not known.
-    static int GetTeamIndex(UnitHandle unit);
-    /// Which skill of its side's first hero goes with the unit; negative for none.
-    static int GetSkillOrder(UnitHandle unit);
 
     // The template wires these two. They follow the object through all its lives.
     Handle<Entity> ai_character;
@@ -96,8 +87,10 @@ protected:
     virtual void RegisterMsgHandler();
     virtual void UnRegisterMsgHandler();
 
-    /// Replaces the state machine by one with those states, starting in `Wait`.
-    void BuildFSM(const std::vector<AIStateType>& types);
+    /// Replaces the state machine. Every unit waits, pursues and fights.
+    void BuildFSM(bool follows, bool warns);
+    /// Null unless both the unit and its target are there, and the target is alive.
+    UnitHandle LiveTarget() const;
     /// True without a live target.
     bool IsTargetWithinWarningRange(float margin) const;
     bool IsAboutThisUnit(const MobaMessage& message) const;
@@ -109,8 +102,13 @@ private:
     struct Handler;
     static const Handler kHandlers[];
 
-    void OnFollowStart(const MobaMessage& message);
-    void OnFollowEnd(const MobaMessage& message);
+    bool IsTargetWithinAttackRange(float margin) const;
+    /// The point that it walks to, put on a slot near its target.
+    Handle<Transform> TakeSlot();
+
+    void SetFollowing(const MobaMessage& message, bool following);
+    void OnFollowStart(const MobaMessage& message) { SetFollowing(message, true); }
+    void OnFollowEnd(const MobaMessage& message) { SetFollowing(message, false); }
     void OnEntityDeath(const MobaMessage& message);
     void OnLockAll(const MobaMessage& message);
     void OnLockSingle(const MobaMessage& message);
@@ -121,7 +119,6 @@ private:
     /// The attack target at the last `CheckAttackTargetChanged`.
     UnitHandle target_character;
     bool meetTarget = false;
-    bool isRun = false;
     AI_State mState = AI_State::None;
 };
 

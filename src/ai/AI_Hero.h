@@ -31,6 +31,7 @@ private:
     /// It overwrites the speed, buffs included.
     void ApplySpeed();
     void ApplySpeedOnOwnTeam();
+    /// The warning range and the radar's reach.
     void SetSight(float range);
 
     void OnAuto(const MobaMessage& message);

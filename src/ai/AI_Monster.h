@@ -10,10 +10,7 @@ public:
     bool CheckAttackTargetWarningRangeReached() const override { return IsTargetWithinWarningRange(kRangeMargin); }
 
 protected:
-    void initFSM() override {
-        using enum AIStateType;
-        BuildFSM({Wait, Follow, Pursue, Fighting, Warning});
-    }
+    void initFSM() override { BuildFSM(/*follows=*/true, /*warns=*/true); }
 };
 
 }  // namespace vuror

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ai/GoalTarget.h"
-#include "platform/base/Math.h"
+#include "core/message/MobaMessage.h"
 
 namespace vuror {
 
@@ -73,17 +73,23 @@ protected:
     virtual void onStop() {}
     virtual void onDestroy() {}
 
-    // The steps of a tick.
-    virtual void UpdateTargetState() {}
+    /// Drops the goals that are no longer valid.
+    virtual void UpdateTargetState();
     virtual void UpdateBuffTarget() {}
     virtual void UpdateAttackTarget() {}
 
     // Each makes a unit the attack target, and tells whether it found one.
-    virtual bool SelectOutTarget() { return false; }
+    virtual bool SelectOutTarget() { return AttackIfLive(GetSelectTarget()); }
     virtual bool SelectVisiableTarget() { return false; }
     virtual bool SelectMapTarget() { return false; }
 
-    void DropInvalidGoals();
+    /// Until it stops.
+    void Listen(int message, MobaMessageFunc handler);
+    void ForgetDeadUnit(const MobaMessage& message);
+    /// Empties the memory when the message is about its own unit.
+    void ForgetAll(const MobaMessage& message);
+    bool IsAboutOwner(const MobaMessage& message) const;
+
     /// Makes it the attack target if it is alive.
     bool AttackIfLive(UnitHandle target);
 
@@ -97,6 +103,7 @@ private:
 
     const std::unique_ptr<BehaviorSystem> mBehaviorSystem;
     std::array<std::optional<GoalTarget>, kGoalKinds> mGoals;
+    std::vector<std::pair<int, MobaMessageFunc>> listeners_;
     bool isStart = false;
     bool isStop = false;
 };
