@@ -114,12 +114,14 @@ bool AI::CheckAttackTargetExisted() const {
 
 bool AI::IsTargetWithinAttackRange(float margin) const {
     const UnitHandle target = LiveTarget();
-    return !target || UnitFeature::DistanceToTarget(ai_character, target) <= ai_character->GetAttackRange(target) + margin;
+    return !target ||
+           UnitFeature::DistanceToTarget(ai_character, target) <= ai_character->GetAttackRange(target) + margin;
 }
 
 bool AI::IsTargetWithinWarningRange(float margin) const {
     const UnitHandle target = LiveTarget();
-    return !target || UnitFeature::DistanceToTarget(ai_character, target) <= ai_character->GetWarningRange(target) + margin;
+    return !target ||
+           UnitFeature::DistanceToTarget(ai_character, target) <= ai_character->GetWarningRange(target) + margin;
 }
 
 bool AI::CheckAttackTargetReached() const {

@@ -57,6 +57,7 @@ public:
     int GetTargetPorityValue(UnitHandle target) const;
     /// Those who wounded it less than that many seconds ago, the earliest first.
     std::vector<UnitHandle> GetRecentAttacker(float seconds) const;
+    Handle<MobaVehicle> GetVechicle() const { return mVechile; }
     std::vector<UnitHandle> GetNeighbors() const;
 
     Handle<TargetingSystem> GetTargetingSystem() const;

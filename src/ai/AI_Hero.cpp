@@ -101,7 +101,7 @@ void AI_Hero::UpdateHoster() {
     if (!Hoster()) AdoptHost(MapManager::Instance().GetPlayer());
 
     const bool isInFormation = Hoster() && Hoster()->mQueue && !(AutoAttack && CheckAttackTargetExisted());
-    if (isInFormation && IsCloseCombat(ai_character->pos)) ApplySpeed();
+    if (isInFormation && UnitFeature::IsCloseCombat(ai_character)) ApplySpeed();
 }
 
 void AI_Hero::OnHostChanged(const MobaMessage& message) {
@@ -133,7 +133,8 @@ void AI_Hero::OnMoveEnd(const MobaMessage& message) {
 // Pace and sight.
 
 void AI_Hero::ApplySpeed() {
-    if (fsm && ai_character) ai_character->SetMoveSpeed(inCombatSpeedRatio * autoCombatSpeedRatio * moveSpeedFromConfig);
+    if (fsm && ai_character)
+        ai_character->SetMoveSpeed(inCombatSpeedRatio * autoCombatSpeedRatio * moveSpeedFromConfig);
 }
 
 void AI_Hero::ApplySpeedOnOwnTeam() {

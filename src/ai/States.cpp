@@ -46,7 +46,8 @@ void State::NortifyCombatStart() const {
 }
 
 void State::NortifyCombatEnd() const {
-    if (ai_character->isLM()) EntityMessageManager::SendMsg(EntityMessageType::Entity_CombatEnd, ai_character->unique_id);
+    if (ai_character->isLM())
+        EntityMessageManager::SendMsg(EntityMessageType::Entity_CombatEnd, ai_character->unique_id);
 }
 
 void Follow::Action() {

@@ -39,7 +39,8 @@ void TargetingSystem::Start() {
 void TargetingSystem::Stop() {
     if (isStop) return;
     mBehaviorSystem->StopAI();
-    for (const auto& [message, handler] : std::exchange(listeners_, {})) MessageFacade::RemoveListener(message, handler);
+    for (const auto& [message, handler] : std::exchange(listeners_, {}))
+        MessageFacade::RemoveListener(message, handler);
     onStop();
     isStart = false;
     isStop = true;

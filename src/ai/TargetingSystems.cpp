@@ -5,6 +5,7 @@
 
 #include "ai/BehaviorSystem.h"
 #include "ai/SensoryMemory.h"
+#include "ai/UnitFeature.h"
 #include "battle/GameManager.h"
 #include "battle/MapManager.h"
 #include "core/message/MessageFacades.h"
@@ -38,7 +39,8 @@ void HeroTargetingSystem::onStart() {
 
 void HeroTargetingSystem::StartWatching() {
     if (mSensoryMemory) {
-        for (UnitHandle unit : CopyOf(MapManager::Instance().GetBLPlayers())) mSensoryMemory->UpdateBotWithSpawned(unit);
+        for (UnitHandle unit : CopyOf(MapManager::Instance().GetBLPlayers()))
+            mSensoryMemory->UpdateBotWithSpawned(unit);
     }
     Listen(EntityMessageType::Entity_Spawn, {this, &HeroTargetingSystem::OnSpawn});
     Listen(EntityMessageType::Entity_Death, {this, &HeroTargetingSystem::ForgetDeadUnit});
@@ -129,7 +131,7 @@ bool OccupationTargetingSystem::SelectVisiableTarget() {
 
     const UnitHandle attacker = GetAttackYouTarget();
     const bool hitsBack = std::ranges::find(opponents, attacker) != opponents.end() &&
-                          (attacker->isPlayer() || IsCloseCombat(attacker->pos));
+                          (attacker->isPlayer() || UnitFeature::IsCloseCombat(attacker));
     return AttackIfLive(hitsBack ? attacker : opponents.front());
 }
 

@@ -39,6 +39,10 @@ bool UnitFeature::IsInPlay(UnitHandle unit) {
     return unit && unit->isLive() && unit->object().activeInHierarchy();
 }
 
+bool UnitFeature::IsCloseCombat(UnitHandle unit) {
+    return unit && (unit->pos == HeroCombatType::Combat_Melee || unit->pos == HeroCombatType::Combat_Strong);
+}
+
 float UnitFeature::Health(UnitHandle unit) {
     return unit && unit->hp_max() > 0 ? unit->hp() / unit->hp_max() : 0;
 }

@@ -29,6 +29,8 @@ public:
 
     /// Alive and on the map. A unit that was taken off it alive is still found by its id.
     static bool IsInPlay(UnitHandle unit);
+    /// A melee or a strong hero.
+    static bool IsCloseCombat(UnitHandle unit);
     /// The share of its health that is left; 0 without a unit or a maximum.
     static float Health(UnitHandle unit);
     // Units carry no weapons or items.

@@ -32,7 +32,7 @@ void MobaRadar::FilterDetected() {
         if (unit->isLive()) mTargets.push_back(unit);
         if (unit->isBuilding()) obstacles_.push_back(body);
     }
-    mUnit->UpdateAI_Targets(mUnit, mTargets);
+    mUnit->UpdateAI_Targets(mTargets);
 }
 
 }  // namespace vuror

@@ -22,7 +22,8 @@ constexpr float kCoarseTurnStep = 27;
 }  // namespace
 
 void MoveController::OnInit() {
-    if (isMovingEntity && !navAgent) navAgent = self->componentFacade().AddUnitComponent<NavgationMeshAgent>();
+    if (isMovingEntity && !navAgent)
+        navAgent = self->FacadeUnitComponentManager().AddUnitComponent<NavgationMeshAgent>();
     if (isMovingEntity && navAgent) navAgent->OnInit();
     CreateArroundPoints();
 }
