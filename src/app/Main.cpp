@@ -101,7 +101,7 @@ void Main::OnFirstFrame() {
 // A restart and a reload that overlapped would each stop the other's managers.
 bool Main::BeginStartingOver() {
     if (std::exchange(isStartingOver_, true)) return false;
-    FPSManager::EnsureTimeRuns();
+    FPSManager::ResetTimeScale();
     return true;
 }
 
@@ -127,7 +127,7 @@ void Main::OnUnloaded() {
 
 Routine Main::ReplaceWithStartScene() {
     // Closing a view may have paused the game again.
-    FPSManager::EnsureTimeRuns();
+    FPSManager::ResetTimeScale();
     co_await Seconds{kSettleSeconds};
     CommonUtils::DestroyObject(object());
     SceneLoader::Load("StartLua");
@@ -145,7 +145,7 @@ void Main::Reload_Main() {
 }
 
 Routine Main::StopAndStartUp() {
-    FPSManager::EnsureTimeRuns();
+    FPSManager::ResetTimeScale();
     co_await Seconds{kSettleSeconds};
     AppFacade::Instance().Stop();
     co_await Seconds{kSettleSeconds};

@@ -89,6 +89,14 @@ TEST_F(TimeTest, LeavingAPausedBattleInAnyWayLetsTimeRun) {
     }
 }
 
+TEST_F(TimeTest, StartingOverLeavesTheBattlesSpeedBehind) {
+    for (int id : {GameMessageType::Game_Restart, GameMessageType::Game_Reload}) {
+        FPSManager::SetTimeScale(BattleSpeedLevel::Level3);
+        Deliver(id);
+        EXPECT_EQ(Time::scale(), 1) << id;
+    }
+}
+
 TEST_F(TimeTest, TheFrameRateChangesOnlyWhenTheSettingsAllowIt) {
     FPSManager::SetTargetFPS(60);
     EXPECT_EQ(Time::targetFrameRate(), 30);

@@ -18,7 +18,7 @@ void Pause(const MobaMessage&) {
 }
 
 void StartOver(const MobaMessage&) {
-    FPSManager::EnsureTimeRuns();
+    FPSManager::ResetTimeScale();
 }
 
 struct Reaction {
@@ -50,8 +50,8 @@ void FPSManager::SetTimeScale(BattleSpeedLevel level) {
     Instance().currentSpeedLevel_ = level;
 }
 
-void FPSManager::EnsureTimeRuns() {
-    if (Time::scale() == 0) Time::SetScale(1);
+void FPSManager::ResetTimeScale() {
+    Time::SetScale(1);
 }
 
 void FPSManager::SetTargetFPS(int targetfps) {

@@ -20,8 +20,9 @@ public:
     static void SetTimeScaleByIndex(int index) { SetTimeScale(BattleSpeedLevel{index}); }
     /// The level, not its factor.
     static BattleSpeedLevel GetTimeScale() { return Instance().currentSpeedLevel_; }
-    /// Lets game time run if it stands still. A restart or reload begins with this, or its timed waits never end.
-    static void EnsureTimeRuns();
+    /// Back to real speed. A restart or reload begins with this: in a pause its timed waits would never end, and a
+    /// battle's speed would last into the next login.
+    static void ResetTimeScale();
 
     /// Has an effect only when the settings allow it.
     static void SetTargetFPS(int targetfps);
