@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kDepthsPerLayer = 100;
 constexpr int kDepthStep = 3;
+/// Views that go on opening each other as they close must not hang a restart.
+constexpr int kMostClosingPasses = 4;
 
 using Views = std::vector<ViewRef>;
 
@@ -158,7 +160,8 @@ void ViewManager::UnRegister(const ViewRef& view) {
 }
 
 void ViewManager::CloseAll() {
-    ForceCloseLoaded(true);
+    // Closing a full-screen view restores those below it, and their steps may load others, such as the top bar.
+    for (int pass = 0; pass < kMostClosingPasses && !Lists().allViewList.empty(); ++pass) ForceCloseLoaded(true);
     Lists().openViewList.clear();
     FlushViewsInLastScene();
 }
