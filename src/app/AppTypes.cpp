@@ -15,6 +15,21 @@
 namespace vuror {
 namespace {
 
+template <class Text>
+using TextOrNil = std::optional<std::string>;
+
+template <auto kFunction>
+struct TextFunction;
+
+template <class Result, class... Texts, Result (*kFunction)(Texts...)>
+struct TextFunction<kFunction> {
+    static Result Call(TextOrNil<Texts>... texts) { return kFunction(texts.value_or("")...); }
+};
+
+/// The function, all of whose arguments are texts, taking nil as the empty text.
+template <auto kFunction>
+constexpr auto kOrNil = &TextFunction<kFunction>::Call;
+
 void RegisterSettings(TypeRegistry& types) {
     types.Enum<UpdateMode>("UpdateMode", {{"None", UpdateMode::None},
                                           {"Local", UpdateMode::Local},
@@ -128,10 +143,10 @@ void RegisterMainQueries(TypeRegistry& types) {
         .StaticMethod("GetHighEffByHit", &Main::GetHighEffByHit)
         .StaticMethod("GetBuffByStart", &Main::GetBuffByStart)
         .StaticMethod("GetHighEffByStart", &Main::GetHighEffByStart)
-        .StaticMethod("CheckDebugSkill", &Main::CheckDebugSkill)
-        .StaticMethod("CheckCaster", &Main::CheckCaster)
-        .StaticMethod("CheckTarget", &Main::CheckTarget)
-        .StaticMethod("CheckDebugMsg", &Main::CheckDebugMsg);
+        .StaticMethod("CheckDebugSkill", kOrNil<&Main::CheckDebugSkill>)
+        .StaticMethod("CheckCaster", kOrNil<&Main::CheckCaster>)
+        .StaticMethod("CheckTarget", kOrNil<&Main::CheckTarget>)
+        .StaticMethod("CheckDebugMsg", kOrNil<&Main::CheckDebugMsg>);
 }
 
 void RegisterStartUp(TypeRegistry& types) {
@@ -148,10 +163,10 @@ void RegisterStartUp(TypeRegistry& types) {
         .Method("OnClickGameRestart", &AppInitManager::OnClickGameRestart)
         .Method("ResumeApp", &AppInitManager::ResumeApp)
         .StaticMethod("CheckDataVersionExist", &UpdateCheck::CheckDataVersionExist)
-        .StaticMethod("GetDataVersionNo", &DataVersion::GetDataVersionNo)
-        .StaticMethod("GetDataVersionPrefix", &DataVersion::GetDataVersionPrefix)
-        .StaticMethod("CheckVersionUpdate", &DataVersion::CheckVersionUpdate)
-        .StaticMethod("GetUpdateList", &DataVersion::GetUpdateList)
+        .StaticMethod("GetDataVersionNo", kOrNil<&DataVersion::GetDataVersionNo>)
+        .StaticMethod("GetDataVersionPrefix", kOrNil<&DataVersion::GetDataVersionPrefix>)
+        .StaticMethod("CheckVersionUpdate", kOrNil<&DataVersion::CheckVersionUpdate>)
+        .StaticMethod("GetUpdateList", kOrNil<&DataVersion::GetUpdateList>)
         .VisibleToScripts();
 }
 
@@ -167,9 +182,9 @@ void RegisterUpdate(TypeRegistry& types) {
         .StaticMethod("GetClientVersion", &VersionManager::GetClientVersion)
         .StaticMethod("GetDataVersion", &VersionManager::GetDataVersion)
         .StaticMethod("GetVersionString", &VersionManager::GetVersionString)
-        .StaticMethod("SaveDataVersion", &VersionManager::SaveDataVersion)
+        .StaticMethod("SaveDataVersion", kOrNil<&VersionManager::SaveDataVersion>)
         .StaticMethod("SaveDataToOutFile", &VersionManager::SaveDataToOutFile)
-        .StaticMethod("SavaBundleFiles", &VersionManager::SavaBundleFiles)
+        .StaticMethod("SavaBundleFiles", kOrNil<&VersionManager::SavaBundleFiles>)
         .VisibleToScripts();
     types.Class<DownloadManager, Manager>("VurorUdidaz.Framework.DownloadManager");
     types.Class<ThreadEvent>("ThreadEvent").Field("Key", &ThreadEvent::Key).Field("evParams", &ThreadEvent::evParams);
