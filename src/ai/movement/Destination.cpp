@@ -67,8 +67,11 @@ Vec3 Destination::GetNearestPointOffset(UnitHandle owner, float distance) {
 }
 
 void Destination::ReleasePoint(UnitHandle owner) {
-    if (!owner) return;
-    for (const auto& [index, ring] : mPoints) RemovePoint(index, owner->unique_id);
+    if (owner) ReleasePointOf(owner->unique_id);
+}
+
+void Destination::ReleasePointOf(int unitId) {
+    for (const auto& [index, ring] : mPoints) RemovePoint(index, unitId);
 }
 
 void Destination::RemovePoint(int circleIndex, int unitId) {
@@ -127,6 +130,12 @@ const DestinationParam* Destination::FindEmptyPoint(int circleIndex) const {
     if (ring == mPoints.end()) return nullptr;
     const auto slot = std::ranges::find(ring->second, false, &DestinationParam::isTakeup);
     return slot == ring->second.end() ? nullptr : &*slot;
+}
+
+int Destination::CountTakenPoints() const {
+    int count = 0;
+    for (const auto& [index, ring] : mPoints) count += std::ranges::count_if(ring, &DestinationParam::isTakeup);
+    return count;
 }
 
 Vec3 Destination::CalculateTargetPoint(const Transform& target, const DestinationParam& slot) {

@@ -47,12 +47,14 @@ public:
     Vec3 GetNearestPointOffset(UnitHandle owner, float distance);
     /// Frees the attacker's slot, whichever ring it is in.
     void ReleasePoint(UnitHandle owner);
+    void ReleasePointOf(int unitId);
     void RemovePoint(int circleIndex, int unitId);
     void ClearArroundPionts() { mPoints.clear(); }
 
     /// The first ring from `start` that lies less than 1 inside the distance.
     int GetCircleIndex(float distance, int start) const;
     const DestinationParam* FindEmptyPoint(int circleIndex) const;
+    int CountTakenPoints() const;
     static Vec3 CalculateTargetPoint(const Transform& target, const DestinationParam& slot);
     float GetArroundRadius() const;
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 
+#include "ai/movement/DestinationManager.h"
 #include "battle/GameManager.h"
 #include "core/message/MessageFacades.h"
 #include "unit/Entity.h"
@@ -35,10 +36,18 @@ void NavgationAgent::ClearAllNavTargets() {
 
 void NavgationAgent::OnInit() {
     CreateNavTarget();
-    SetTarget(nullptr);
+    ForgetLastLife();
     onInitPath();
     CreateObstacle();
     mNavgationState = NavgationState::None;
+}
+
+void NavgationAgent::ForgetLastLife() {
+    const int lastId = std::exchange(unitId_, self->unique_id);
+    const auto rings = mpretarget ? DestinationManager::GetDestination(mpretarget->transform()) : nullptr;
+    if (rings) rings->ReleasePointOf(lastId);
+    SetTarget(nullptr);
+    mIsMoving = false;
 }
 
 void NavgationAgent::OnStop() {

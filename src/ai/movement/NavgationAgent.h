@@ -77,6 +77,8 @@ private:
     /// Whether the unit is alive and has its point.
     bool IsReadyToMove();
     void ReleaseSlot();
+    /// A unit that left the map alive was never stopped, and its slot is still held under its old id.
+    void ForgetLastLife();
 
     NavgationState mNavgationState = NavgationState::None;
     bool mIsMoving = false;
@@ -84,6 +86,7 @@ private:
     /// The same unit as an object: its rings outlast its id, and so must the way back to the slot held there.
     Handle<Entity> mpretarget;
     Handle<Transform> mNavTarget;
+    int unitId_ = 0;
     std::string navTargetName_;
     Vec3 mNavTargetOffset;
 };
