@@ -1,0 +1,56 @@
+#include "skill/PhaseEffects.h"
+
+#include "data/SkillData.h"
+#include "effect/high/HighEffManager.h"
+#include "skill/action/ActionManager.h"
+#include "unit/Entity.h"
+
+namespace vuror {
+
+SkillTestLists& SkillTestLists::Instance() {
+    static SkillTestLists lists;
+    return lists;
+}
+
+namespace phase_effects {
+namespace {
+
+IdList TestListOr(const IdList& rowList, const Delegate<IdList(SkillPhrase)>& testList, const SkillData& row,
+                  SkillPhrase phase, UnitHandle caster) {
+    if (!caster || !caster->isPlayer() || !row.IsInitiativeSkill()) return rowList;
+    const IdList replacement = testList(phase);
+    return replacement ? replacement : rowList;
+}
+
+}  // namespace
+
+IdList HighEffectIds(const SkillData& row, SkillPhrase phase, UnitHandle caster) {
+    return TestListOr(row.GetHighEffects(phase), SkillTestLists::Instance().highEffects, row, phase, caster);
+}
+
+IdList BuffIds(const SkillData& row, SkillPhrase phase, UnitHandle caster) {
+    return TestListOr(row.GetBuffs(phase), SkillTestLists::Instance().buffs, row, phase, caster);
+}
+
+TargetList Receivers(SkillPhrase phase, UnitHandle caster, const TargetList& targets) {
+    return phase == SkillPhrase::Hit ? targets : OnlyTarget(caster);
+}
+
+void GiveHighEffects(std::span<const std::string> ids, int level, const TargetList& receivers, UnitHandle caster,
+                     std::optional<Vec3> point) {
+    for (const std::string& id : ids) {
+        for (const UnitHandle receiver : Each(receivers)) {
+            if (!IsLiveUnit(receiver) || !receiver->highEffManager()) continue;
+            receiver->highEffManager()->AddHighEffect(id, level, caster, point);
+        }
+    }
+}
+
+void GiveBuffs(std::span<const std::string> ids, int level, const TargetList& receivers, UnitHandle caster) {
+    for (const std::string& id : ids) {
+        for (const UnitHandle receiver : Each(receivers)) ActionManager::AddBuff(id, level, receiver, caster);
+    }
+}
+
+}  // namespace phase_effects
+}  // namespace vuror
