@@ -2,10 +2,12 @@
 
 #include "ai/AITypes.h"
 #include "skill/SkillTypes.h"
+#include "unit/UnitTypes.h"
 
 namespace vuror {
 
 void RegisterBattleLayerTypes(TypeRegistry& types) {
+    RegisterUnitTypes(types);
     RegisterSkillTypes(types);
     RegisterAITypes(types);
 }

@@ -8,7 +8,9 @@ class TypeRegistry;
 
 namespace vuror {
 
-/// The unit classes, their enumerations and the small behaviours beside them.
+/// The unit classes and the small behaviours beside them.
 void RegisterUnitTypes(TypeRegistry& types);
+/// Its share for `Entity`, which is large enough for a file of its own.
+void RegisterEntityType(TypeRegistry& types);
 
 }  // namespace vuror

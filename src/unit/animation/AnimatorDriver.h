@@ -70,7 +70,7 @@ public:
 private:
     /// A tag whose hash is worked out by the compiler.
     struct StateTag {
-        consteval StateTag(const char* name) : hash(NameHash(name)) {}
+        constexpr StateTag(const char* name) : hash(NameHash(name)) {}
         int hash;
     };
 
