@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vuror {
@@ -21,6 +22,8 @@ enum class FirstSpawnType { COMMON = 1 };
 enum class VictoryConditionType { GuardDeath = 1, HerosDeath = 2, PlayerDeath = 3, AllEntityDeath = 4 };
 
 struct BattleInfo {
+    static constexpr std::string_view kSceneTable = "SysBattleSceneVo";
+
     /// Drops the line-ups and the carried-over tables; the flags and numbers stay.
     void Reset() {
         selfHeros = enemyHeros = nullptr;
