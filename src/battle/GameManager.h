@@ -90,7 +90,8 @@ private:
     Routine SetUpBattle();
     Routine AnnounceFight();
     Routine ExitBattle();
-    void LeaveBattle();
+    /// Ends the listening and whatever the set-up or the spawner has pending.
+    void StopBattleWork();
     void TearDown();
 
     void SetListening(bool listening);

@@ -23,7 +23,6 @@ namespace vuror {
 
 class MapPoints;
 class PoolRoot;
-enum class UnitControlType : int;
 
 using UnitList = std::vector<UnitHandle>;
 /// Null when there is no such list. A stored list changes as units come and go: walk a copy (`CopyOf`) when the walk
@@ -165,7 +164,8 @@ public:
     static Handle<Transform> SpawnObject(const AssetRef<Template>& source, Vec3 position, Quat rotation);
     static void DespawnObject(Handle<Transform> object);
     static Handle<Transform> SpawnUI(std::string_view resId, Handle<Transform> parent);
-    static Handle<Transform> SpawnUI(const AssetRef<Template>& source, Handle<Transform> parent);
+    /// `source` is a template's root, or any other object to be copied.
+    static Handle<Transform> SpawnUI(Handle<SceneObject> source, Handle<Transform> parent);
     static Handle<Transform> SpawnEffect(std::string_view resId);
     static Handle<Transform> SpawnEffect(std::string_view resId, Vec3 position, Quat rotation);
     /// These two do nothing outside a set-up map.
@@ -190,6 +190,8 @@ private:
     UnitHandle SpawnUnit_Internal(std::string_view tag, const SpawnAttributes& attributes, Vec3 position, Quat rotation,
                                   Vec3 scale);
     Routine ParkLater(UnitHandle unit, float seconds);
+    Routine ReliveLater(UnitHandle unit, std::string npcId);
+    void EndUnitsMade();
 
     OrderedMap<int, UnitHandle> map_Entity;
     /// By `TeamType`.
@@ -205,6 +207,8 @@ private:
     Handle<MapPoints> mMapPoints;
     Handle<SceneObject> mSpawnPool;
     Handle<PoolRoot> mPoolRoot;
+    /// Every unit taken from the pools, in whichever life. Pooled and parked ones never see the battle end.
+    std::vector<Handle<Entity>> unitsMade_;
     bool isInitMap = false;
 
     CoroutineManager mCoroutineManager;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/TeamType.h"
+#include "unit/UnitEnums.h"
 
 namespace vuror {
 
@@ -17,13 +18,13 @@ struct SpawnAttributes {
     std::optional<int> uniqueId;
     std::string summonerName;
     int heroId = 0;
-    int aiType = 0;
+    CharacterAIType aiType = CharacterAIType::None;
     int level = 1;
     int jinjie = 1;
     int juexing = 1;
     int exp = 0;
     int queueIndex = 0;
-    int playerType = 0;
+    PlayerType playerType = PlayerType::Me;
     int job = 0;
     int skin = 0;
     /// The fractions that it starts with.

@@ -30,6 +30,10 @@ struct CoreLinks {
     /// The config data's set-up and clean-up hooks, called when the bus manager comes and goes.
     Callback createConfigData;
     Callback destroyConfigData;
+
+    // From the application.
+    /// Whether the client was started for a test battle.
+    Delegate<bool()> isTestMode;
 };
 
 }  // namespace vuror

@@ -24,6 +24,7 @@ protected:
     virtual void onStopSpawn() = 0;
     virtual void onEndSpawn() = 0;
 
+    bool hasStopped() const { return isStopSpawn; }
     void OnDestruction() override { EndSpawn(); }
 
 private:

@@ -9,8 +9,6 @@
 
 namespace vuror {
 
-enum class HeroCombatType : int;
-
 class GameSpawner : public BaseSpawner {
 public:
     Routine PreLoad_Coroutine() override;
