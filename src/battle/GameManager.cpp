@@ -1,7 +1,9 @@
 #include "battle/GameManager.h"
 
 #include "ai/AI.h"
+#include "ai/movement/DestinationManager.h"
 #include "ai/movement/NavgationAgent.h"
+#include "ai/movement/QueueManager.h"
 #include "app/view/CViewHelper.h"
 #include "battle/BattleManager.h"
 #include "battle/BattlePresenter.h"
@@ -20,6 +22,7 @@
 #include "platform/os/Screen.h"
 #include "resource/AppConst.h"
 #include "scripting/ScriptFacades.h"
+#include "skill/action/LiveActions.h"
 #include "unit/Entity.h"
 #include "unit/PlayerControlMgr.h"
 #include "unit/TeamManager.h"
@@ -140,11 +143,11 @@ void GameManager::OnCreation() {
 }
 
 void GameManager::OnDisabled() {
-    if (mInstance == Handle(this) && !TeamManager::teams().empty()) EndGame();
+    if (mInstance.get() == this && !TeamManager::teams().empty()) EndGame();
 }
 
 void GameManager::OnDestruction() {
-    if (mInstance == Handle(this)) EndGame();
+    if (mInstance.get() == this) EndGame();
 }
 
 // ---- States ----
@@ -282,7 +285,11 @@ void GameManager::TearDown() {
 
     FPSManager::Instance().SingletonDestroy();
     StarManager::Instance().SingletonDestroy();
+    // Before the units go, since an action puts back what it did to them.
+    LiveActions::DestroyAll();
     MapManager::Instance().SingletonDestroy();
+    QueueManager::ClearQueues();
+    DestinationManager::ClearDestinations();
     SkillDataPool::Instance().SingletonDestroy();
     PlayerControlMgr::Instance().SingletonDestroy();
     TeamManager::Instance().SingletonDestroy();

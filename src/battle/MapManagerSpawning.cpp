@@ -47,7 +47,7 @@ TeamType TeamOrOwn(const SpawnAttributes& attributes, int unitId) {
 }
 
 /// What a spawn and a respawn both write.
-void Describe(Entity& unit, std::string_view tag, const SpawnAttributes& attributes, TeamType team, Vec3 position,
+void WriteIdentity(Entity& unit, std::string_view tag, const SpawnAttributes& attributes, TeamType team, Vec3 position,
               Quat rotation) {
     unit.npc_id = attributes.npcId;
     unit.SetTag(std::string(tag));
@@ -130,7 +130,7 @@ UnitHandle MapManager::SpawnUnit_Internal(std::string_view tag, const SpawnAttri
     const Handle<Entity> unit = instance->GetComponent<Entity>();
     if (std::ranges::count(unitsMade_, unit) == 0) unitsMade_.push_back(unit);
     unit->SetUniqueId(unitId);
-    Describe(*unit, tag, attributes, team, position, rotation);
+    WriteIdentity(*unit, tag, attributes, team, position, rotation);
     unit->summonerName = attributes.summonerName;
     unit->QueueIndex = attributes.queueIndex;
     unit->job = attributes.job;
@@ -255,7 +255,7 @@ UnitHandle MapManager::RespawnUnit(int unitId, std::string_view tag, const Spawn
     unit->transform().SetPosition(position);
     unit->transform().SetRotation(rotation);
     if (kind->isItem || team != unit->teamType()) unit->SetName(GetName(unit->name(), team));
-    Describe(*unit, kind->tag, attributes, team, position, rotation);
+    WriteIdentity(*unit, kind->tag, attributes, team, position, rotation);
     unit->SetUnitControlType(controlType);
     AddToMapEntity(unit);
     unit->OnInit();
