@@ -8,6 +8,7 @@
 #include "app/update/DownloadManager.h"
 #include "app/update/ThreadManager.h"
 #include "app/update/VersionManager.h"
+#include "core/CoreLinks.h"
 #include "platform/base/TypeRegistry.h"
 #include "platform/ui/TextureWidget.h"
 #include "platform/ui/controls/ProgressBar.h"
@@ -211,6 +212,7 @@ void RegisterLoadingScreens(TypeRegistry& types) {
 }  // namespace
 
 void RegisterAppTypes(TypeRegistry& types) {
+    CoreLinks::Instance().isTestMode = &Main::useTestMode;
     RegisterSettings(types);
     RegisterTestSettings(types);
     RegisterMain(types);

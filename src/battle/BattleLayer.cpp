@@ -1,6 +1,7 @@
 #include "battle/BattleLayer.h"
 
 #include "ai/AITypes.h"
+#include "battle/BattleTypes.h"
 #include "skill/SkillTypes.h"
 #include "unit/UnitTypes.h"
 
@@ -10,6 +11,7 @@ void RegisterBattleLayerTypes(TypeRegistry& types) {
     RegisterUnitTypes(types);
     RegisterSkillTypes(types);
     RegisterAITypes(types);
+    RegisterBattleTypes(types);
 }
 
 }  // namespace vuror

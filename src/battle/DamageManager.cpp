@@ -23,11 +23,16 @@ ValueList ListOf(const std::vector<float>& numbers) {
 }
 
 ValueMap RecordOf(const DataInfo& change) {
-    return {{"id", change.damage_id},  {"key", change.key},
-            {"value", Finite(change.value)}, {"s_id", change.skill_id},
-            {"time", change.time},     {"t_uid", change.t_uid},
-            {"t_nid", change.t_nid},   {"t_attr", ListOf(change.t_attr)},
-            {"c_uid", change.c_uid},   {"c_nid", change.c_nid},
+    return {{"id", change.damage_id},
+            {"key", change.key},
+            {"value", Finite(change.value)},
+            {"s_id", change.skill_id},
+            {"time", change.time},
+            {"t_uid", change.t_uid},
+            {"t_nid", change.t_nid},
+            {"t_attr", ListOf(change.t_attr)},
+            {"c_uid", change.c_uid},
+            {"c_nid", change.c_nid},
             {"c_attr", ListOf(change.c_attr)}};
 }
 

@@ -132,8 +132,7 @@ void GameManager::SetGameAuto(bool on) {
     WriteRoleSetting("GameAuto", on ? 1 : 0);
 }
 
-void GameManager::RevertShakeCamera() {
-}
+void GameManager::RevertShakeCamera() {}
 
 void GameManager::OnCreation() {
     mInstance = this;

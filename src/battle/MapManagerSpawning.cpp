@@ -48,7 +48,7 @@ TeamType TeamOrOwn(const SpawnAttributes& attributes, int unitId) {
 
 /// What a spawn and a respawn both write.
 void WriteIdentity(Entity& unit, std::string_view tag, const SpawnAttributes& attributes, TeamType team, Vec3 position,
-              Quat rotation) {
+                   Quat rotation) {
     unit.npc_id = attributes.npcId;
     unit.SetTag(std::string(tag));
     unit.hero_id = attributes.heroId;

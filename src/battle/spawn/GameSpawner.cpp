@@ -195,7 +195,8 @@ void GameSpawner::OnOwnTeamReady(const MobaMessage&) {
     const UnitList heroes = *team;
     for (UnitHandle hero : heroes) {
         if (!hero) continue;
-        const std::optional<Vec3> seat = hero == heroes.front() ? std::nullopt : hero->GetHosterQueuePoint(heroes.front());
+        const std::optional<Vec3> seat =
+            hero == heroes.front() ? std::nullopt : hero->GetHosterQueuePoint(heroes.front());
         if (seat) hero->transform().SetPosition(*seat);
         EntityMessageManager::SendMsg(EntityMessageType::Entity_AddStepBackCheck, hero->unique_id);
     }
@@ -346,7 +347,8 @@ void GameSpawner::ContinueCombat() {
 void GameSpawner::OnRoundStart(const MobaMessage&) {
     DestroyHpBalls();
     // After the banner, the scripts ask for the round's spawn themselves.
-    if (battleInfo().isShowRound) return UIMessageManager::SendMsg(UIMessageType::UI_Battle_Round, battleInfo().roundIndex);
+    if (battleInfo().isShowRound)
+        return UIMessageManager::SendMsg(UIMessageType::UI_Battle_Round, battleInfo().roundIndex);
     CallAfter(kRoundSpawnDelay, &GameSpawner::DelaySpawnRound);
 }
 

@@ -89,7 +89,8 @@ bool GameSpawner::IsPlayerDead() const {
 void GameSpawner::doFinishLevel(bool pass) {
     if (std::exchange(isLevelFinished, true)) return;
     isPass = pass;
-    if (!battleInfo().isMultiRound) return BattleMessageManager::SendMsg(BattleMessageType::Battle_Action_GameEnd, pass);
+    if (!battleInfo().isMultiRound)
+        return BattleMessageManager::SendMsg(BattleMessageType::Battle_Action_GameEnd, pass);
     BattleMessageManager::SendMsg(BattleMessageType::Battle_Action_RoundEnd, pass);
     BattleRoundEnd(pass);
 }

@@ -139,7 +139,8 @@ Routine Spawner::PreLoadCharacterResources(std::string model_id) {
 
 void Spawner::doPreLoadResources() {
     for (const auto& [resId, row] : ResourceTable::rows()) {
-        if (IsSoundOrEffect(row) && row.bundleType == ResourceRow::kPreloaded) ResourceManager::LoadAsync(resId, nullptr);
+        if (IsSoundOrEffect(row) && row.bundleType == ResourceRow::kPreloaded)
+            ResourceManager::LoadAsync(resId, nullptr);
     }
 }
 

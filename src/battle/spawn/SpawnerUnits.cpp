@@ -53,7 +53,8 @@ std::pair<std::string, int> WeaponOf(const EntityVo& record) {
 }
 
 Ids AskForWeaponParts(std::string_view function, const std::string& weaponId, int refineLevel) {
-    const ScriptTableRef parts = FirstResult(Util::CallMethod("DivineDataTool", function, {weaponId, refineLevel})).table();
+    const ScriptTableRef parts =
+        FirstResult(Util::CallMethod("DivineDataTool", function, {weaponId, refineLevel})).table();
     if (!parts) return {};
     Ids ids;
     for (const auto& [key, id] : parts->Entries()) ids.push_back(Util::LuaString(id));
@@ -108,7 +109,8 @@ UnitHandle Spawner::doSpawnInstance(const EntityVo& npcinfo, std::string_view ta
     const int pointId = isHero && spawnPos != 0 ? spawnPos : npcinfo.pos;
     const Handle<Transform> point = newSpawnPoint ? newSpawnPoint : map.GetSpawnPos(teamType, pointId);
     if (!point) {
-        ClientLogger::Error("The scene has no spawn point for {} of team {}", npcinfo.npc_id, static_cast<int>(teamType));
+        ClientLogger::Error("The scene has no spawn point for {} of team {}", npcinfo.npc_id,
+                            static_cast<int>(teamType));
         return nullptr;
     }
 
