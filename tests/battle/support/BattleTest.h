@@ -102,7 +102,7 @@ protected:
 
 private:
     void RegisterTypes();
-    UnitHandle Spawn(std::string_view npcId, Vec3 position, const SpawnOptions& options, int aiType);
+    UnitHandle Spawn(std::string_view npcId, Vec3 position, const SpawnOptions& options, CharacterAIType aiType);
 
     TestContent content_;
     ValueMap resources_;
