@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "ai/movement/MobaRadar.h"
 #include "battle/BattleLayer.h"
 #include "battle/DamageManager.h"
 #include "core/settings/GlobalSettings.h"
@@ -26,7 +27,6 @@
 #include "scripting/Util.h"
 #include "unit/Entity.h"
 #include "unit/PlayerControlMgr.h"
-#include "ai/movement/MobaRadar.h"
 
 namespace vuror {
 namespace {
@@ -46,7 +46,7 @@ BattleTest::BattleTest() {
     RegisterTypes();
     const std::filesystem::path folder = sourceDir() / "tests/battle/support/content";
     content_.AddFolder(folder);
-    Application::facts().persistentDataPath = tempDir();
+    Application::facts().persistentPath = tempDir();
     globalObject->AddComponent<TaskManager>();
     globalObject->AddComponent<GlobalSettings>();
     AppFacade::Instance().AddManager<ResourceManager>();
