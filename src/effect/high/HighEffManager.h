@@ -55,9 +55,6 @@ public:
     void UpdateHighEffCDCacheTime(float deltaTime);
     void ClearAllHighEffCacheTime() { higheffCDCache.clear(); }
 
-    /// How often the unit has been initialised. It tells apart two lives under one id.
-    int spawnCount() const { return spawnCount_; }
-
 private:
     void AddHighEffect_Handler(const std::shared_ptr<HighEffectVo>& effect);
     void Arm(const HighEffectVo& effect);
@@ -74,7 +71,6 @@ private:
     OrderedMap<std::string, float> higheffCDCache;
     /// The effects that wait for each message. The manager listens to exactly these messages.
     OrderedMap<int, std::vector<std::string>> mMessages;
-    int spawnCount_ = 0;
 };
 
 }  // namespace vuror
