@@ -2,6 +2,7 @@
 
 #include "ai/AITypes.h"
 #include "battle/BattleTypes.h"
+#include "effect/high/HighEffectTypes.h"
 #include "skill/SkillTypes.h"
 #include "unit/UnitTypes.h"
 
@@ -10,6 +11,7 @@ namespace vuror {
 void RegisterBattleLayerTypes(TypeRegistry& types) {
     RegisterUnitTypes(types);
     RegisterSkillTypes(types);
+    RegisterHighEffectTypes(types);
     RegisterAITypes(types);
     RegisterBattleTypes(types);
 }

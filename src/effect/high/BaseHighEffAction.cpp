@@ -40,9 +40,9 @@ void BaseHighEffAction::OnStop() {
 
 void BaseHighEffAction::StartHighEff() {
     using Self = BaseHighEffAction;
-    for (const auto step : {&Self::doStartHighEffect_Damage, &Self::doStartHighEffect_Perform,
-                            &Self::doStartHighEffect_AttachHighEffect, &Self::doStartHighEffect_AttachBuff,
-                            &Self::doStartHighEffect_Special}) {
+    for (const auto step :
+         {&Self::doStartHighEffect_Damage, &Self::doStartHighEffect_Perform, &Self::doStartHighEffect_AttachHighEffect,
+          &Self::doStartHighEffect_AttachBuff, &Self::doStartHighEffect_Special}) {
         if (IsEnding()) return;
         (this->*step)();
     }
@@ -63,7 +63,8 @@ void BaseHighEffAction::doStartHighEffect_Perform() {
 void BaseHighEffAction::doStartHighEffect_AttachHighEffect() {
     for (const std::string& id : Each(data->attachHighEffs)) {
         for (UnitHandle target : Each(targetList)) {
-            if (target && target->highEffManager()) target->highEffManager()->AddHighEffect(id, skill_level, action_unit);
+            if (target && target->highEffManager())
+                target->highEffManager()->AddHighEffect(id, skill_level, action_unit);
         }
     }
 }

@@ -97,7 +97,8 @@ std::vector<Handle<BaseAction>> GuangHuanBehavior::PlayEffectsOn(UnitHandle unit
 void GuangHuanBehavior::Attach(UnitHandle unit) const {
     if (!IsLiveUnit(unit)) return;
     if (const auto highEffects = unit->highEffManager()) {
-        for (const std::string& id : Each(data->attachHighEffs)) highEffects->AddHighEffect(id, data->skill_level, self);
+        for (const std::string& id : Each(data->attachHighEffs))
+            highEffects->AddHighEffect(id, data->skill_level, self);
     }
     for (const std::string& id : Each(data->attachBuffs)) ActionManager::AddBuff(id, data->skill_level, unit, self);
 }

@@ -94,7 +94,8 @@ void HighEffManager::Arm(const HighEffectVo& effect) {
     const std::optional<int> messageId = GetMessageType(effect.data->trigger);
     if (!messageId) return ClientLogger::Error("GetMessageType trigger={} OutTime！", effect.data->trigger);
 
-    if (mMessages.Add(*messageId, {})) EntityMessageManager::AddListener(*messageId, {this, &HighEffManager::DoTrigger});
+    if (mMessages.Add(*messageId, {}))
+        EntityMessageManager::AddListener(*messageId, {this, &HighEffManager::DoTrigger});
     std::vector<std::string>& armed = mMessages[*messageId];
     if (std::ranges::find(armed, effect.higheff_id) == armed.end()) armed.push_back(effect.higheff_id);
 }

@@ -64,7 +64,7 @@ bool HighEffSubAction::IsInState() const {
 }
 
 bool HighEffSubAction::CheckCondition() const {
-    return targetUnit && HasParams(rule_.paramCount);
+    return targetUnit && targetUnit->object().activeInHierarchy() && HasParams(rule_.paramCount);
 }
 
 void HighEffSubAction::SetState() {
