@@ -212,7 +212,10 @@ void RegisterLoadingScreens(TypeRegistry& types) {
 }  // namespace
 
 void RegisterAppTypes(TypeRegistry& types) {
-    CoreLinks::Instance().isTestMode = &Main::useTestMode;
+    CoreLinks& links = CoreLinks::Instance();
+    links.isTestMode = &Main::useTestMode;
+    links.getTestHighEffects = [](bool onHit) { return onHit ? Main::GetHighEffByHit() : Main::GetHighEffByStart(); };
+    links.getTestBuffs = [](bool onHit) { return onHit ? Main::GetBuffByHit() : Main::GetBuffByStart(); };
     RegisterSettings(types);
     RegisterTestSettings(types);
     RegisterMain(types);

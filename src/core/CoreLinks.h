@@ -2,7 +2,9 @@
 // types; like the type registry they last for the whole process. The core goes on without a link that is empty.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/base/Delegate.h"
 #include "platform/base/Value.h"
@@ -34,6 +36,10 @@ struct CoreLinks {
     // From the application.
     /// Whether the client was started for a test battle.
     Delegate<bool()> isTestMode;
+    /// What the player's active skills give in test mode, at their start or on a hit. Nothing leaves the row's list.
+    using TestIds = Delegate<std::optional<std::vector<std::string>>(bool onHit)>;
+    TestIds getTestHighEffects;
+    TestIds getTestBuffs;
 };
 
 }  // namespace vuror

@@ -1,35 +1,32 @@
 #include "skill/PhaseEffects.h"
 
+#include "core/CoreLinks.h"
 #include "data/SkillData.h"
 #include "effect/high/HighEffManager.h"
 #include "skill/action/ActionManager.h"
 #include "unit/Entity.h"
 
 namespace vuror {
-
-SkillTestLists& SkillTestLists::Instance() {
-    static SkillTestLists lists;
-    return lists;
-}
-
 namespace phase_effects {
 namespace {
 
-IdList TestListOr(const IdList& rowList, const Delegate<IdList(SkillPhrase)>& testList, const SkillData& row,
-                  SkillPhrase phase, UnitHandle caster) {
-    if (!caster || !caster->isPlayer() || !row.IsInitiativeSkill()) return rowList;
-    const IdList replacement = testList(phase);
+IdList TestListOr(const IdList& rowList, const CoreLinks::TestIds& testList, const SkillData& row, SkillPhrase phase,
+                  UnitHandle caster) {
+    if (phase != SkillPhrase::Start && phase != SkillPhrase::Hit) return rowList;
+    if (!CoreLinks::Instance().isTestMode() || !caster || !caster->isPlayer() || !row.IsInitiativeSkill())
+        return rowList;
+    const IdList replacement = testList(phase == SkillPhrase::Hit);
     return replacement ? replacement : rowList;
 }
 
 }  // namespace
 
 IdList HighEffectIds(const SkillData& row, SkillPhrase phase, UnitHandle caster) {
-    return TestListOr(row.GetHighEffects(phase), SkillTestLists::Instance().highEffects, row, phase, caster);
+    return TestListOr(row.GetHighEffects(phase), CoreLinks::Instance().getTestHighEffects, row, phase, caster);
 }
 
 IdList BuffIds(const SkillData& row, SkillPhrase phase, UnitHandle caster) {
-    return TestListOr(row.GetBuffs(phase), SkillTestLists::Instance().buffs, row, phase, caster);
+    return TestListOr(row.GetBuffs(phase), CoreLinks::Instance().getTestBuffs, row, phase, caster);
 }
 
 TargetList Receivers(SkillPhrase phase, UnitHandle caster, const TargetList& targets) {

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "data/RuleEnums.h"
-#include "platform/base/Delegate.h"
 #include "platform/base/Math.h"
 #include "skill/action/TargetList.h"
 
@@ -14,17 +13,9 @@ namespace vuror {
 
 class SkillData;
 
-/// Lets the application's test mode replace the lists of the player's active skills. It lasts for the whole process; an
-/// answer without a list leaves the row's.
-struct SkillTestLists {
-    static SkillTestLists& Instance();
-
-    Delegate<IdList(SkillPhrase)> highEffects;
-    Delegate<IdList(SkillPhrase)> buffs;
-};
-
 namespace phase_effects {
 
+// The row's lists; the application's test mode may replace those of the player's active skills.
 IdList HighEffectIds(const SkillData& row, SkillPhrase phase, UnitHandle caster);
 IdList BuffIds(const SkillData& row, SkillPhrase phase, UnitHandle caster);
 /// The targets on a hit; in the other phases the caster.
