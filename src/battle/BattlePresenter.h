@@ -5,7 +5,12 @@
 #include <string>
 
 #include "core/UnitHandle.h"
+#include "platform/base/Delegate.h"
 #include "platform/base/Math.h"
+
+namespace vuror::platform {
+class Transform;
+}
 
 namespace vuror {
 
@@ -27,6 +32,10 @@ public:
     virtual void FinishGray() {}
     /// A scene's map points have been made: starts a new table of the night-exploration slots.
     virtual void InitNightExploration() {}
+    /// The battle camera's transform, which shakes move and whose frame the joystick walks in.
+    virtual Handle<Transform> BattleCamera() { return nullptr; }
+    /// Adds or removes a handler of the battle camera's touch-up event, which gives a tap's first screen point.
+    virtual void SetTouchUpListening(Delegate<void(Vec3)> /*handler*/, bool /*listening*/) {}
 
     // HUD.
 };

@@ -10,7 +10,7 @@ class PlayModelEffectAction : public BaseAction {
 public:
     /// The offset is along the world's axes. A second call starts over with the new pair.
     void FollowEffect(Handle<SceneObject> effect, Handle<SceneObject> model, Vec3 offset);
-    /// Stops following and destroys the follower.
+    /// Destroys the follower and ends.
     void Clear();
 
 private:
