@@ -1,6 +1,8 @@
 #include "presentation/effect/CharacterEffectAction.h"
 #include "presentation/effect/PlayAnimAction.h"
 #include "presentation/effect/PlayEffectAction.h"
+#include "presentation/effect/ScreenEffectAction.h"
+#include "presentation/effect/ShakeCameraAction.h"
 #include "skill/action/ActionCreation.h"
 #include "unit/Entity.h"
 
@@ -33,6 +35,16 @@ std::shared_ptr<CharacterEffectAction> ActionManager::PlayCharacterEffect(const 
         action.effectIds = effectIds;
         action.triggerType = static_cast<EffectTriggerType>(triggerType);
     });
+}
+
+std::shared_ptr<ShakeCameraAction> ActionManager::ShakeCamera(const std::string& higheffId, UnitHandle unit) {
+    if (!StringUtils::CheckValid(higheffId)) return nullptr;
+    return PlayNew<ShakeCameraAction>(unit, [&](ShakeCameraAction& action) { action.higheffId = higheffId; });
+}
+
+std::shared_ptr<ScreenEffectAction> ActionManager::ScreenEffect(const std::string& higheffId) {
+    if (!StringUtils::CheckValid(higheffId)) return nullptr;
+    return PlayNew<ScreenEffectAction>(nullptr, [&](ScreenEffectAction& action) { action.higheffId = higheffId; });
 }
 
 }  // namespace vuror

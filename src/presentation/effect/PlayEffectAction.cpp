@@ -69,7 +69,8 @@ void PlayEffectAction::Place() {
     Transform& node = *transform();
     const EffectPosType placement = data->effect_pos_type();
     if (placement == EffectPosType::DragPos) {
-        return node.SetLocalPose(effectPosition + data->offset(), FromEuler(effectRoation + data->rotationOffset()), kOne);
+        return node.SetLocalPose(effectPosition + data->offset(), FromEuler(effectRoation + data->rotationOffset()),
+                                 kOne);
     }
     if (!action_unit) return;
 

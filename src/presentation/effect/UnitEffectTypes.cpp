@@ -33,7 +33,9 @@ void RegisterUnitEffectTypes(TypeRegistry& types) {
     types.Class<CharacterEffect, Behaviour>("CharacterEffect")
         .Field("moutlineWidth", &CharacterEffect::moutlineWidth)
         .Field("moutlineColor", &CharacterEffect::moutlineColor);
-    types.Class<BasePlayer, Behaviour>("BasePlayer").Method("Play", &BasePlayer::Play).Method("Stop", &BasePlayer::Stop);
+    types.Class<BasePlayer, Behaviour>("BasePlayer")
+        .Method("Play", &BasePlayer::Play)
+        .Method("Stop", &BasePlayer::Stop);
     types.Class<EffectPlayer, BasePlayer>("EffectPlayer")
         .Field("skillNodeId", &EffectPlayer::skillNodeId)
         .Field("performid", &EffectPlayer::performid)

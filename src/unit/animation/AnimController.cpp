@@ -48,9 +48,7 @@ void AnimController::PlayAnim(AnimationType type, bool state, int index, bool mu
             // A flinch never interrupts an action.
             if (IsInIdleOrMove() || IsInHit()) driver.HitUp(state);
             return;
-        case AnimationType::Death:
-            driver.ResetState();
-            return driver.Death(state);
+        case AnimationType::Death: driver.ResetState(); return driver.Death(state);
         case AnimationType::HitStun: return driver.HitStun(state);
         case AnimationType::ComboAttack: return driver.ComboAttack(index);
         case AnimationType::Conjure: return driver.Conjure(index);
