@@ -1,23 +1,9 @@
 #include "AppTest.h"
 
-#include "platform/input/Input.h"
-#include "platform/render/Camera.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/events/InputCamera.h"
 #include "scripting/LuaManager.h"
 
 namespace vuror {
-
-bool TapWhenShown(scenario::ClientHarness& harness, std::string_view path) {
-    if (!harness.RunUntil([path] { return !!Scene::Find(path); })) return false;
-    harness.RunFrames();
-    const Vec2 point = InputCamera::mainCamera()->WorldToScreen(Scene::Find(path)->transform().position());
-    Input::InjectPointerDown(point);
-    harness.RunFrames();
-    Input::InjectPointerUp(point);
-    harness.RunFrames();
-    return true;
-}
 
 AppTest::~AppTest() {
     harness.Quit();

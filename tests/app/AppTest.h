@@ -13,9 +13,6 @@
 
 namespace vuror {
 
-/// Taps the object at a scene path as a player would, once it is there. False when it never comes.
-bool TapWhenShown(scenario::ClientHarness& harness, std::string_view path);
-
 class AppTest : public testing::Test {
 protected:
     using Files = std::map<std::string, std::string>;
@@ -25,7 +22,7 @@ protected:
     ~AppTest() override;
 
     void StartToLogin();
-    void Tap(std::string_view path) { ASSERT_TRUE(TapWhenShown(harness, path)) << path; }
+    void Tap(std::string_view path) { ASSERT_TRUE(harness.Tap(path)) << path; }
     /// A label's text without its colour codes, once it is there.
     std::string TextOf(std::string_view path);
     std::string BoxMessage() { return TextOf("PopView/Message"); }

@@ -216,12 +216,12 @@ TEST_F(RealTimeUpdateTest, RestartCancelsAStalledTransfer) {
     harness.Start();
     BoxMessage();
     harness.RunFrames(2);
-    Graphics::SaveScreenshot("update_question.png");
+    Graphics::SaveScreenshot(scenario::HarnessOptions::SamplePackage().parent_path() / "update_question.png");
     Tap("PopView/Right");
     ASSERT_TRUE(harness.RunUntil([this] { return TextOf("CheckVersionView/Foot/Progress/Percent") == "50.00%"; }));
     EXPECT_THAT(TextOf("CheckVersionView/Foot/Tip"),
                 testing::MatchesRegex("正在下载:[0-9]+\\.[0-9]{2} kb/s \\(1/1\\)"));
-    Graphics::SaveScreenshot("update_progress.png");
+    Graphics::SaveScreenshot(scenario::HarnessOptions::SamplePackage().parent_path() / "update_progress.png");
 
     Scene::Find("GlobalObject")->CallByName("Restart_Main");
     Tap("PopView/Right");
@@ -247,7 +247,7 @@ bool RunUpdate(const fs::path& data, std::optional<std::chrono::microseconds> ki
 
     harness.Start();
     harness.RunUntil([] { return Scene::Find("PopView") || Scene::Find("LoginView"); });
-    if (Scene::Find("PopView")) TapWhenShown(harness, "PopView/Right");
+    if (Scene::Find("PopView")) harness.Tap("PopView/Right");
     if (killAfter) {
         std::thread([delay = *killAfter] {
             std::this_thread::sleep_for(delay);

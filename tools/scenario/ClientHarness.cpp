@@ -2,6 +2,10 @@
 
 #include <cstdlib>
 
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/events/InputCamera.h"
+#include "platform/scene/Scene.h"
 #include "platform/base/Json.h"
 #include "platform/base/Time.h"
 #include "platform/os/Application.h"
@@ -93,6 +97,17 @@ bool ClientHarness::RunUntil(const std::function<bool()>& condition, float secon
         if (left <= 0) return false;
         RunFrames();
     }
+    return true;
+}
+
+bool ClientHarness::Tap(std::string_view path) {
+    if (!RunUntil([path] { return !!Scene::Find(path); })) return false;
+    RunFrames();
+    const Vec2 point = InputCamera::mainCamera()->WorldToScreen(Scene::Find(path)->transform().position());
+    Input::InjectPointerDown(point);
+    RunFrames();
+    Input::InjectPointerUp(point);
+    RunFrames();
     return true;
 }
 

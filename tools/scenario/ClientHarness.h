@@ -54,6 +54,8 @@ public:
     bool RunUntil(const std::function<bool()>& condition, float seconds = 30);
     /// Runs until the client next calls the scripts' "CommonSDKLogin".
     bool RunToLogin(float seconds = 30);
+    /// Taps the object at a scene path as a player would, once it is there. False when it never comes.
+    bool Tap(std::string_view path);
 
     /// Only when it has a server of its own.
     devserver::DevServer& server() { return server_.value(); }

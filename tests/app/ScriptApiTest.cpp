@@ -1,0 +1,237 @@
+#include "AppTest.h"
+#include "core/message/MessageFacades.h"
+#include "core/message/MessageIds.h"
+#include "platform/base/Json.h"
+#include "platform/os/Files.h"
+#include "platform/render/Texture.h"
+#include "platform/scene/ObjectReader.h"
+#include "platform/script/ScriptState.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiObjects.h"
+#include "scripting/LuaLoader.h"
+#include "scripting/LuaManager.h"
+#include "scripting/LuaPanelManager.h"
+#include "scripting/api/BundleAtlasLoader.h"
+#include "scripting/api/TalkTypingTool.h"
+#include "app/view/ViewManager.h"
+#include "app/view/ViewRoot.h"
+
+namespace vuror {
+namespace {
+
+using testing::ElementsAre;
+
+/// Objects built from descriptions on an empty screen, and scripts that note what they are called with.
+class ScriptApiTest : public AppTest {
+protected:
+    void SetUp() override {
+        StartToLogin();
+        ViewManager::CloseAll();
+        harness.RunFrames(2);
+        Do(R"lua(
+            LuaHelper, Util, notes = ScriptFramework.LuaHelper, ScriptFramework.Util, {}
+            find = Engine.Scene.Find
+            function note(...)
+                local words = {}
+                for i = 1, select("#", ...) do
+                    local value = select(i, ...)
+                    words[i] = type(value) == "userdata" and value.name or tostring(value)
+                end
+                notes[#notes + 1] = "(" .. table.concat(words, " ") .. ")"
+            end
+        )lua");
+    }
+
+    static Handle<SceneObject> Build(const std::string& name, std::string_view description) {
+        const AssetRef<Template> source = ReadTemplate(name, ParseJson(description), nullptr);
+        const Handle<SceneObject> object = UiObjects::AddChild(*ViewRoot::Instance->root, source->root());
+        object->SetName(name);
+        return object;
+    }
+    static std::string TakeNotes() {
+        const std::string notes = Eval("table.concat(notes)").text();
+        Do("notes = {}");
+        return notes;
+    }
+    std::string NotesAfter(int frames) {
+        harness.RunFrames(frames);
+        return TakeNotes();
+    }
+};
+
+TEST_F(ScriptApiTest, PanelPublishesItsIndexBeforeAwakeAndKeepsItForWhoeverHoldsIt) {
+    Do("Shop = {Awake = function() note(unpack(Shop.allGo.keys)) end, Start = function() note('start') end,"
+       "        OnDestroy = function() note('gone') end}");
+    const Handle<SceneObject> shop = Build("Shop", R"({
+        "components": [{"class": "LuaPanel"}, {"class": "LuaBehaviour", "luaModelName": "Shop"}],
+        "children": [{"name": "Title", "components": [{"class": "Label"}]},
+                     {"name": "!Bg", "children": [{"name": "Icon", "active": false}]}, {"name": "!~List:grid"}]})");
+    EXPECT_EQ(NotesAfter(1), "(Title Title:Label !Bg/Icon List)(start)");
+
+    DestroyImmediate(shop->Find("Title"));
+    shop->GetComponent<LuaPanel>()->LoadAllObjects();
+    EXPECT_FALSE(shop->GetComponent<LuaPanel>()->sceneObjects()->ContainsKey("Title"));
+    EXPECT_EQ(Eval("#Shop.allGo.keys .. Shop.allGo:GetNeedItems({'list', 'List'}).list.name"), "4!~List:grid");
+
+    DestroyImmediate(shop);
+    EXPECT_EQ(TakeNotes(), "(gone)");
+}
+
+TEST_F(ScriptApiTest, InputHooksReplaceOrAppendAndRespectTheLock) {
+    Build("Pad", R"({"components": [{"class": "Panel"}], "children": [
+        {"name": "Key", "components": [{"class": "Sprite", "size": [200, 200], "touchable": true}]}]})");
+    const std::pair<std::string, std::string> steps[] = {
+        {"key = find('Pad/Key'); LuaHelper.AddPress(key, note)", "(Key true true)(Key false false)"},
+        {"LuaHelper.SetUILock(true)", ""},
+        {"LuaHelper.SetUILock(false); LuaHelper.AddPress(key, note, 'p')", "(Key true p)(Key false p)"},
+        {"LuaHelper.AddPress(key, function() end); LuaHelper.AddClick(key, error); LuaHelper.AddClick(key, note, 1, 'me')",
+         "(me Key 1)"},
+        {"Util.AddClick(key, note)", "(me Key 1)()"},
+        {"LuaHelper.AddClick(key, function() LuaHelper.AddClick(key, note); collectgarbage(); note('once') end)", "(once)"},
+        {"", "(Key)"}};
+    for (const auto& [script, expected] : steps) {
+        Do(script);
+        Tap("Pad/Key");
+        EXPECT_EQ(TakeNotes(), expected) << script;
+    }
+}
+
+TEST_F(ScriptApiTest, ChildrenAreReusedAndDeliveredAtOnceOrInBatches) {
+    const Handle<SceneObject> list = Build("List", R"({"children": [{"name": "Old"}]})");
+    Build("Item", "{}");
+    Do(R"(
+        list, item = find("List").transform, find("Item")
+        LuaHelper.GetChildsByNum(list, item, 300, function(...) note(select("#", ...), (...)) end)
+        function batches()
+            LuaHelper.GetChildsByNumAsyn(list, item, 7, function(batch)
+                local keys = {}
+                for key in pairs(batch) do keys[#keys + 1] = key end
+                table.sort(keys)
+                note(unpack(keys))
+            end, 3):Start()
+        end
+    )");
+    EXPECT_EQ(TakeNotes(), "(300 Old)");
+
+    Do("batches()");
+    std::vector<std::string> frames;
+    for (int i = 0; i < 5; ++i) {
+        if (const std::string notes = NotesAfter(i > 0); !notes.empty()) frames.push_back(notes);
+    }
+    EXPECT_THAT(frames, ElementsAre("(1 2 3)", "(4 5 6)", "(7)"));
+    EXPECT_EQ(list->transform().childCount(), 300);
+    EXPECT_TRUE(list->transform().child(6)->object().activeSelf());
+    EXPECT_FALSE(list->transform().child(7)->object().activeSelf());
+
+    Do("batches()");
+    DestroyImmediate(list);
+    EXPECT_THAT(NotesAfter(5), testing::Not(testing::HasSubstr("7")));
+}
+
+TEST_F(ScriptApiTest, TweenCallsItsLatestFunctionOnceAndLetsItGo) {
+    const Handle<SceneObject> box = Build("Box", "{}");
+    Do(R"(
+        box, held = find("Box"), setmetatable({}, {__mode = "v"})
+        function tracked(text) held[text] = function(...) note(text, ...) end return held[text] end
+        LuaHelper.TweenPositionBegin(box, 0.1, {1, 0, 0}, tracked("replaced"))
+        LuaHelper.TweenPositionBegin(box, 0.1, {2, 0, 0}, function()
+            LuaHelper.TweenPositionBegin(box, 0.1, {3, 0, 0}, tracked("chained"), nil, 2)
+        end)
+    )");
+    EXPECT_EQ(NotesAfter(15), "(chained nil 2)");
+    EXPECT_EQ(box->transform().localPosition(), Vec3(3, 0, 0));
+    Do("collectgarbage()");
+    EXPECT_TRUE(Eval("next(held)").isNull());
+
+    Do("LuaHelper.TweenScaleBegin(box, 0.1, {0, 0, 0}, {2, 2, 2}, nil); LuaHelper.SetTweenFinished(box, note)");
+    EXPECT_EQ(NotesAfter(10), "");
+    Do("LuaHelper.TweenScaleBegin(box, 0.1, {0, 0, 0}, {1, 1, 1}, error); LuaHelper.SetTweenFinished(box, note, 5)");
+    EXPECT_EQ(NotesAfter(10), "(5)");
+}
+
+TEST_F(ScriptApiTest, TypingShowsWholeCharactersAndWholeMarkup) {
+    const Handle<SceneObject> object = Build("Talk", R"({"components": [
+        {"class": "Label"}, {"class": "TalkTypingTool", "WordLabel": {"object": ""}}]})");
+    Do("ScriptFramework.CUIMessageManager.AddListener(" + std::to_string(int(UIMessageType::UI_TalkTypeOver)) +
+       ", function() note('over') end)");
+    object->GetComponent<TalkTypingTool>()->Show("你[-][FF0000]好\\nab", 10);
+    std::vector<std::string> shown{""};
+    for (int frame = 0; frame < 30; ++frame) {
+        const std::string& text = object->GetComponent<Label>()->text();
+        if (text != shown.back()) shown.push_back(text);
+        harness.RunFrames();
+    }
+    EXPECT_THAT(shown, ElementsAre("", "你", "你[-][FF0000]好", "你[-][FF0000]好\\na", "你[-][FF0000]好\\nab"));
+    EXPECT_EQ(TakeNotes(), "(over)");
+}
+
+TEST_F(ScriptApiTest, FilesTextsAndLookUps) {
+    Build("Tree", R"({"children": [{"name": "A", "children": [{"name": "X", "components": [{"class": "Label", "text": "deep"}]}]},
+                                   {"name": "X"}]})");
+    Do(fmt::format("folder = '{}'; file = folder .. '/f'", (harness.data() / "a/b").string()));
+    Do("LuaHelper.CreateDirectory(folder); LuaHelper.SaveStringToFile(file, 'long text'); LuaHelper.SaveStringToFile(file, '值')");
+    EXPECT_EQ(ReadWholeFile(harness.data() / "a/b/f"), "值\n");
+    const std::pair<std::string, Value> cases[] = {
+        {"LuaHelper.ReadFileToString(file)", "值\n"},
+        {"LuaHelper.HasThisFile(folder) or LuaHelper.HasThisFoler(file)", false},
+        {"pcall(LuaHelper.SaveStringToFile, folder .. '/no/f', '')", false},
+        {"LuaHelper.DeleteFile(file) or LuaHelper.DeleteFile(file) or LuaHelper.HasThisFile(file)", false},
+        {"LuaHelper.Format('{1}/{0}', 3, true) .. LuaHelper.Format('{1}', {'a', 'b'})", "True/3b"},
+        {"LuaHelper.TraiteByOneMatch(find('Tree').transform, 'X').parent.name", "A"},
+        {"LuaHelper.GetComponentsNeed(find('Tree').transform, {'x', UI.Label, 'A/X', 'y', UI.Label, 'Lost'}).x.text", "deep"}};
+    for (const auto& [expression, expected] : cases) EXPECT_EQ(Eval(expression), expected) << expression;
+    EXPECT_EQ(TakeError("The Component :y Not Fond at path :Lost"), 1);
+}
+
+TEST_F(ScriptApiTest, ScriptsLoadAfterTheirBundlesWereCleared) {
+    Do("package.loaded.AskView, AskView = nil; LuaHelper.ClearMemory(); require 'AskView'");
+    EXPECT_EQ(Eval("type(AskView.Init)"), "function");
+}
+
+TEST_F(ScriptApiTest, PanelLoaderMakesWaitingCallsInOrderAndSurvivesReentry) {
+    SceneObject::Create("Camera", SceneObject::Create("UIRoot")->transform());
+    const auto answer = std::make_shared<AssetBundleInfo>();
+    int asked = 0;
+    PanelHooks::Instance().GetUIAssetBundle = [&](const std::string&) { return ++asked, answer; };
+    LuaManager::Running()->state()->Set("reopen", LuaManager::Running()->state()->NewFunction("reopen", [](ValueSpan) {
+        LuaPanelManager::Open("Bag", {{"Note", {3}}});
+        return Value();
+    }));
+    Do("Bag = {Note = note, Again = function() reopen() end}");
+
+    LuaPanelManager::InitPanel("Bag", {{"Note", {1}}});
+    LuaPanelManager::Open("Bag", {{"Again", {}}});
+    LuaPanelManager::Open("Bag", {{"Note", {2}}});
+    EXPECT_EQ(NotesAfter(3), "");
+    *answer = {true, Build("Bag", R"({"components": [{"class": "LuaPanel", "luaModelName": "Bag"}]})")};
+    EXPECT_EQ(NotesAfter(2), "(1)(3)(2)");
+    EXPECT_TRUE(Scene::Find("UIRoot/Camera/Bag"));
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(ScriptApiTest, AtlasIsLoadedOnceForAllWhoWaitAndAFailureReachesEachOfThem) {
+    const auto answer = std::make_shared<AssetBundleInfo>();
+    PanelHooks::Instance().GetUIAssetBundle = [&](const std::string& name) { return name == "icons" ? answer : nullptr; };
+    const Handle<LuaPanelManager> loader = LuaPanelManager::Instance();
+    std::string heard;
+    const auto load = [&](const std::string& name, const std::string& who) {
+        return loader->StartRoutine(loader->LoadAtlas<Atlas>(name, [&heard, who](Handle<Atlas> atlas) { heard += who + (atlas ? "+" : "-"); }));
+    };
+    load("icons", "a");
+    load("icons", "b");
+    load("lost", "c");
+    const RoutineHandle late = load("lost", "d");
+    *answer = {true, Build("Icons", R"({"components": [{"class": "Atlas"}]})")};
+    harness.RunFrames(3);
+    load("icons", "e");
+    EXPECT_EQ(heard, "c-d-b+a+e+");
+    EXPECT_FALSE(late.isRunning());
+    EXPECT_EQ(TakeError("cannot CreateUIAtlas lost"), 1);
+
+    const Handle<Atlas> atlas = loader->GetAtlas("icons")->GetAtlas<Atlas>();
+    loader->UnLoadAllcachedAtlas();
+    EXPECT_FALSE(atlas);
+}
+
+}  // namespace
+}  // namespace vuror
