@@ -1,4 +1,6 @@
 #include "AppTest.h"
+#include "app/view/ViewManager.h"
+#include "app/view/ViewRoot.h"
 #include "core/message/MessageFacades.h"
 #include "core/message/MessageIds.h"
 #include "platform/base/Json.h"
@@ -13,8 +15,6 @@
 #include "scripting/LuaPanelManager.h"
 #include "scripting/api/BundleAtlasLoader.h"
 #include "scripting/api/TalkTypingTool.h"
-#include "app/view/ViewManager.h"
-#include "app/view/ViewRoot.h"
 
 namespace vuror {
 namespace {
@@ -84,10 +84,12 @@ TEST_F(ScriptApiTest, InputHooksReplaceOrAppendAndRespectTheLock) {
         {"key = find('Pad/Key'); LuaHelper.AddPress(key, note)", "(Key true true)(Key false false)"},
         {"LuaHelper.SetUILock(true)", ""},
         {"LuaHelper.SetUILock(false); LuaHelper.AddPress(key, note, 'p')", "(Key true p)(Key false p)"},
-        {"LuaHelper.AddPress(key, function() end); LuaHelper.AddClick(key, error); LuaHelper.AddClick(key, note, 1, 'me')",
+        {"LuaHelper.AddPress(key, function() end); LuaHelper.AddClick(key, error); LuaHelper.AddClick(key, note, 1, "
+         "'me')",
          "(me Key 1)"},
         {"Util.AddClick(key, note)", "(me Key 1)()"},
-        {"LuaHelper.AddClick(key, function() LuaHelper.AddClick(key, note); collectgarbage(); note('once') end)", "(once)"},
+        {"LuaHelper.AddClick(key, function() LuaHelper.AddClick(key, note); collectgarbage(); note('once') end)",
+         "(once)"},
         {"", "(Key)"}};
     for (const auto& [script, expected] : steps) {
         Do(script);
@@ -131,11 +133,11 @@ TEST_F(ScriptApiTest, ChildrenAreReusedAndDeliveredAtOnceOrInBatches) {
 TEST_F(ScriptApiTest, TweenCallsItsLatestFunctionOnceAndLetsItGo) {
     const Handle<SceneObject> box = Build("Box", "{}");
     Do(R"(
-        box, held = find("Box"), setmetatable({}, {__mode = "v"})
+        V, box, held = Engine.Vector3, find("Box"), setmetatable({}, {__mode = "v"})
         function tracked(text) held[text] = function(...) note(text, ...) end return held[text] end
-        LuaHelper.TweenPositionBegin(box, 0.1, {1, 0, 0}, tracked("replaced"))
-        LuaHelper.TweenPositionBegin(box, 0.1, {2, 0, 0}, function()
-            LuaHelper.TweenPositionBegin(box, 0.1, {3, 0, 0}, tracked("chained"), nil, 2)
+        LuaHelper.TweenPositionBegin(box, 0.1, V(1, 0, 0), tracked("replaced"))
+        LuaHelper.TweenPositionBegin(box, 0.1, V(2, 0, 0), function()
+            LuaHelper.TweenPositionBegin(box, 0.1, V(3, 0, 0), tracked("chained"), nil, 2)
         end)
     )");
     EXPECT_EQ(NotesAfter(15), "(chained nil 2)");
@@ -143,9 +145,9 @@ TEST_F(ScriptApiTest, TweenCallsItsLatestFunctionOnceAndLetsItGo) {
     Do("collectgarbage()");
     EXPECT_TRUE(Eval("next(held)").isNull());
 
-    Do("LuaHelper.TweenScaleBegin(box, 0.1, {0, 0, 0}, {2, 2, 2}, nil); LuaHelper.SetTweenFinished(box, note)");
+    Do("LuaHelper.TweenScaleBegin(box, 0.1, V(0, 0, 0), V(2, 2, 2), nil); LuaHelper.SetTweenFinished(box, note)");
     EXPECT_EQ(NotesAfter(10), "");
-    Do("LuaHelper.TweenScaleBegin(box, 0.1, {0, 0, 0}, {1, 1, 1}, error); LuaHelper.SetTweenFinished(box, note, 5)");
+    Do("LuaHelper.TweenScaleBegin(box, 0.1, V(0, 0, 0), V(1, 1, 1), error); LuaHelper.SetTweenFinished(box, note, 5)");
     EXPECT_EQ(NotesAfter(10), "(5)");
 }
 
@@ -166,10 +168,13 @@ TEST_F(ScriptApiTest, TypingShowsWholeCharactersAndWholeMarkup) {
 }
 
 TEST_F(ScriptApiTest, FilesTextsAndLookUps) {
-    Build("Tree", R"({"children": [{"name": "A", "children": [{"name": "X", "components": [{"class": "Label", "text": "deep"}]}]},
+    Build(
+        "Tree",
+        R"({"children": [{"name": "A", "children": [{"name": "X", "components": [{"class": "Label", "text": "deep"}]}]},
                                    {"name": "X"}]})");
     Do(fmt::format("folder = '{}'; file = folder .. '/f'", (harness.data() / "a/b").string()));
-    Do("LuaHelper.CreateDirectory(folder); LuaHelper.SaveStringToFile(file, 'long text'); LuaHelper.SaveStringToFile(file, '值')");
+    Do("LuaHelper.CreateDirectory(folder); LuaHelper.SaveStringToFile(file, 'long text'); "
+       "LuaHelper.SaveStringToFile(file, '值')");
     EXPECT_EQ(ReadWholeFile(harness.data() / "a/b/f"), "值\n");
     const std::pair<std::string, Value> cases[] = {
         {"LuaHelper.ReadFileToString(file)", "值\n"},
@@ -178,7 +183,8 @@ TEST_F(ScriptApiTest, FilesTextsAndLookUps) {
         {"LuaHelper.DeleteFile(file) or LuaHelper.DeleteFile(file) or LuaHelper.HasThisFile(file)", false},
         {"LuaHelper.Format('{1}/{0}', 3, true) .. LuaHelper.Format('{1}', {'a', 'b'})", "True/3b"},
         {"LuaHelper.TraiteByOneMatch(find('Tree').transform, 'X').parent.name", "A"},
-        {"LuaHelper.GetComponentsNeed(find('Tree').transform, {'x', UI.Label, 'A/X', 'y', UI.Label, 'Lost'}).x.text", "deep"}};
+        {"LuaHelper.GetComponentsNeed(find('Tree').transform, {'x', UI.Label, 'A/X', 'y', UI.Label, 'Lost'}).x.text",
+         "deep"}};
     for (const auto& [expression, expected] : cases) EXPECT_EQ(Eval(expression), expected) << expression;
     EXPECT_EQ(TakeError("The Component :y Not Fond at path :Lost"), 1);
 }
@@ -211,11 +217,14 @@ TEST_F(ScriptApiTest, PanelLoaderMakesWaitingCallsInOrderAndSurvivesReentry) {
 
 TEST_F(ScriptApiTest, AtlasIsLoadedOnceForAllWhoWaitAndAFailureReachesEachOfThem) {
     const auto answer = std::make_shared<AssetBundleInfo>();
-    PanelHooks::Instance().GetUIAssetBundle = [&](const std::string& name) { return name == "icons" ? answer : nullptr; };
+    PanelHooks::Instance().GetUIAssetBundle = [&](const std::string& name) {
+        return name == "icons" ? answer : nullptr;
+    };
     const Handle<LuaPanelManager> loader = LuaPanelManager::Instance();
     std::string heard;
     const auto load = [&](const std::string& name, const std::string& who) {
-        return loader->StartRoutine(loader->LoadAtlas<Atlas>(name, [&heard, who](Handle<Atlas> atlas) { heard += who + (atlas ? "+" : "-"); }));
+        return loader->StartRoutine(
+            loader->LoadAtlas<Atlas>(name, [&heard, who](Handle<Atlas> atlas) { heard += who + (atlas ? "+" : "-"); }));
     };
     load("icons", "a");
     load("icons", "b");

@@ -160,6 +160,20 @@ TEST_F(ViewTest, AnyStepMayCloseEverythingOrFail) {
     }
 }
 
+TEST_F(ViewTest, CloseAllAlsoClosesWhatARestoredViewOpens) {
+    Do("open('A', {IsFullUI = true}); open('B', {IsFullUI = true})");
+    Do("hooks['A.RegisterUpdateHandler'] = function() open('Bar') end");
+    ViewManager::CloseAll();
+    EXPECT_THAT(TakeNotes(), testing::EndsWith("Bar.Destroy"));
+    EXPECT_FALSE(Loaded("Bar"));
+}
+
+TEST_F(ViewTest, NilStandsForAnEmptyNameOrVersion) {
+    EXPECT_EQ(Eval("VurorUdidaz.Framework.AppInitManager.GetDataVersionNo(nil)").As<int>(), -1);
+    EXPECT_EQ(Eval("VurorUdidaz.Framework.AppInitManager.GetDataVersionNo('2.1.15_7')").As<int>(), 15);
+    EXPECT_EQ(Eval("VurorUdidaz.Framework.Main.CheckDebugSkill('hero', 's1', nil)"), false);
+}
+
 TEST_F(ViewTest, MessageBoxIsReplacedNotQueuedAndComesBackWithItsButtons) {
     std::string pressed;
     PopView::Instance()->ShowOneButton("first", "ok", [&] { pressed += "first"; });

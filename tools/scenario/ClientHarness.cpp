@@ -2,15 +2,15 @@
 
 #include <cstdlib>
 
-#include "platform/input/Input.h"
-#include "platform/render/Camera.h"
-#include "platform/ui/events/InputCamera.h"
-#include "platform/scene/Scene.h"
 #include "platform/base/Json.h"
 #include "platform/base/Time.h"
+#include "platform/input/Input.h"
 #include "platform/os/Application.h"
 #include "platform/os/Files.h"
+#include "platform/render/Camera.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/events/InputCamera.h"
 #include "scripting/net/GameSocket.h"
 
 namespace vuror::scenario {

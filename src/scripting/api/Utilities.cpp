@@ -1,5 +1,6 @@
 // The scripts' `Util`: small operations on objects, numbers and files.
 
+#include "core/CoreLinks.h"
 #include "platform/assets/AssetRequests.h"
 #include "platform/base/Log.h"
 #include "platform/base/Random.h"
@@ -99,9 +100,15 @@ int CheckRuntimeFile() {
     return FileExists(QuarnFileUtil::BundleContentPathNew().append(AppConst::bundleFileName)) ? 0 : -1;
 }
 
+/// The binding is made at run time, so there is nothing that could be out of date.
+bool CheckEnvironment() {
+    return true;
+}
+
 }  // namespace
 
 void RegisterUtilities(TypeRegistry& types) {
+    CoreLinks::Instance().checkEnvironment = &CheckEnvironment;
     types.Extend<Util>()
         .StaticMethod("Random", [](int min, int max) { return Random::Game().Range(min, max); })
         .StaticMethod("Random", [](float min, float max) { return Random::Game().Range(min, max); })
@@ -120,7 +127,7 @@ void RegisterUtilities(TypeRegistry& types) {
         .StaticMethod("IsMousePosOnUI", [](const Value& /*mousePos*/) { return !!InputCamera::selectedObject(); })
         .StaticMethod("GetGameObjectPath", [](const SceneObject& object) { return "/" + object.path(); })
         .StaticMethod("LogDevice", &LogDevice)
-        .StaticMethod("CheckEnvironment", [] { return true; })
+        .StaticMethod("CheckEnvironment", &CheckEnvironment)
         .StaticMethod("CheckRuntimeFile", &CheckRuntimeFile);
 }
 
