@@ -61,6 +61,7 @@ public:
     devserver::DevServer& server() { return server_.value(); }
     /// The copy that the client runs from.
     std::filesystem::path package() const { return folder_ / "package"; }
+    bool draws() const { return options_.draws; }
     const std::filesystem::path& data() const { return options_.data; }
 
     std::vector<Line> lines(size_t first = 0) const;

@@ -112,7 +112,7 @@ ValueMap NativeFunctions(ScriptState& state, const ClientHarness& harness) {
     add("press", pointer(&Input::InjectPointerDown));
     add("move", pointer(&Input::InjectPointerMove));
     add("release", pointer(&Input::InjectPointerUp));
-    add("screenshot", &SaveScreenshot);
+    add("screenshot", [&harness](ValueSpan path) { return harness.draws() ? SaveScreenshot(path) : Value(); });
     add("log", [&harness](ValueSpan) { return Texts(harness.lines(), false); });
     add("errors", [&harness](ValueSpan) { return Texts(harness.lines(), true); });
     return functions;
