@@ -20,6 +20,7 @@
 #include "platform/input/Input.h"
 #include "platform/os/KeyValueStore.h"
 #include "platform/os/Screen.h"
+#include "presentation/effect/ShakeCameraAction.h"
 #include "resource/AppConst.h"
 #include "scripting/ScriptFacades.h"
 #include "skill/action/LiveActions.h"
@@ -132,7 +133,9 @@ void GameManager::SetGameAuto(bool on) {
     WriteRoleSetting("GameAuto", on ? 1 : 0);
 }
 
-void GameManager::RevertShakeCamera() {}
+void GameManager::RevertShakeCamera() {
+    ShakeCameraAction::isShakeCamera = false;
+}
 
 void GameManager::OnCreation() {
     mInstance = this;

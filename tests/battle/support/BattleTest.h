@@ -94,6 +94,8 @@ protected:
     /// The messages of that id that are delivered from now on. The list lasts as long as the test.
     const std::vector<MobaMessage>& Listen(int id);
 
+    /// The files that templates may refer to.
+    TestContent& content() { return content_; }
     static MapManager& map() { return MapManager::Instance(); }
     static BattleInfo& battleInfo() { return BattleManager::Instance().battleInfo; }
 
