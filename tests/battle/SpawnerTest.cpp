@@ -1,0 +1,129 @@
+#include "battle/FlowTest.h"
+#include "resource/ResourceManager.h"
+
+namespace vuror {
+namespace {
+
+using SpawnerTest = FlowTest;
+
+TEST_F(SpawnerTest, PoolIsFilledForTheBusiestRoundOfTheGroup) {
+    const auto wolves = [](int count) {
+        std::string entries;
+        for (int i = 0; i < count; ++i) entries += "{'wolf', 2, 1},";
+        return "monster_2 = {{" + entries + "}}";
+    };
+    const std::tuple<std::string_view, std::string_view, std::string_view, int> cases[] = {
+        {"", "roundCount = 2", "", 3},
+        {"", "roundCount = 0", "", 2},
+        {"", "roundIndex = 1, roundCount = 3", "", 4},
+        {"battle_round_count = 2", "roundCount = 3", "", 3},
+        {"", "", "battleconfigId = 100100", 0},
+    };
+    for (const auto& [scene, info, description, expected] : cases) {
+        SetScene(scene, {wolves(2), wolves(3), wolves(4)});
+        StartBattle(info, description);
+        EXPECT_EQ(map().GetPrefabPoolPreloadCount(TeamType::BL, ResourceManager::LoadObject("figure_monster")), expected)
+            << scene << info << description;
+        Send(Msg::Battle_Control_GameRestart);
+    }
+}
+
+TEST_F(SpawnerTest, MissingRoundRowOrModelIsLoggedAndTheBattleStillStarts) {
+    AddHero("ghost", "model_name = 'none'");
+    StartBattle("roundCount = 2", "selfHeros = Team('knight', 'ghost')");
+    EXPECT_EQ(TakeError("battle_round 表里没有这个id: 101"), 1);
+    EXPECT_EQ(TakeError("LoadEntityVo failed where resId= none_actor"), 1);
+    EXPECT_GT(TakeError("none_actor"), 0);
+    EXPECT_THAT(Heroes(), SizeIs(1));
+}
+
+TEST_F(SpawnerTest, CompanionsJoinOncePerDescriptionUntilTheLevelIsPassed) {
+    SetScene("juqinghuoban_id = 'knight,knight'");
+    StartBattle();
+    Send(Msg::Battle_Control_GameRestart);
+    Do("SF.CGameManager.StartGame()");
+    Advance(2);
+    ASSERT_THAT(*battleInfo().selfHeros, SizeIs(3));
+    EXPECT_THAT(Heroes(), SizeIs(3));
+    EXPECT_EQ(battleInfo().selfHeros->back().queueIndex, 2);
+
+    Send(Msg::Battle_Control_GameRestart);
+    Do("IsLevelPassed = true");
+    StartBattle();
+    EXPECT_THAT(Heroes(), SizeIs(1));
+}
+
+TEST_F(SpawnerTest, SpawningEndsAtTheLastPointAndSkipsEntriesOfAnotherKind) {
+    SetScene("", {"hero_1 = '1,2', monster_2 = {{{'wolf', 7, 1}, {'wolf', 1, 2}, {'wolf', 2, 3}}}"});
+    StartBattle("", kThreeKnights);
+    Advance(0.2f);
+    EXPECT_THAT(Heroes(), SizeIs(2));
+    ASSERT_THAT(Enemies(), SizeIs(2));
+    EXPECT_TRUE(Enemies()[0]->isBoss() && Enemies()[1]->isMonster());
+    EXPECT_THAT(Enemies()[1]->position(), IsAt(10, 0, -3, 0.2f));
+
+    Send(Msg::Battle_Add_One_Monster, "wolf");
+    EXPECT_THAT(Enemies().back()->spwan_pos, IsAt(10, 0, -3));
+    Send(Msg::Battle_Add_One_Hero, "knight");
+    EXPECT_THAT(Heroes().back()->spwan_pos, IsAt(-10, 0, -6));
+    EXPECT_FALSE(Heroes().back()->NeedRecycle);
+}
+
+TEST_F(SpawnerTest, WeaponsHangOnTheirBonesAndAPooledUnitGetsOnlyOneSet) {
+    AddTemplate("sword_iron");
+    AddTemplate("glow");
+    AddMonster("armed", "wuqi = '5'");
+    Do("DivineDataTool = {DivineModel = function() return {'sword_iron'} end,"
+       "                  DivineBattleEffect = function() return {'glow'} end}");
+    SetScene("", {"monster_2 = {{{'armed', 2, 1}}}"});
+    StartBattle();
+    const Handle<SceneObject> object = Enemies().front()->object();
+    map().DespawnUnit(Enemies().front());
+    Send(Msg::Battle_Add_One_Monster, "armed");
+
+    ASSERT_EQ(&Enemies().front()->object(), object.get());
+    EXPECT_EQ(object->Find("Model/sword_wuqi")->transform().childCount(), 1);
+    EXPECT_TRUE(object->Find("Model/sword_wuqi/sword_iron(Clone)/glow(Clone)"));
+}
+
+TEST_F(SpawnerTest, OnlyBallsThatNobodyTookGoAtTheRoundStart) {
+    const UnitHandle hero = SpawnHero();
+    const auto drop = [&] {
+        GameManager::GetSpawner()->Create_Sp_Mp_Boll(hero);
+        return Scene::Roots().back();
+    };
+    const Handle<SceneObject> taken = drop();
+    const Handle<SceneObject> left = drop();
+    Send(Msg::Battle_Action_AttractHpMp, taken);
+    Send(Msg::Battle_Action_RoundStart);
+    EXPECT_TRUE(taken);
+    EXPECT_FALSE(left);
+}
+
+TEST_F(SpawnerTest, FollowersAreSeatedByRole) {
+    const UnitHandle centre = SpawnHero("knight", kZero, {.tag = "Player"});
+    const UnitList followers{SpawnHero(), SpawnHero(), SpawnHero(), SpawnHero()};
+    constexpr std::string_view kRoles = " ZFMS";
+
+    // Seats 0 to 3 for each group of followers; a dash is an empty one.
+    for (std::string_view seats :
+         {"Z---", "ZZZZ", "-F--", "ZF--", "ZFZ-", "ZFZZ", "-FF-", "ZFF-", "ZFFZ", "FFF-", "FFFZ", "FFFF", "S-F-", "SZF-",
+          "MZFZ", "MFF-", "SFFZ", "SSF-", "MMFZ", "SM--", "SMZZ", "SSMF", "SSSM", "MSM-", "MSSM", "MMMZ", "MSMM"}) {
+        std::string group(seats);
+        std::erase(group, '-');
+        std::ranges::sort(group);
+        const auto heroes = std::make_shared<UnitList>(1, centre);
+        for (size_t i = 0; i < group.size(); ++i) {
+            followers[i]->pos = static_cast<HeroCombatType>(kRoles.find(group[i]));
+            heroes->push_back(followers[i]);
+        }
+        GameSpawner::ResetSeat(heroes);
+
+        std::string taken = "----";
+        for (size_t i = 0; i < group.size(); ++i) taken.at(followers[i]->QueueIndex) = group[i];
+        EXPECT_EQ(taken, seats);
+    }
+}
+
+}  // namespace
+}  // namespace vuror
