@@ -1,5 +1,6 @@
 #include "battle/FlowTest.h"
 #include "core/message/MessageManager.h"
+#include "core/message/MobaMessageManager.h"
 #include "platform/os/KeyValueStore.h"
 
 namespace vuror {
