@@ -14,6 +14,8 @@ using testing::SizeIs;
 
 class FlowTest : public BattleTest {
 protected:
+    FlowTest() { Do("UnitDefaults.warning_range = 0; AddRow('hero', 'knight'); AddMonster('wolf')"); }
+
     /// Long enough for the dead to have left the map.
     static constexpr float kDeathSeconds = 1.5f;
 

@@ -26,7 +26,7 @@ using Msg = BattleMessageType;
 
 constexpr float kRoundSpawnDelay = 1.5f;
 constexpr int kAddedHeroPoint = 5;
-constexpr Vec3 kHpBallOffsets[] = {{-0.7f, 0.3f, -0.7f}, {0.7f, 0.3f, 0.7f}, {0, 0.3f, 0.7f}};
+constexpr Vec3 spmppoint[] = {{-0.7f, 0.3f, -0.7f}, {0.7f, 0.3f, 0.7f}, {0, 0.3f, 0.7f}};
 
 /// What a boss does once its health has fallen below a ratio; written "type#ratio#parameter".
 struct BossEvent {
@@ -73,8 +73,8 @@ void LockControls(Entity& unit, bool locked) {
 }
 
 /// It belongs to no spawner: the one that asked for the reload is replaced, perhaps before this is called.
-void StartRoundAfterReload(const MobaMessage&) {
-    GameMessageManager::RemoveListener(GameMessageType::LoadScene_End, &StartRoundAfterReload);
+void OnGetMsg_Battle_LoadScene_EndStart(const MobaMessage&) {
+    GameMessageManager::RemoveListener(GameMessageType::LoadScene_End, &OnGetMsg_Battle_LoadScene_EndStart);
     BattleMessageManager::SendMsg(Msg::Battle_Action_RoundStart);
 }
 
@@ -126,28 +126,28 @@ void GameSpawner::Abandon() {
 
 void GameSpawner::SetListening(bool listening) {
     static constexpr std::pair<int, void (GameSpawner::*)(const MobaMessage&)> kHandlers[] = {
-        {Msg::Battle_Action_GameEnd, &GameSpawner::OnGameEnd},
-        {Msg::Battle_Action_PassEnd, &GameSpawner::OnPassEnd},
-        {Msg::Battle_Control_GameExit, &GameSpawner::OnLeave},
-        {Msg::Battle_Control_GameRestart, &GameSpawner::OnLeave},
-        {Msg::Battle_Action_AttractHpMp, &GameSpawner::OnBallAttracted},
-        {Msg::Battle_Spawn_Player_Finished, &GameSpawner::OnPlayerSpawned},
-        {Msg::Battle_Spawn_One_Finished, &GameSpawner::OnUnitSpawned},
-        {Msg::Battle_Spawn_Players_Finished, &GameSpawner::OnOwnTeamReady},
-        {Msg::Battle_Spawn_OneWaveSpawned, &GameSpawner::OnWaveSpawned},
-        {Msg::Battle_Action_OneWaveKilled, &GameSpawner::OnWaveKilled},
-        {Msg::Battle_Spawn_BossSpawnMonster, &GameSpawner::OnBossCallsMinions},
-        {EntityMessageType::Entity_Death, &GameSpawner::OnDeath},
-        {EntityMessageType::Entity_Wound, &GameSpawner::OnWound},
-        {Msg::Battle_Action_RoundStart, &GameSpawner::OnRoundStart},
-        {Msg::Battle_Action_NextRound, &GameSpawner::OnNextRound},
-        {Msg::Battle_Action_NextHero, &GameSpawner::OnNextHero},
-        {Msg::Battle_Action_RoundStartSpawn, &GameSpawner::OnRoundSpawn},
-        {EntityMessageType::Entity_Host_Changed, &GameSpawner::OnHostChanged},
-        {Msg::Battle_Spawn_Fight_Enemies_Finished, &GameSpawner::OnEnemyReady},
-        {Msg::Battle_Add_One_Hero, &GameSpawner::OnAddHero},
-        {Msg::Battle_Add_One_Monster, &GameSpawner::OnAddMonster},
-        {Msg::Battle_Fail, &GameSpawner::OnFail},
+        {Msg::Battle_Action_GameEnd, &GameSpawner::OnGetMsg_Battle_Action_GameEndRealEnd},
+        {Msg::Battle_Action_PassEnd, &GameSpawner::OnGetMsg_Battle_Action_PassEnd},
+        {Msg::Battle_Control_GameExit, &GameSpawner::OnGetMsg_Battle_GameExit},
+        {Msg::Battle_Control_GameRestart, &GameSpawner::OnGetMsg_Battle_GameExit},
+        {Msg::Battle_Action_AttractHpMp, &GameSpawner::OnGetMsg_Battle_Action_GetHpMp},
+        {Msg::Battle_Spawn_Player_Finished, &GameSpawner::OnGetMsg_SpawnPlayerFinished},
+        {Msg::Battle_Spawn_One_Finished, &GameSpawner::OnGetMsg_SpawnOneFinished},
+        {Msg::Battle_Spawn_Players_Finished, &GameSpawner::OnGetMsg_Battle_Spawn_Players_Finished},
+        {Msg::Battle_Spawn_OneWaveSpawned, &GameSpawner::OnGetMsg_Battle_Spawn_OneWaveSpawned},
+        {Msg::Battle_Action_OneWaveKilled, &GameSpawner::OnGetMsg_Battle_Action_OneWaveKilled},
+        {Msg::Battle_Spawn_BossSpawnMonster, &GameSpawner::OnGetMsg_Spawn_BossSpawnMonster},
+        {EntityMessageType::Entity_Death, &GameSpawner::OnGetMsg_Entity_Death},
+        {EntityMessageType::Entity_Wound, &GameSpawner::OnGetMsg_Entity_Wound},
+        {Msg::Battle_Action_RoundStart, &GameSpawner::OnGetMsg_Battle_Action_RoundStart},
+        {Msg::Battle_Action_NextRound, &GameSpawner::OnGetMsg_Battle_Action_NextRound},
+        {Msg::Battle_Action_NextHero, &GameSpawner::OnGetMsg_Battle_Action_NextHero},
+        {Msg::Battle_Action_RoundStartSpawn, &GameSpawner::OnGetMsg_Battle_Action_RoundStartSpawn},
+        {EntityMessageType::Entity_Host_Changed, &GameSpawner::OnGetMsg_Entity_Host_Changed},
+        {Msg::Battle_Spawn_Fight_Enemies_Finished, &GameSpawner::OnGetMsg_Battle_Spawn_Fight_Enemies_Finished},
+        {Msg::Battle_Add_One_Hero, &GameSpawner::OnGetMsg_Battle_Add_One_Hero},
+        {Msg::Battle_Add_One_Monster, &GameSpawner::OnGetMsg_Battle_Add_One_Monster},
+        {Msg::Battle_Fail, &GameSpawner::OnGetMsg_Battle_Fail},
     };
     for (const auto& [id, handler] : kHandlers) {
         if (listening) {
@@ -160,7 +160,7 @@ void GameSpawner::SetListening(bool listening) {
 
 // ---- Units arriving ----
 
-void GameSpawner::OnPlayerSpawned(const MobaMessage& message) {
+void GameSpawner::OnGetMsg_SpawnPlayerFinished(const MobaMessage& message) {
     const UnitHandle player = UnitIn(message);
     if (!player || !player->isLM()) return;
     spawnedPlayer_ = player;
@@ -168,7 +168,7 @@ void GameSpawner::OnPlayerSpawned(const MobaMessage& message) {
     player->SetLockInputState(false);
 }
 
-void GameSpawner::OnUnitSpawned(const MobaMessage& message) {
+void GameSpawner::OnGetMsg_SpawnOneFinished(const MobaMessage& message) {
     const UnitHandle unit = UnitIn(message);
     if (!unit) return;
 
@@ -187,7 +187,7 @@ void GameSpawner::OnUnitSpawned(const MobaMessage& message) {
     }
 }
 
-void GameSpawner::OnOwnTeamReady(const MobaMessage&) {
+void GameSpawner::OnGetMsg_Battle_Spawn_Players_Finished(const MobaMessage&) {
     const UnitListRef team = map().GetPlayers();
     if (!team) return;
     ResetSeat(team);
@@ -204,7 +204,7 @@ void GameSpawner::OnOwnTeamReady(const MobaMessage&) {
     if (battleInfo().firstSpawnType == FirstSpawnType::COMMON && battleInfo().heroIndex == 0) doSpawnEnemies(false);
 }
 
-void GameSpawner::OnEnemyReady(const MobaMessage&) {
+void GameSpawner::OnGetMsg_Battle_Spawn_Fight_Enemies_Finished(const MobaMessage&) {
     const bool isOnlyAuto = battleInfo().isOnlyAuto;
     // In a later round of a battle that plays itself, the stored setting is the one forced below.
     if (battleInfo().isPVP && !(isOnlyAuto && isAutoGameBefore)) isAutoGameBefore = GameManager::m_GameAuto();
@@ -220,18 +220,18 @@ void GameSpawner::OnEnemyReady(const MobaMessage&) {
     }
 }
 
-void GameSpawner::OnHostChanged(const MobaMessage&) {
+void GameSpawner::OnGetMsg_Entity_Host_Changed(const MobaMessage&) {
     ResetSeat(map().GetPlayers());
 }
 
-void GameSpawner::OnAddHero(const MobaMessage& message) {
+void GameSpawner::OnGetMsg_Battle_Add_One_Hero(const MobaMessage& message) {
     if (!message.Param().isText()) return;
     const EntityVo record(EntityType::Hero, message.Param().text(), 0, CharacterAIType::AI_Hero, PlayerType::Me, 0);
     const UnitHandle hero = doSpawnInstance(record, TagManager::TAG_HERO, TeamType::LM, kAddedHeroPoint);
     if (hero) hero->NeedRecycle = false;
 }
 
-void GameSpawner::OnAddMonster(const MobaMessage& message) {
+void GameSpawner::OnGetMsg_Battle_Add_One_Monster(const MobaMessage& message) {
     if (!message.Param().isText()) return;
     int point = 1;
     for (TargetTag kind : {TargetTag::Boss, TargetTag::Monster}) {
@@ -244,10 +244,10 @@ void GameSpawner::OnAddMonster(const MobaMessage& message) {
 
 // ---- Waves and bosses ----
 
-void GameSpawner::OnWaveSpawned(const MobaMessage& message) {
+void GameSpawner::OnGetMsg_Battle_Spawn_OneWaveSpawned(const MobaMessage& message) {
     const int index = ToInt(NumberIn(message, "index"));
     oneWaveSpawned = true;
-    killedWaves_.erase(index + 1);
+    waveAllDeathDict.erase(index + 1);
     if (index == 0 && battleInfo().isPVP && BattleManager::IsTargetRobot()) {
         BattleMessageManager::SendMsg(Msg::Battle_Spawn_Fight_Enemies_Finished);
     }
@@ -255,7 +255,7 @@ void GameSpawner::OnWaveSpawned(const MobaMessage& message) {
     if (NumberIn(message, "count") > 0 || battleInfo().spawnType == SpawnType::PVE) AnnounceWaveIfKilled();
 }
 
-void GameSpawner::OnDeath(const MobaMessage& message) {
+void GameSpawner::OnGetMsg_Entity_Death(const MobaMessage& message) {
     const UnitHandle unit = map().GetUnit(message.UnitID());
     if (!unit) return;
     if (unit->isBL()) AnnounceWaveIfKilled();
@@ -263,21 +263,21 @@ void GameSpawner::OnDeath(const MobaMessage& message) {
 }
 
 void GameSpawner::AnnounceWaveIfKilled() {
-    if (!oneWaveSpawned || !CheckWaveAllDeath() || !killedWaves_.insert(CurrentWave()).second) return;
+    if (!oneWaveSpawned || !CheckWaveAllDeath() || !waveAllDeathDict.insert(CurrentWave()).second) return;
     BattleMessageManager::SendMsg(Msg::Battle_Action_OneWaveKilled, CurrentWave());
 }
 
-void GameSpawner::OnWaveKilled(const MobaMessage&) {
+void GameSpawner::OnGetMsg_Battle_Action_OneWaveKilled(const MobaMessage&) {
     oneWaveSpawned = false;
     if (!hasStopped()) doSpawnEnemies(true);
 }
 
-void GameSpawner::OnBossCallsMinions(const MobaMessage& message) {
+void GameSpawner::OnGetMsg_Spawn_BossSpawnMonster(const MobaMessage& message) {
     const auto call = message.Param().AsOr<std::shared_ptr<MonsterForBossWave>>(nullptr);
     if (call) doSpawnMonsterForBoss(call->boss, call->waveInfo);
 }
 
-void GameSpawner::OnWound(const MobaMessage& message) {
+void GameSpawner::OnGetMsg_Entity_Wound(const MobaMessage& message) {
     const UnitHandle boss = map().GetUnit(message.UnitID());
     if (!boss || !boss->isBLBosses()) return;
     const RowReader scene = RowReader::Find(BattleInfo::kSceneTable, battleInfo().sceneId);
@@ -288,7 +288,7 @@ void GameSpawner::OnWound(const MobaMessage& message) {
     const float health = (boss->hp() + static_cast<float>(NumberIn(message, "damage"))) / boss->hp_max();
     for (size_t i = 0; i < entries->size(); ++i) {
         const std::optional<BossEvent> event = BossEvent::Parse((*entries)[i]);
-        if (event && health < event->ratio && firedBossEvents_.insert(i).second) event->Fire(*boss);
+        if (event && health < event->ratio && bossWoundEventStatus.insert(i).second) event->Fire(*boss);
     }
 }
 
@@ -296,14 +296,14 @@ void GameSpawner::OnWound(const MobaMessage& message) {
 
 void GameSpawner::Create_Sp_Mp_Boll(UnitHandle enti) {
     if (!enti || battleInfo().isPVP) return;
-    const Vec3 offset = kHpBallOffsets[Random::Game().Range(0, static_cast<int>(std::size(kHpBallOffsets)))];
+    const Vec3 offset = spmppoint[Random::Game().Range(0, static_cast<int>(std::size(spmppoint)))];
     const Handle<SceneObject> ball = Instantiate(ResourceManager::LoadObject("hp_ball"));
     if (!ball) return;
     ball->transform().SetPosition(enti->position() + offset);
     hpmpBalls.push_back(ball);
 }
 
-void GameSpawner::OnBallAttracted(const MobaMessage& message) {
+void GameSpawner::OnGetMsg_Battle_Action_GetHpMp(const MobaMessage& message) {
     std::erase(hpmpBalls, message.Param().AsOr<Handle<SceneObject>>(nullptr));
 }
 
@@ -331,8 +331,8 @@ void GameSpawner::ContinueCombat() {
     if (info.roundCount > 1 && info.roundIndex % info.roundCount == 0) {
         const EntityVo* hero = info.isOneByOne ? CurrentHero() : nullptr;
         if (hero) BattleManager::Instance().SetHeroHp(hero->hero_id, CurrentHeroHp());
-        GameMessageManager::RemoveListener(GameMessageType::LoadScene_End, &StartRoundAfterReload);
-        GameMessageManager::AddListener(GameMessageType::LoadScene_End, &StartRoundAfterReload);
+        GameMessageManager::RemoveListener(GameMessageType::LoadScene_End, &OnGetMsg_Battle_LoadScene_EndStart);
+        GameMessageManager::AddListener(GameMessageType::LoadScene_End, &OnGetMsg_Battle_LoadScene_EndStart);
         return BattleMessageManager::SendMsg(Msg::Battle_Control_GameRestart);
     }
 
@@ -344,7 +344,7 @@ void GameSpawner::ContinueCombat() {
     }
 }
 
-void GameSpawner::OnRoundStart(const MobaMessage&) {
+void GameSpawner::OnGetMsg_Battle_Action_RoundStart(const MobaMessage&) {
     DestroyHpBalls();
     // After the banner, the scripts ask for the round's spawn themselves.
     if (battleInfo().isShowRound)
@@ -356,11 +356,11 @@ void GameSpawner::DelaySpawnRound() {
     BattleMessageManager::SendMsg(Msg::Battle_Action_RoundStartSpawn);
 }
 
-void GameSpawner::OnRoundSpawn(const MobaMessage&) {
+void GameSpawner::OnGetMsg_Battle_Action_RoundStartSpawn(const MobaMessage&) {
     isLevelFinished = false;
     InitMonsterConfig();
     doSpawnStart();
-    firedBossEvents_.clear();
+    bossWoundEventStatus.clear();
     if (battleInfo().isRecoverRoundEnd) deadHeros.clear();
     doSpawnEnemies(false);
 }
@@ -392,7 +392,7 @@ void GameSpawner::UpdateResetMonster() {
     }
 }
 
-void GameSpawner::OnNextHero(const MobaMessage&) {
+void GameSpawner::OnGetMsg_Battle_Action_NextHero(const MobaMessage&) {
     ++battleInfo().heroIndex;
     UpdateHero();
     UpdateResetMonster();

@@ -64,30 +64,30 @@ private:
 
     void SetListening(bool listening);
     void Leave();
-    void OnLeave(const MobaMessage&) { Leave(); }
+    void OnGetMsg_Battle_GameExit(const MobaMessage&) { Leave(); }
 
-    void OnPlayerSpawned(const MobaMessage& message);
-    void OnUnitSpawned(const MobaMessage& message);
-    void OnOwnTeamReady(const MobaMessage& message);
-    void OnEnemyReady(const MobaMessage& message);
-    void OnHostChanged(const MobaMessage& message);
-    void OnAddHero(const MobaMessage& message);
-    void OnAddMonster(const MobaMessage& message);
+    void OnGetMsg_SpawnPlayerFinished(const MobaMessage& message);
+    void OnGetMsg_SpawnOneFinished(const MobaMessage& message);
+    void OnGetMsg_Battle_Spawn_Players_Finished(const MobaMessage& message);
+    void OnGetMsg_Battle_Spawn_Fight_Enemies_Finished(const MobaMessage& message);
+    void OnGetMsg_Entity_Host_Changed(const MobaMessage& message);
+    void OnGetMsg_Battle_Add_One_Hero(const MobaMessage& message);
+    void OnGetMsg_Battle_Add_One_Monster(const MobaMessage& message);
 
-    void OnWaveSpawned(const MobaMessage& message);
-    void OnDeath(const MobaMessage& message);
+    void OnGetMsg_Battle_Spawn_OneWaveSpawned(const MobaMessage& message);
+    void OnGetMsg_Entity_Death(const MobaMessage& message);
     void AnnounceWaveIfKilled();
-    void OnWaveKilled(const MobaMessage& message);
-    void OnBossCallsMinions(const MobaMessage& message);
-    void OnWound(const MobaMessage& message);
+    void OnGetMsg_Battle_Action_OneWaveKilled(const MobaMessage& message);
+    void OnGetMsg_Spawn_BossSpawnMonster(const MobaMessage& message);
+    void OnGetMsg_Entity_Wound(const MobaMessage& message);
 
-    void OnBallAttracted(const MobaMessage& message);
+    void OnGetMsg_Battle_Action_GetHpMp(const MobaMessage& message);
     void DestroyHpBalls();
 
-    void OnNextRound(const MobaMessage&) { ContinueCombat(); }
-    void OnRoundStart(const MobaMessage& message);
-    void OnRoundSpawn(const MobaMessage& message);
-    void OnNextHero(const MobaMessage& message);
+    void OnGetMsg_Battle_Action_NextRound(const MobaMessage&) { ContinueCombat(); }
+    void OnGetMsg_Battle_Action_RoundStart(const MobaMessage& message);
+    void OnGetMsg_Battle_Action_RoundStartSpawn(const MobaMessage& message);
+    void OnGetMsg_Battle_Action_NextHero(const MobaMessage& message);
     /// Of the hero that is fighting in a one-by-one battle. Null when the line-up has no more.
     static const EntityVo* CurrentHero();
     static int CurrentHeroHp();
@@ -99,9 +99,9 @@ private:
     void BattleRoundEnd(bool pass) const;
     void FinishLevelStart() { CancelCalls(kVictoryCheck); }
     void FinishLevelEnd(bool pass);
-    void OnGameEnd(const MobaMessage& message);
-    void OnPassEnd(const MobaMessage& message);
-    void OnFail(const MobaMessage& message);
+    void OnGetMsg_Battle_Action_GameEndRealEnd(const MobaMessage& message);
+    void OnGetMsg_Battle_Action_PassEnd(const MobaMessage& message);
+    void OnGetMsg_Battle_Fail(const MobaMessage& message);
 
     bool hasLeft_ = false;
     /// The player's own setting, from the moment the enemy side was ready.
@@ -112,9 +112,9 @@ private:
     /// A wave has been spawned and not killed yet.
     bool oneWaveSpawned = false;
     /// The waves, counted from 1, whose kill has been announced.
-    std::set<int> killedWaves_;
+    std::set<int> waveAllDeathDict;
     /// The scene's boss events that have fired in this round, by index.
-    std::set<size_t> firedBossEvents_;
+    std::set<size_t> bossWoundEventStatus;
     UnitList deadHeros;
     std::vector<Handle<SceneObject>> haloList;
     std::vector<Handle<SceneObject>> hpmpBalls;

@@ -108,7 +108,7 @@ void GameSpawner::BattleRoundEnd(bool pass) const {
     LuaHelper::PassRound(pass, report);
 }
 
-void GameSpawner::OnGameEnd(const MobaMessage&) {
+void GameSpawner::OnGetMsg_Battle_Action_GameEndRealEnd(const MobaMessage&) {
     BattleMessageManager::SendMsg(BattleMessageType::Battle_Finish_Level_Start, isPass);
     FinishLevelStart();
     BattleMessageManager::SendMsg(BattleMessageType::Battle_Control_GameOver);
@@ -125,12 +125,12 @@ void GameSpawner::FinishLevelEnd(bool pass) {
     LuaHelper::EndBattle(false, info.isForcePassWithHpPercent ? HpFractionsText(info.enemyHeros) : "");
 }
 
-void GameSpawner::OnPassEnd(const MobaMessage&) {
+void GameSpawner::OnGetMsg_Battle_Action_PassEnd(const MobaMessage&) {
     const bool hasStars = !battleInfo().isForcePassWithBossHp && !battleInfo().isForcePassWithHpPercent;
     LuaHelper::EndBattle(true, std::to_string(hasStars ? CalculateStar() : 0));
 }
 
-void GameSpawner::OnFail(const MobaMessage&) {
+void GameSpawner::OnGetMsg_Battle_Fail(const MobaMessage&) {
     LuaHelper::EndBattle(false, "0");
 }
 

@@ -22,7 +22,7 @@ namespace {
 const ResetWithProcess kReset{Spawner::LMHeroes, Spawner::BLHeroes};
 
 constexpr int kNoWave = -1;
-constexpr Vec3 kMinionOffsets[] = {{0, 0, 5}, {0, 0, -5}, {5, 0, 0}, {-5, 0, 0}};
+constexpr Vec3 monsterPositionsPredefined[] = {{0, 0, 5}, {0, 0, -5}, {5, 0, 0}, {-5, 0, 0}};
 
 /// A wave entry's kind is also the unit's AI type, although the two do not mean the same by these numbers.
 enum class WaveKind { Boss = 1, Monster = 2 };
@@ -49,11 +49,11 @@ EntityVo Companion(const std::string& npcId, int queueIndex) {
 }
 
 /// Deals the offsets out at random, none twice before all have been used.
-void ShowAroundBoss(const UnitList& minions) {
+void onSpawnMonsterForBossWaveFinished(const UnitList& minions) {
     std::vector<Vec3> offsets;
     for (UnitHandle minion : minions) {
         if (!minion) continue;
-        if (offsets.empty()) offsets.assign(std::begin(kMinionOffsets), std::end(kMinionOffsets));
+        if (offsets.empty()) offsets.assign(std::begin(monsterPositionsPredefined), std::end(monsterPositionsPredefined));
         const auto offset = offsets.begin() + Random::Game().Range(0, static_cast<int>(offsets.size()));
         minion->transform().Translate(*offset, Space::World);
         minion->object().SetActive(true);
@@ -284,7 +284,7 @@ Routine Spawner::SpawnMinions(std::vector<EntityVo> records) {
         }
         co_await Seconds{battleInfo().monsterSpawnDelay};
     }
-    ShowAroundBoss(minions);
+    onSpawnMonsterForBossWaveFinished(minions);
 }
 
 }  // namespace vuror

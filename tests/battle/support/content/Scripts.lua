@@ -7,7 +7,7 @@ local function overlay(defaults, cells)
     return merged
 end
 
-local unit = {
+UnitDefaults = {
     model_name = "figure", scale = 1, pos = 3, job = 1, pinzhi = 1, atk_type = 1, attack_id = "hit", skill_id = "[]",
     hp = 1000, mp = 100, mp_r = 0, attack = 100, defense_p = 0, defense_m = 0, hit_prop = 100000, dodge_prop = 0,
     crit_prop = 0, uncrit_prop = 0, damage_r = 0, damage_b = 0, atk_speed = 1, atk_range = 2, move_speed = 5,
@@ -15,7 +15,7 @@ local unit = {
 }
 
 local defaults = {
-    hero = unit,
+    hero = UnitDefaults,
     SysSkillMainVo = {
         skill_type = 2, skill_logic_type = 2, skill_trigger = 1, skill_index = 0, skill_num = "1|1", distance = 2,
         target_type = 2, target_tag = 1, target_range = "4|2", max_num = 1, need_target = 1, interrupt = 1,
@@ -53,7 +53,7 @@ end
 -- A monster's row builds on a hero's; here each has its own, with the same cells.
 function AddMonster(id, cells)
     AddRow("hero", id .. "_base", cells)
-    AddRow("monster", id, overlay(overlay(unit, cells), {hero_id = id .. "_base"}))
+    AddRow("monster", id, overlay(overlay(UnitDefaults, cells), {hero_id = id .. "_base"}))
 end
 
 function AddPerform(id, cells)
