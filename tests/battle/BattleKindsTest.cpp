@@ -125,7 +125,8 @@ TEST_F(BattleKindsTest, EveryMinionAppearsAroundItsBoss) {
     SetScene("monster_spawn_delay = 0.1", {kBossRound});
     StartBattle();
     const UnitHandle boss = Enemies().front();
-    const Value minions = Eval("{[0] = {{'wolf', 2, 1}, '', {'wolf', 2, 1}, {'wolf', 2, 1}, {'wolf', 2, 1}, {'wolf', 2, 1}}}");
+    const Value minions =
+        Eval("{[0] = {{'wolf', 2, 1}, '', {'wolf', 2, 1}, {'wolf', 2, 1}, {'wolf', 2, 1}, {'wolf', 2, 1}}}");
     Send(Msg::Battle_Spawn_BossSpawnMonster, ToValue(MonsterForBossWave{boss, minions.table()}));
     EXPECT_FALSE(Enemies().back()->object().activeSelf());
 

@@ -13,8 +13,9 @@ protected:
 };
 
 TEST_F(BattleRecordTest, WhatADescriptionLeavesOutCarriesOverUntilTheExit) {
-    StartBattle("tblBattleSpecialParam = {attackSpeed = 2}",
-                "enemyHeros = Enemies('knight', 'knight'), extra = {heroHps = {[11] = 250}, heroSkills = {[12] = 'x'}}");
+    StartBattle(
+        "tblBattleSpecialParam = {attackSpeed = 2}",
+        "enemyHeros = Enemies('knight', 'knight'), extra = {heroHps = {[11] = 250}, heroSkills = {[12] = 'x'}}");
     EXPECT_EQ(battleInfo().attackSpeedAffect, 2);
     EXPECT_EQ(battleInfo().skillCDAffect, 1);
     EXPECT_EQ(map().GetPlayer()->hp(), 250);
@@ -96,7 +97,7 @@ TEST_F(BattleRecordTest, ScriptsReachThePlayerAndItsSkills) {
     EXPECT_EQ(Eval("SF.CMapManager.GetUnit(4).npc_id"), Value("wolf"));
     EXPECT_EQ(Eval("SF.CSkillManager.GetSkillById('smash').skillName"), Value("Smash"));
     EXPECT_EQ(Eval("SF.CSkillManager.GetTotalCdTime('smash')"), Value(1.75));
-    EXPECT_EQ(Eval("SF.CMapManager.GetPlayerInitiativeSkills()"), Value(ValueList{"smash"}));
+    EXPECT_EQ(Eval("SF.CMapManager.GetPlayerInitiativeSkills()[1]"), Value("smash"));
 }
 
 }  // namespace

@@ -22,7 +22,8 @@ TEST_F(SpawnerTest, PoolIsFilledForTheBusiestRoundOfTheGroup) {
     for (const auto& [scene, info, description, expected] : cases) {
         SetScene(scene, {wolves(2), wolves(3), wolves(4)});
         StartBattle(info, description);
-        EXPECT_EQ(map().GetPrefabPoolPreloadCount(TeamType::BL, ResourceManager::LoadObject("figure_monster")), expected)
+        EXPECT_EQ(map().GetPrefabPoolPreloadCount(TeamType::BL, ResourceManager::LoadObject("figure_monster")),
+                  expected)
             << scene << info << description;
         Send(Msg::Battle_Control_GameRestart);
     }
@@ -106,9 +107,9 @@ TEST_F(SpawnerTest, FollowersAreSeatedByRole) {
     constexpr std::string_view kRoles = " ZFMS";
 
     // Seats 0 to 3 for each group of followers; a dash is an empty one.
-    for (std::string_view seats :
-         {"Z---", "ZZZZ", "-F--", "ZF--", "ZFZ-", "ZFZZ", "-FF-", "ZFF-", "ZFFZ", "FFF-", "FFFZ", "FFFF", "S-F-", "SZF-",
-          "MZFZ", "MFF-", "SFFZ", "SSF-", "MMFZ", "SM--", "SMZZ", "SSMF", "SSSM", "MSM-", "MSSM", "MMMZ", "MSMM"}) {
+    for (std::string_view seats : {"Z---", "ZZZZ", "-F--", "ZF--", "ZFZ-", "ZFZZ", "-FF-", "ZFF-", "ZFFZ",
+                                   "FFF-", "FFFZ", "FFFF", "S-F-", "SZF-", "MZFZ", "MFF-", "SFFZ", "SSF-",
+                                   "MMFZ", "SM--", "SMZZ", "SSMF", "SSSM", "MSM-", "MSSM", "MMMZ", "MSMM"}) {
         std::string group(seats);
         std::erase(group, '-');
         std::ranges::sort(group);

@@ -53,7 +53,8 @@ void onSpawnMonsterForBossWaveFinished(const UnitList& minions) {
     std::vector<Vec3> offsets;
     for (UnitHandle minion : minions) {
         if (!minion) continue;
-        if (offsets.empty()) offsets.assign(std::begin(monsterPositionsPredefined), std::end(monsterPositionsPredefined));
+        if (offsets.empty())
+            offsets.assign(std::begin(monsterPositionsPredefined), std::end(monsterPositionsPredefined));
         const auto offset = offsets.begin() + Random::Game().Range(0, static_cast<int>(offsets.size()));
         minion->transform().Translate(*offset, Space::World);
         minion->object().SetActive(true);
