@@ -1,0 +1,163 @@
+#include "LooksTest.h"
+#include "unit/animation/AnimController.h"
+#include "unit/animation/AnimatorDriver.h"
+#include "unit/animation/AnimatorHelper.h"
+#include "unit/animation/qmAnim.h"
+
+namespace vuror {
+namespace {
+
+using enum AnimationType;
+
+class UnitAnimationTest : public LooksTest {
+protected:
+    void Play(AnimationType type, bool state = true, int index = 0) {
+        unit->animController()->PlayAnim(type, state, index);
+        RunFrames(2);
+    }
+    bool IsIn(std::string_view state) const { return driver->animatorStateInfo().HasName(state); }
+    bool IsSet(std::string_view parameter) const { return driver->GetBoolIDState(NameHash(parameter)); }
+
+    const UnitHandle unit = SpawnHero("paladin");
+    const Handle<AnimatorDriver> driver = unit->mAnimatorDriver;
+};
+
+TEST_F(UnitAnimationTest, EveryRequestReachesItsStateAndLeavesItAgain) {
+    const struct {
+        AnimationType type;
+        int index;
+        const char* state;
+    } cases[] = {
+        {Move, 0, "run"},
+        {Hit, 0, "hit"},
+        {HitStun, 0, "stun"},
+        {ComboAttack, 2, "attack2"},
+        {ComboAttack, 5, "attack5"},
+        {Conjure, 3, "conjure3"},
+        {Victory, 0, "victory"},
+        {Failure, 0, "failure"},
+        {Sleep, 0, "breath2"},
+        {Defense, 0, "defense"},
+        {Show, 0, "show"},
+    };
+    for (const auto& [type, index, state] : cases) {
+        SCOPED_TRACE(state);
+        Play(type, true, index);
+        EXPECT_TRUE(IsIn(state));
+        Play(type, false, index);
+        ASSERT_TRUE(RunUntil([&] { return driver->IsInIdle(); }, 1.5f));
+    }
+}
+
+TEST_F(UnitAnimationTest, EveryFigureMovesItsBonesAndLiesForItsDeathClip) {
+    for (std::string figure : {"archer", "mage", "witch", "healer", "goblin", "shroom", "golem"}) {
+        SCOPED_TRACE(figure);
+        AddFigure(figure);
+        AddMonster(figure, "model_name = '" + figure + "'");
+        const UnitHandle monster = SpawnMonster(figure, {5, 0, 0});
+        const float standing = monster->GetBonePos(BoneAnchorType::Head).y;
+        EXPECT_NEAR(monster->animController()->GetAnimationTime(), 1.6f, 0.05f);
+
+        Kill(monster);
+        Advance(1.4f);
+        EXPECT_TRUE(monster->object().activeSelf());
+        EXPECT_LT(monster->GetBonePos(BoneAnchorType::Head).y, standing * 0.7f);
+        Advance(0.4f);
+        EXPECT_FALSE(monster->object().activeSelf());
+    }
+}
+
+TEST_F(UnitAnimationTest, AHitLeavesAnAttackPlayingButMovingBreaksItOff) {
+    Play(ComboAttack, true, 1);
+    Play(Hit);
+    EXPECT_FALSE(IsSet("IsHitUp"));
+    const float played = driver->Playtime();
+    Play(ComboAttack, true, 1);
+    EXPECT_GT(driver->Playtime(), played);
+
+    Play(Move);
+    EXPECT_TRUE(IsIn("run"));
+    EXPECT_FALSE(IsSet("StopAction"));
+}
+
+TEST_F(UnitAnimationTest, OnlyDeathPassesTheLockAndItClearsTheOtherStates) {
+    Play(Defense);
+    unit->SetLockAnimState(true);
+    Play(HitStun);
+    EXPECT_TRUE(IsIn("defense"));
+
+    Kill(unit);
+    unit->SetLockAnimState(false);
+    Play(Roar);
+    EXPECT_TRUE(IsIn("death"));
+    EXPECT_FALSE(IsSet("IsDefense"));
+}
+
+TEST_F(UnitAnimationTest, AReboundCountsGameTimeFromTheLatestPulse) {
+    driver->Victory(true);
+    Advance(3);
+    driver->Victory(true);
+    Time::SetScale(0);
+    Advance(6);
+    Time::SetScale(1);
+    Advance(4.8f);
+    EXPECT_TRUE(IsSet("IsVictory"));
+    Advance(0.4f);
+    EXPECT_FALSE(IsSet("IsVictory"));
+}
+
+TEST_F(UnitAnimationTest, RunningSpeedsUpWithTheUnitButNeverSlowsDown) {
+    Play(Move);
+    for (const auto& [base, speed, expected] : {std::array{5.f, 10.f, 2.f}, {5, 2, 1}, {0, 5, 1}}) {
+        unit->sourceMoveSpeed = base;
+        unit->SetMoveSpeed(speed);
+        RunFrames();
+        EXPECT_FLOAT_EQ(driver->animator->speed(), expected);
+    }
+    unit->SetFrozenAnimation(true);
+    RunFrames();
+    EXPECT_EQ(driver->animator->speed(), 0);
+}
+
+TEST_F(UnitAnimationTest, ShowcaseEffectsRestartOncePerClip) {
+    const auto helper = driver->animator->object().AddComponent<AnimatorHelper>();
+    const auto circle = SceneObject::Create("Circle");
+    const auto action = SceneObject::Create("Action");
+    helper->Circle_Start = helper->Action_End = {circle->transform()};
+    helper->Action_Start = helper->Circle_End = {action->transform()};
+
+    for (int round = 0; round < 2; ++round) {
+        driver->Show(true);
+        driver->Rest(false);
+        Advance(0.2f);
+        EXPECT_TRUE(circle->activeSelf() && !action->activeSelf());
+        driver->Show(false);
+        driver->Rest(true);
+        Advance(0.2f);
+        EXPECT_TRUE(!circle->activeSelf() && action->activeSelf());
+        action->SetActive(false);
+        RunFrames(2);
+        EXPECT_FALSE(action->activeSelf());
+    }
+}
+
+TEST_F(UnitAnimationTest, AnEasedMoveEndsAtItsTarget) {
+    const auto mover = Make<BaseBehaviour>()->qmAnim();
+    mover->easyInOutFromTo({1, 0, 0}, {5, 2, 0}, kNoRotation, FromEuler({0, 90, 0}), 1);
+    Advance(0.5f);
+    EXPECT_THAT(mover->transform().position(), IsAt(3, 1, 0, 0.3f));
+    Advance(0.6f);
+    EXPECT_THAT(mover->transform().position(), IsAt(5, 2, 0));
+    EXPECT_THAT(mover->transform().forward(), IsAt(1, 0, 0));
+}
+
+TEST_F(UnitAnimationTest, AMalformedSpellEventIsReported) {
+    unit->object().AddComponent("AnimEventsListener");
+    unit->object().CallByName("genSpell", "hand,Spell/Fire,2");
+    unit->object().CallByName("genSpell", "hand,Spell/Fire");
+    EXPECT_EQ(TakeError("hand,Spell/Fire is invalid!"), 1);
+    EXPECT_EQ(TakeError("unrecognized spell event:hand,Spell/Fire"), 1);
+}
+
+}  // namespace
+}  // namespace vuror
