@@ -2,6 +2,7 @@
 
 #include "ai/AITypes.h"
 #include "battle/BattleTypes.h"
+#include "effect/AreaTypes.h"
 #include "effect/high/HighEffectTypes.h"
 #include "presentation/effect/UnitEffectTypes.h"
 #include "skill/SkillTypes.h"
@@ -17,6 +18,7 @@ void RegisterBattleLayerTypes(TypeRegistry& types) {
     RegisterUnitBodyTypes(types);
     RegisterUnitEffectTypes(types);
     RegisterSkillTypes(types);
+    RegisterAreaTypes(types);
     RegisterHighEffectTypes(types);
     RegisterAITypes(types);
     RegisterBattleTypes(types);

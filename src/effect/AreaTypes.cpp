@@ -10,21 +10,30 @@ namespace vuror {
 namespace {
 
 void RegisterTesters(TypeRegistry& types) {
-    types.Class<HitObj, MobaBehaviour>("HitObj").Method("onInstantiated", &HitObj::onInstantiated).Method("onDestroy", &HitObj::onDestroy);
+    types.Class<HitObj, MobaBehaviour>("HitObj")
+        .Method("onInstantiated", &HitObj::onInstantiated)
+        .Method("onDestroy", &HitObj::onDestroy);
     types.Class<HitDetector, MobaBehaviour>("HitDetector");
     types.Class<HitGroup, MobaBehaviour>("HitGroup").Field("hitDetector", &HitGroup::hitDetector);
-    types.Class<HitTester, MobaBehaviour>("HitTester").Field("hitGroup", &HitTester::hitGroup).Field("hitDetector", &HitTester::hitDetector);
+    types.Class<HitTester, MobaBehaviour>("HitTester")
+        .Field("hitGroup", &HitTester::hitGroup)
+        .Field("hitDetector", &HitTester::hitDetector);
     types.Class<InOutTester, HitTester>("InOutTester");
     types.Class<RadiusTester, InOutTester>("RadiusTester").Field("radius", &RadiusTester::radius);
     types.Class<SphereTester, InOutTester>("SphereTester").Field("radius", &SphereTester::radius);
-    types.Class<RectTester, InOutTester>("RectTester").Field("halfWidth", &RectTester::halfWidth).Field("halfHeight", &RectTester::halfHeight);
+    types.Class<RectTester, InOutTester>("RectTester")
+        .Field("halfWidth", &RectTester::halfWidth)
+        .Field("halfHeight", &RectTester::halfHeight);
     types.Class<PolyTesterDot, MobaBehaviour>("PolyTesterDot").Field("nextDot", &PolyTesterDot::nextDot);
     types.Class<PolyTester, InOutTester>("PolyTester").Field("dots", &PolyTester::dots);
     types.Class<ColliderTester, HitTester>("ColliderTester");
 }
 
 void RegisterSkillObjects(TypeRegistry& types) {
-    types.Class<Combination, Behaviour>("Combination").Field("count", &Combination::count).Field("width", &Combination::width).Field("pieceTemplate", &Combination::pieceTemplate);
+    types.Class<Combination, Behaviour>("Combination")
+        .Field("count", &Combination::count)
+        .Field("width", &Combination::width)
+        .Field("pieceTemplate", &Combination::pieceTemplate);
     types.Class<CombinationUnit, Behaviour>("CombinationUnit");
     types.Class<Obstacles, Behaviour>("Obstacles");
     types.Class<PushOutCounter, Behaviour>("PushOutCounter").Field("DelayTime", &PushOutCounter::DelayTime);

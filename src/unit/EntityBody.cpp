@@ -1,5 +1,6 @@
 // A unit's scene parts: its colliders, bones, layers, looks and touch controller.
 
+#include "effect/area/HitObj.h"
 #include "platform/base/TypeRegistry.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/RigidBody.h"
@@ -29,10 +30,7 @@ void Entity::OnCreate() {
     TakeFrom(object(), mCollider);
     TakeFrom(object(), mAnimatorDriver);
     TakeFrom(object(), mCharacterEffect);
-    const TypeInfo* markerType = TypeRegistry::Instance().Find("HitObj");
-    if (mHitObj || !markerType) return;
-    const Handle<Component> marker = object().GetComponent(*markerType);
-    mHitObj = Handle<HitObj>::FromRaw((marker ? marker : object().AddComponent(*markerType)).raw());
+    if (!mHitObj) mHitObj = object().GetOrAddComponent<HitObj>();
 }
 
 Handle<RigidBody> Entity::mRigidbody() const {

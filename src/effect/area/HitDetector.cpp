@@ -25,7 +25,8 @@ void HitGroup::triggerHitIn(Handle<SceneObject> target) {
 }
 
 void HitGroup::triggerHitOut(Handle<SceneObject> target) {
-    if (hitInObjs_.contains(target) && hitOutObjs_.insert(target).second && hitDetector) hitDetector->triggerOutFunc(target);
+    if (hitInObjs_.contains(target) && hitOutObjs_.insert(target).second && hitDetector)
+        hitDetector->triggerOutFunc(target);
 }
 
 }  // namespace vuror

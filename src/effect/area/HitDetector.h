@@ -1,5 +1,6 @@
 #pragma once
-// The receivers of a tester's events on an effect object: the detector turns them into callbacks, and a group lets several testers act as one.
+// The receivers of a tester's events on an effect object: the detector turns them into callbacks, and a group lets
+// several testers act as one.
 
 #include <unordered_set>
 

@@ -18,7 +18,7 @@ const std::vector<Handle<HitObj>>& HitObj::getObjs() {
 }
 
 void HitObj::Register() {
-    if (std::ranges::count(Markers(), Handle(this)) == 0) Markers().emplace_back(this);
+    if (std::ranges::count(Markers(), Handle<HitObj>(this)) == 0) Markers().emplace_back(this);
 }
 
 void HitObj::onInstantiated() {
@@ -28,7 +28,7 @@ void HitObj::onInstantiated() {
 }
 
 void HitObj::onDestroy() {
-    std::erase(Markers(), Handle(this));
+    std::erase(Markers(), Handle<HitObj>(this));
     MessageManager::dispatch(HitObjDiedMsg(object()));
 }
 

@@ -13,9 +13,15 @@ public:
     using TargetCallback = Delegate<void(Handle<SceneObject>)>;
 
     // Each goes to the group alone, or else to the detector and then to the callback.
-    void triggerCross(Handle<SceneObject> target) { Raise(target, &HitGroup::triggerCrossFunc, &HitDetector::triggerCross, hit); }
-    void triggerHitIn(Handle<SceneObject> target) { Raise(target, &HitGroup::triggerHitIn, &HitDetector::triggerInFunc, hitIn); }
-    void triggerHitOut(Handle<SceneObject> target) { Raise(target, &HitGroup::triggerHitOut, &HitDetector::triggerOutFunc, hitOut); }
+    void triggerCross(Handle<SceneObject> target) {
+        Raise(target, &HitGroup::triggerCrossFunc, &HitDetector::triggerCross, hit);
+    }
+    void triggerHitIn(Handle<SceneObject> target) {
+        Raise(target, &HitGroup::triggerHitIn, &HitDetector::triggerInFunc, hitIn);
+    }
+    void triggerHitOut(Handle<SceneObject> target) {
+        Raise(target, &HitGroup::triggerHitOut, &HitDetector::triggerOutFunc, hitOut);
+    }
 
     Handle<HitGroup> hitGroup;
     /// Without a group, by default the one on its object or above.
@@ -32,7 +38,8 @@ private:
                void (HitDetector::*toDetector)(Handle<SceneObject>), TargetCallback callback);
 };
 
-/// Tests every marker against its shape late in each frame. A unit that is initialised inside is reported twice, at once and by the next test.
+/// Tests every marker against its shape late in each frame. A unit that is initialised inside is reported twice, at
+/// once and by the next test.
 class InOutTester : public HitTester {
 public:
     enum class InOut { In = 0, Out = 1 };

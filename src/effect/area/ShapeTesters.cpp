@@ -34,7 +34,9 @@ InOutTester::InOut RectTester::getCurrState(const HitObj& marker) const {
 
 InOutTester::InOut PolyTester::getCurrState(const HitObj& marker) const {
     if (dots.size() < 2 || std::ranges::any_of(dots, std::logical_not())) return InOut::Out;
-    const auto toCorner = [&](size_t i) { return dots[i % dots.size()]->transform().position() - marker.transform().position(); };
+    const auto toCorner = [&](size_t i) {
+        return dots[i % dots.size()]->transform().position() - marker.transform().position();
+    };
     float sum = 0;
     for (size_t i = 0; i < dots.size(); ++i) sum += getFlattenAngle(toCorner(i), toCorner(i + 1));
     return InIf(sum >= kAllAround);

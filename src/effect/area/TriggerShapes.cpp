@@ -30,7 +30,8 @@ std::optional<DamageColliderType> ShapeOfRange(EffectiveRangeType range) {
     }
 }
 
-Handle<Collider> AddTriggerShape(SceneObject& object, DamageColliderType type, float param1, float param2, float param3) {
+Handle<Collider> AddTriggerShape(SceneObject& object, DamageColliderType type, float param1, float param2,
+                                 float param3) {
     if (type == DamageColliderType::CapsuleCollider) {
         const auto capsule = Trigger<CapsuleCollider>(object);
         capsule->SetRadius(param1);
@@ -52,7 +53,8 @@ Handle<Collider> AddTriggerShape(SceneObject& object, DamageColliderType type, f
 
 Handle<SceneObject> AddSector(SceneObject& object, float radius, float angle, Vec3 worldEulerAngles) {
     const bool isListed = std::ranges::count(kSectorAngles, angle) > 0;
-    const AssetRef<Template> fan = isListed ? ResourceManager::LoadObject(fmt::format("Sector{}", ToInt(angle))) : nullptr;
+    const AssetRef<Template> fan =
+        isListed ? ResourceManager::LoadObject(fmt::format("Sector{}", ToInt(angle))) : nullptr;
     if (!fan) {
         Log::Error("There is no sector of {} degrees for {}", angle, object.name());
         return nullptr;

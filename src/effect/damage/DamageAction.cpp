@@ -45,7 +45,8 @@ void DamageAction::WatchShape() {
 
     mColliderChecker = gameObject()->GetOrAddComponent<ColliderChecker>();
     mColliderChecker->CreateCollider(range, isPerforms ? performData->colliderParam1 : skillData->effectRange1,
-                                     isPerforms ? performData->colliderParam2 : skillData->effectRange2, action_unit->GetHeight());
+                                     isPerforms ? performData->colliderParam2 : skillData->effectRange2,
+                                     action_unit->GetHeight());
     mColliderChecker->OnColliderEnterCallback = {this, &DamageAction::OnTriggerEnter};
     mColliderChecker->OnColliderExitCallback = {this, &DamageAction::OnTriggerExit};
     mColliderChecker->isActiveCollider = true;
@@ -117,7 +118,8 @@ void DamageAction::OnTriggerEnter(Handle<SceneObject> entering) {
         if (target->isLive()) OnDamage(OnlyTarget(target));
         return Destroy();
     }
-    const bool hitsOnContact = damageType == ColliderDamageType::ContinuesCollider || damageType == ColliderDamageType::Single;
+    const bool hitsOnContact =
+        damageType == ColliderDamageType::ContinuesCollider || damageType == ColliderDamageType::Single;
     if (!hitsOnContact && damageType != ColliderDamageType::Normal) return;
     const UnitHandle admitted = TryAddTarget(entering);
     if (admitted && hitsOnContact) OnDamage(OnlyTarget(admitted));
@@ -133,7 +135,8 @@ UnitHandle DamageAction::TryAddTarget(Handle<SceneObject> entering) {
     if (skillData->max_num() != 0 && std::ssize(hitTargets) >= skillData->max_num()) return nullptr;
     const UnitHandle unit = entering->GetComponent<Entity>();
     if (!action_unit || !IsLiveUnit(unit) || std::ranges::count(hitTargets, unit) > 0) return nullptr;
-    if (!UnitFeature::CheckTarget(action_unit->object(), entering, skillData->target_type(), skillData->target_tag())) return nullptr;
+    if (!UnitFeature::CheckTarget(action_unit->object(), entering, skillData->target_type(), skillData->target_tag()))
+        return nullptr;
     hitTargets.push_back(unit);
     return unit;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The damage node: it decides whom a skill hits and when, by the selected targets or by a trigger shape on its node. It only reports them; the skill does the arithmetic. A node without a schedule lasts until its owner destroys it.
+// The damage node: it decides whom a skill hits and when, by the selected targets or by a trigger shape on its node. It
+// only reports them; the skill does the arithmetic. A node without a schedule lasts until its owner destroys it.
 
 #include "skill/action/BasePerformAction.h"
 

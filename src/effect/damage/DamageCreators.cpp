@@ -20,14 +20,16 @@ std::shared_ptr<Action> PlayNewChange(UnitHandle target, UnitHandle caster, bool
 
 }  // namespace
 
-std::shared_ptr<DamageAction> ActionManager::AddDamage(const SkillDataKey& key, const std::string& performId, UnitHandle caster, const TargetList& targets) {
+std::shared_ptr<DamageAction> ActionManager::AddDamage(const SkillDataKey& key, const std::string& performId,
+                                                       UnitHandle caster, const TargetList& targets) {
     return PlayNewForSkill<DamageAction>(key, caster, [&](DamageAction& node) {
         node.performId = performId;
         node.skillTargets = targets;
     });
 }
 
-std::shared_ptr<WoundAction> ActionManager::Wound(UnitHandle target, UnitHandle caster, float finalDamage, const IdList& damageIds, const std::string& skillId, bool isC2P) {
+std::shared_ptr<WoundAction> ActionManager::Wound(UnitHandle target, UnitHandle caster, float finalDamage,
+                                                  const IdList& damageIds, const std::string& skillId, bool isC2P) {
     return PlayNewChange<WoundAction>(target, caster, isC2P, [&](WoundAction& wound) {
         wound.final_damage = finalDamage;
         wound.damage_ids = damageIds;
@@ -35,7 +37,8 @@ std::shared_ptr<WoundAction> ActionManager::Wound(UnitHandle target, UnitHandle 
     });
 }
 
-std::shared_ptr<DataChangeAction> ActionManager::BuffChange(UnitHandle target, UnitHandle caster, const IdList& damageIds, bool isReverse, bool isC2P) {
+std::shared_ptr<DataChangeAction> ActionManager::BuffChange(UnitHandle target, UnitHandle caster,
+                                                            const IdList& damageIds, bool isReverse, bool isC2P) {
     if (Each(damageIds).empty()) return nullptr;
     return PlayNewChange<DataChangeAction>(target, caster, isC2P, [&](DataChangeAction& change) {
         change.damage_ids = *damageIds;
@@ -43,7 +46,8 @@ std::shared_ptr<DataChangeAction> ActionManager::BuffChange(UnitHandle target, U
     });
 }
 
-std::shared_ptr<DataChangeAction> ActionManager::BuffChange(UnitHandle target, UnitHandle caster, const std::string& damageId, bool isReverse, bool isC2P) {
+std::shared_ptr<DataChangeAction> ActionManager::BuffChange(UnitHandle target, UnitHandle caster,
+                                                            const std::string& damageId, bool isReverse, bool isC2P) {
     return BuffChange(target, caster, IdList(std::vector{damageId}), isReverse, isC2P);
 }
 

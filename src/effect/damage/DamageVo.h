@@ -6,7 +6,9 @@
 namespace vuror {
 
 struct DamageVo {
-    static DamageVo Create(const std::string& damageId) { return {damageId, DamageDataMgr::Instance().GetVo(damageId)}; }
+    static DamageVo Create(const std::string& damageId) {
+        return {damageId, DamageDataMgr::Instance().GetVo(damageId)};
+    }
 
     std::string damageId;
     std::shared_ptr<const DamageData> data;

@@ -19,7 +19,8 @@ void BaseDataAction::Conclude(float hpChange) {
 
 void WoundAction::doAction() {
     if (final_damage == 0) return;
-    DataInfo change = DataInfo::Create(skill_id, damage_ids, AttrType::Hp, final_damage, FactsOf(targetUnit), FactsOf(action_unit));
+    DataInfo change =
+        DataInfo::Create(skill_id, damage_ids, AttrType::Hp, final_damage, FactsOf(targetUnit), FactsOf(action_unit));
     targetUnit->ChangeProperty(change);
     Conclude(final_damage);
 }
@@ -28,7 +29,8 @@ void DataChangeAction::doAction() {
     const float hpBefore = targetUnit->hp();
     bool showsNumber = damage_ids.size() == 1;
     for (const std::string& id : damage_ids) {
-        std::optional<DataInfo> change = DataInfo::Create(id, skillLevel, isReverse, FactsOf(targetUnit), FactsOf(action_unit));
+        std::optional<DataInfo> change =
+            DataInfo::Create(id, skillLevel, isReverse, FactsOf(targetUnit), FactsOf(action_unit));
         if (!change) continue;
         targetUnit->ChangeProperty(*change);
         if (change->key == AttrType::HpMax) showsNumber = false;

@@ -1,5 +1,6 @@
 #pragma once
-// The last step of every change of a unit's numbers, and its death. Each of these actions does its work and ends inside its creator's call.
+// The last step of every change of a unit's numbers, and its death. Each of these actions does its work and ends inside
+// its creator's call.
 
 #include "data/IdList.h"
 #include "skill/action/BaseAction.h"

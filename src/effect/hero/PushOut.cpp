@@ -55,7 +55,8 @@ bool ShenNiuSkill01MoveCount::Accepts(const Entity& unit, SceneObject& piece) co
     const Handle<BoxCollider> box = piece.GetComponent<BoxCollider>();
     if (!place || place->index() != 0 || !box) return true;
     const Vec3 toUnit = unit.position() - piece.transform().position();
-    return SqrLength(toUnit) <= kNearShare * box->size().z || glm::dot(Normalized(toUnit), piece.transform().forward()) >= kStraightBehind;
+    return SqrLength(toUnit) <= kNearShare * box->size().z ||
+           glm::dot(Normalized(toUnit), piece.transform().forward()) >= kStraightBehind;
 }
 
 }  // namespace vuror

@@ -1,5 +1,6 @@
 #pragma once
-// Two heroes' skill objects shove the units that their pieces appear on out to the side. The counter sits on the object's root, and a reporter with a trigger box on each piece, which is a child of it.
+// Two heroes' skill objects shove the units that their pieces appear on out to the side. The counter sits on the
+// object's root, and a reporter with a trigger box on each piece, which is a child of it.
 
 #include "core/UnitHandle.h"
 #include "platform/physics/CollisionListener.h"

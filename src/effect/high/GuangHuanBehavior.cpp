@@ -6,6 +6,7 @@
 #include "data/DamageData.h"
 #include "data/HighEffectData.h"
 #include "data/PerformData.h"
+#include "effect/area/ShapeTesters.h"
 #include "effect/buff/BuffManager.h"
 #include "effect/high/HighEffManager.h"
 #include "effect/high/LifeWatch.h"
@@ -33,6 +34,23 @@ void GuangHuanBehavior::Init(const std::string& higheffId, int skillLevel, UnitH
     if (!data) return Destroy(object());
     AssianGuangHuanShape();
     isActive = true;
+}
+
+void GuangHuanBehavior::AssianGuangHuanShape() {
+    Handle<HitTester> tester;
+    if (data->effectiveRangeType == EffectiveRangeType::YuanXing) {
+        const Handle<RadiusTester> circle = getComponent<RadiusTester>();
+        circle->radius = data->effectRange1;
+        tester = circle;
+    } else if (data->effectiveRangeType == EffectiveRangeType::JuXing) {
+        const Handle<RectTester> rectangle = getComponent<RectTester>();
+        rectangle->setWidth(data->effectRange1);
+        rectangle->setHeight(data->effectRange2);
+        tester = rectangle;
+    }
+    if (!tester) return;
+    tester->hitIn = {this, &GuangHuanBehavior::hitIn};
+    tester->hitOut = {this, &GuangHuanBehavior::hitOut};
 }
 
 void GuangHuanBehavior::OnFrame() {

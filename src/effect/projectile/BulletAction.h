@@ -7,7 +7,8 @@ namespace vuror {
 
 enum class BulletType { None = 0, PenetratingBullet = 1, ColliderBullet = 2 };
 
-/// `effectParam1` is its `BulletType` and `effectParam2` a further delay. With an angle above 0 in `effectParam3` it flies that far to the right of its target; otherwise it keeps the heading of its effect.
+/// `effectParam1` is its `BulletType` and `effectParam2` a further delay. With an angle above 0 in `effectParam3` it
+/// flies that far to the right of its target; otherwise it keeps the heading of its effect.
 class BulletAction : public ProjectileAction {
 public:
     void OnDamage(BaseAction& reporter, const TargetList& targets) override;

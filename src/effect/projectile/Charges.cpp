@@ -32,7 +32,8 @@ Routine ChongZhuangAction::Missile_Coroutine() {
 
     const float totalTime = data->effectParam1;
     const float totalDistance = Distance(*targetPosition, action_unit->position());
-    for (float curTime = kStep, curDistance = StepLength(); IsFlying() && action_unit; curTime += kStep, curDistance += StepLength()) {
+    for (float curTime = kStep, curDistance = StepLength(); IsFlying() && action_unit;
+         curTime += kStep, curDistance += StepLength()) {
         if ((totalTime != 0 && curTime > totalTime) || (totalDistance != 0 && curDistance > totalDistance)) break;
         if (MoveDelta(*targetPosition, StepLength()) <= kChargeArrival) break;
         co_await Seconds{kStep};
@@ -75,7 +76,8 @@ Routine FlyingkickAction::FlyingkickAction_Coroutine() {
     constexpr float kShare = kKickSpeed * ProjectileAction::kStep;
     if (action_unit) DoStart();
     while (action_unit && action_unit->mCharacterController) {
-        const Blocked blocked = action_unit->mCharacterController->Move((targetPosition - action_unit->position()) * kShare);
+        const Blocked blocked =
+            action_unit->mCharacterController->Move((targetPosition - action_unit->position()) * kShare);
         if (blocked.sides || Distance(targetPosition, action_unit->position()) <= kShare * 0.5f) break;
         co_await Seconds{Time::delta()};
     }
@@ -105,7 +107,8 @@ void FlyingkickAction::OnDestroy() {
 
 void ConjureSkillAction::doStartHighEffect_Special() {
     if (!IsMasterAction() || !action_unit || Each(targetList).empty() || Each(data->higheff_param).empty()) return;
-    if (const auto controller = action_unit->atkController()) controller->Conjure(data->higheff_param->front(), FirstTarget(targetList), std::nullopt);
+    if (const auto controller = action_unit->atkController())
+        controller->Conjure(data->higheff_param->front(), FirstTarget(targetList), std::nullopt);
 }
 
 }  // namespace vuror

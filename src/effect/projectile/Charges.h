@@ -6,7 +6,8 @@
 
 namespace vuror {
 
-/// The caster runs, invincible and out of control, until it arrives, has had the steps for the distance, or has run for `effectParam1` seconds.
+/// The caster runs, invincible and out of control, until it arrives, has had the steps for the distance, or has run for
+/// `effectParam1` seconds.
 class ChongZhuangAction : public MissileAction {
 private:
     void OnStop() override;

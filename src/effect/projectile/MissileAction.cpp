@@ -103,7 +103,8 @@ void FenLieJianAction::doAction() {
     for (const UnitHandle target : Each(targetEntity)) {
         if (!IsLiveUnit(target)) continue;
         const float distance = Distance(target->position(), action_unit->position());
-        AddDamagingAction(ActionManager::ParabolaMissile(skillKey, performId, action_unit, distance, target, targetPosition));
+        AddDamagingAction(
+            ActionManager::ParabolaMissile(skillKey, performId, action_unit, distance, target, targetPosition));
     }
 }
 

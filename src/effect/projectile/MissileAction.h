@@ -47,7 +47,9 @@ private:
 
 class LinkMissileAction : public MissileAction {
 public:
-    static void LinkTargets(LineRenderer& lineRenderer, Vec3 startPos, Vec3 endPos) { lineRenderer.SetPoints({startPos, endPos}); }
+    static void LinkTargets(LineRenderer& lineRenderer, Vec3 startPos, Vec3 endPos) {
+        lineRenderer.SetPoints({startPos, endPos});
+    }
 
     /// Those below its node at the launch.
     std::vector<Handle<LineRenderer>> mLineRenders;

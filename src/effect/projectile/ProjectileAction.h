@@ -1,5 +1,6 @@
 #pragma once
-// What missiles, bombs and bullets share: a node that carries the perform's effect and damage node, and an aim. They move a fixed distance a step, and make at most one step a frame.
+// What missiles, bombs and bullets share: a node that carries the perform's effect and damage node, and an aim. They
+// move a fixed distance a step, and make at most one step a frame.
 
 #include "skill/action/BasePerformAction.h"
 

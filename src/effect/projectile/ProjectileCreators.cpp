@@ -36,7 +36,8 @@ Perform AtSeveral(Key key, Id performId, UnitHandle caster, const TargetList& ta
 }
 
 template <class Action>
-Perform Splash(Key key, Id performId, UnitHandle caster, const TargetList& targets, Handle<BaseHighEffAction> highEffAction) {
+Perform Splash(Key key, Id performId, UnitHandle caster, const TargetList& targets,
+               Handle<BaseHighEffAction> highEffAction) {
     if (!caster) return nullptr;
     return PlayNewPerform<Action>(key, performId, caster, [&](Action& splash) {
         splash.targetEntity = targets;
@@ -64,20 +65,23 @@ Perform ActionManager::LinkMissile(Key key, Id performId, UnitHandle caster, Uni
     return Aimed<LinkMissileAction>(key, performId, caster, target, position);
 }
 
-Perform ActionManager::ParabolaMissile(Key key, Id performId, UnitHandle caster, float distanceToTarget, UnitHandle target, Point position) {
+Perform ActionManager::ParabolaMissile(Key key, Id performId, UnitHandle caster, float distanceToTarget,
+                                       UnitHandle target, Point position) {
     return Aimed<ParabolaMissileAction>(key, performId, caster, target, position, distanceToTarget);
 }
 
 Perform ActionManager::AbsorbMissile(Key key, Id performId, UnitHandle caster, UnitHandle target) {
     if (!caster) return nullptr;
-    return PlayNewPerform<AbsorbAction>(key, performId, caster, [&](AbsorbAction& absorb) { absorb.targetUnit = target; });
+    return PlayNewPerform<AbsorbAction>(key, performId, caster,
+                                        [&](AbsorbAction& absorb) { absorb.targetUnit = target; });
 }
 
 Perform ActionManager::Bomb(Key key, Id performId, UnitHandle caster, UnitHandle target, Point position) {
     return Aimed<BombAction>(key, performId, caster, target, position);
 }
 
-Perform ActionManager::MissileBomb(Key key, Id performId, UnitHandle caster, float distanceToTarget, UnitHandle target, Point position) {
+Perform ActionManager::MissileBomb(Key key, Id performId, UnitHandle caster, float distanceToTarget, UnitHandle target,
+                                   Point position) {
     return Aimed<MissileBombAction>(key, performId, caster, target, position, distanceToTarget);
 }
 
@@ -105,24 +109,29 @@ Perform ActionManager::DragonMissile(Key key, Id performId, UnitHandle caster, c
     return AtSeveral<DragonMissileAction>(key, performId, caster, targets, Point());
 }
 
-Perform ActionManager::SputteringMissile(Key key, Id performId, UnitHandle caster, const TargetList& targets, Handle<BaseHighEffAction> highEffAction) {
+Perform ActionManager::SputteringMissile(Key key, Id performId, UnitHandle caster, const TargetList& targets,
+                                         Handle<BaseHighEffAction> highEffAction) {
     return Splash<SputteringMissileAction>(key, performId, caster, targets, highEffAction);
 }
 
-Perform ActionManager::SputteringLink(Key key, Id performId, UnitHandle caster, const TargetList& targets, Handle<BaseHighEffAction> highEffAction) {
+Perform ActionManager::SputteringLink(Key key, Id performId, UnitHandle caster, const TargetList& targets,
+                                      Handle<BaseHighEffAction> highEffAction) {
     return Splash<SputteringLinkAction>(key, performId, caster, targets, highEffAction);
 }
 
-std::shared_ptr<SputteringAction> ActionManager::Sputtering(Id higheffId, const TargetList& targets, UnitHandle caster) {
+std::shared_ptr<SputteringAction> ActionManager::Sputtering(Id higheffId, const TargetList& targets,
+                                                            UnitHandle caster) {
     return IsTargetUnitValid(targets) ? HighEffect<SputteringAction>(higheffId, targets, caster) : nullptr;
 }
 
-std::shared_ptr<ConjureSkillAction> ActionManager::ConjureSkill(Id higheffId, const TargetList& targets, UnitHandle caster) {
+std::shared_ptr<ConjureSkillAction> ActionManager::ConjureSkill(Id higheffId, const TargetList& targets,
+                                                                UnitHandle caster) {
     return IsTargetUnitValid(caster) ? HighEffect<ConjureSkillAction>(higheffId, targets, caster) : nullptr;
 }
 
 std::shared_ptr<FlyingkickAction> ActionManager::Flyingkick(Id higheffId, UnitHandle caster, Vec3 position) {
-    return IsTargetUnitValid(caster) ? HighEffect<FlyingkickAction>(higheffId, std::nullopt, caster, position) : nullptr;
+    return IsTargetUnitValid(caster) ? HighEffect<FlyingkickAction>(higheffId, std::nullopt, caster, position)
+                                     : nullptr;
 }
 
 }  // namespace vuror

@@ -115,7 +115,8 @@ Routine SputteringLinkAction::Missile_Coroutine() {
     StartRoutine(doLinkJianShe());
     SetPosition();
     if (!gameObject()) co_return;
-    const std::vector<Handle<LineRenderer>> beams = gameObject()->GetComponentsInChildren<LineRenderer>(Search::IncludeInactive);
+    const std::vector<Handle<LineRenderer>> beams =
+        gameObject()->GetComponentsInChildren<LineRenderer>(Search::IncludeInactive);
     while (isActive) {
         for (const Handle<LineRenderer> beam : beams) {
             if (beam) LinkTargets(*beam, GetCurTarget(), GetPreTarget());
@@ -146,7 +147,8 @@ void SputteringAction::doStartHighEffect_Perform() {
     const Handle<Skill> skill = action_unit ? action_unit->getSkillByIndex(skillIndex) : nullptr;
     if (!skill || Each(targetList).empty()) return;
     for (const std::string& id : Each(performIds)) {
-        ActionManager::PlayPerformMustntLive(skill->skillKey(), id, FirstTarget(targetList), targetList, std::nullopt, true, this);
+        ActionManager::PlayPerformMustntLive(skill->skillKey(), id, FirstTarget(targetList), targetList, std::nullopt,
+                                             true, this);
     }
 }
 

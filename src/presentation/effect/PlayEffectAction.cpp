@@ -4,6 +4,9 @@
 #include "core/message/MessageFacades.h"
 #include "core/util/StringUtils.h"
 #include "data/PerformData.h"
+#include "effect/area/HitDetector.h"
+#include "effect/damage/ColliderChecker.h"
+#include "effect/damage/DamageAction.h"
 #include "platform/base/Random.h"
 #include "presentation/effect/EffectManager.h"
 #include "presentation/effect/EffectPlayer.h"
@@ -138,6 +141,15 @@ Routine PlayEffectAction::FollowUnit() {
 void PlayEffectAction::PlaySound() {
     if (!effectTrans || !effectTrans->object().activeInHierarchy() || IsSoundLimited(action_unit)) return;
     effectTrans->object().CallByName("Play");
+}
+
+void PlayEffectAction::AttachSelfCollider() {
+    const std::shared_ptr<DamageAction> damage = damageAction.lock();
+    if (!damage || !damage->colliderChecker() || !gameObject()) return;
+    const Handle<HitDetector> hitDetector = gameObject()->GetComponentInChildren<HitDetector>();
+    if (!hitDetector) return;
+    hitDetector->onTargetIn = {damage->colliderChecker().get(), &ColliderChecker::OnTriggerEntered};
+    hitDetector->onTargetOut = {damage->colliderChecker().get(), &ColliderChecker::OnTriggerLeft};
 }
 
 void PlayEffectAction::ApplyBodyFlags() {

@@ -177,7 +177,7 @@ public:
     static std::shared_ptr<ShakeCameraAction> ShakeCamera(const std::string& higheffId, UnitHandle unit);
     static std::shared_ptr<ScreenEffectAction> ScreenEffect(const std::string& higheffId);
 
-    // Damage, death and projectiles (effect/damage/DamageCreators.cpp).
+    // Damage, death and projectiles (effect/damage/DamageCreators.cpp, effect/projectile/ProjectileCreators.cpp).
 
     static std::shared_ptr<DamageAction> AddDamage(const SkillDataKey& key, const std::string& performId,
                                                    UnitHandle caster, const TargetList& targets);

@@ -3,7 +3,11 @@
 #include "core/util/StringUtils.h"
 #include "data/PerformData.h"
 #include "data/SkillDataPool.h"
+#include "effect/damage/DamageAction.h"
 #include "platform/base/Log.h"
+#include "platform/scene/Transform.h"
+#include "presentation/effect/PlayEffectAction.h"
+#include "skill/action/ActionManager.h"
 
 namespace vuror {
 
@@ -34,6 +38,19 @@ void BasePerformAction::OnDestroy() {
 void BasePerformAction::OnActionEnd() {
     OnDamageEnd(*this);
     CompositeAction::OnActionEnd();
+}
+
+std::shared_ptr<DamageAction> BasePerformAction::AddDamageAt(const PlayEffectAction* effect,
+                                                             const TargetList& targets) {
+    const auto damage = ActionManager::AddDamage(skillKey, performId, action_unit, targets);
+    if (damage && damage->transform() && effect && effect->transform()) {
+        Transform& node = *damage->transform();
+        node.SetPosition(effect->transform()->position());
+        node.SetRotation(effect->transform()->rotation());
+        if (IsDamageColliderFollow(*data)) node.SetParent(effect->transform());
+    }
+    AddDamagingAction(damage);
+    return damage;
 }
 
 }  // namespace vuror

@@ -11,6 +11,8 @@
 
 namespace vuror {
 
+class DamageAction;
+class PlayEffectAction;
 class SkillData;
 
 /// Hears (the reporting action, the units hit).
@@ -41,6 +43,9 @@ protected:
     void OnDestroy() override;
     void OnActionEnd() override;
     virtual void doAction() = 0;
+
+    /// Adds a damage node where the effect is, which may be null. Null when none was made.
+    std::shared_ptr<DamageAction> AddDamageAt(const PlayEffectAction* effect, const TargetList& targets);
 
     /// Adds a child whose hits become this perform's. Ignores null.
     template <class Child>

@@ -23,7 +23,9 @@ void SimpleAction::doAction() {
     if (effect && skillData && skillData->IsAttack()) FollowAttackSpeed(*effect);
     AddAction(effect);
 
-    if (useCollider()) AddDamageAt(effect.get());
+    if (!useCollider()) return;
+    const auto damage = AddDamageAt(effect.get(), targetEntity);
+    if (effect) effect->AttachDamageAction(damage);
 }
 
 void SimpleAction::FollowAttackSpeed(PlayEffectAction& effect) const {

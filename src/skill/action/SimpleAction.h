@@ -20,7 +20,6 @@ protected:
 
 private:
     void FollowAttackSpeed(PlayEffectAction& effect) const;
-    void AddDamageAt(PlayEffectAction* effect);
 };
 
 }  // namespace vuror
