@@ -2,6 +2,7 @@
 
 #include "app/AppTypes.h"
 #include "app/view/ViewTypes.h"
+#include "battle/BattleLayer.h"
 #include "core/CoreTypes.h"
 #include "data/DataTypes.h"
 #include "platform/animation/AnimationTypes.h"
@@ -50,6 +51,7 @@ void RegisterAllTypes(TypeRegistry& types) {
     RegisterViewTypes(types);
     RegisterDataTypes(types);
     RegisterSoundTypes(types);
+    RegisterBattleLayerTypes(types);
     RegisterListTypes(types);
     RegisterTweenTypes(types);
     RegisterWidgetTypes(types);

@@ -5,7 +5,6 @@
 
 #include "ai/movement/MobaRadar.h"
 #include "battle/BattleLayer.h"
-#include "battle/DamageManager.h"
 #include "core/settings/GlobalSettings.h"
 #include "core/time/FPSManager.h"
 #include "data/DataTools.h"
@@ -63,9 +62,7 @@ BattleTest::BattleTest() {
     AddPerform("swing");
     SetScene("");
 
-    const Handle<SceneObject> manager = SceneObject::Create("GameManager", globalObject->transform());
-    manager->AddComponent<GameManager>();
-    manager->AddComponent<DamageManager>();
+    Instantiate(ResourceManager::LoadPrefab("Prefab/System/GameManager"), globalObject->transform());
     LoadField();
 
     MessageFacade::AddListener(BattleMessageType::Battle_GameStartUI, [this](const MobaMessage&) {
