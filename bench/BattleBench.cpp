@@ -67,7 +67,8 @@ void BM_PreloadModelAgainstLargeTable(benchmark::State& state) {
     arena.StartEmptyBattle();
     ValueMap rows;
     for (int i = 0; i < 20000; ++i) {
-        rows.Set(fmt::format("effect_{}", i), ValueMap{{"type", 2}, {"bundle", fmt::format("effects/hero_{}", i / 20)}});
+        rows.Set(fmt::format("effect_{}", i),
+                 ValueMap{{"type", 2}, {"bundle", fmt::format("effects/hero_{}", i / 20)}});
     }
     ResourceTable::Set(rows);
     const Handle<GameSpawner> spawner = GameManager::GetSpawner();
