@@ -47,7 +47,6 @@ void NavgationAgent::ForgetLastLife() {
     const auto rings = mpretarget ? DestinationManager::GetDestination(mpretarget->transform()) : nullptr;
     if (rings) rings->ReleasePointOf(lastId);
     SetTarget(nullptr);
-    mIsMoving = false;
 }
 
 void NavgationAgent::OnStop() {

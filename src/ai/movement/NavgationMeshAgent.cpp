@@ -17,7 +17,6 @@ constexpr float kSampleRadius = 5;
 void NavgationMeshAgent::onInitPath() {
     mnavMeshAgent = self->object().GetOrAddComponent<NavAgent>();
     NavAgent& agent = *mnavMeshAgent;
-    agent.ResetPath();
     agent.stoppingDistance = 0;
     agent.speed = self->move_speed();
     agent.acceleration = kAcceleration;
