@@ -89,6 +89,19 @@ TEST_F(SkillChoiceTest, ConditionsLookAtTheTeamTheCasterOrTheWeakestAlly) {
     EXPECT_EQ(targetOf("odd"), refused);
 }
 
+TEST_F(SkillChoiceTest, AGuidedBattleCastsWhateverTheConditionSays) {
+    AddSkill("last_stand", "skill_condition = '2|0|0.1'");
+    AddMonster("ogre", "skill_id = 'last_stand'");
+    const UnitHandle ogre = SpawnMonster("ogre");
+    ogre->aiManager()->SetAttackTarget(SpawnHero("giant", {2, 0, 0}));
+    for (bool isGuiding : {false, true}) {
+        Do(fmt::format("IsGuiding = {}", isGuiding));
+        ogre->mAI->ConjureSkill("last_stand");
+        RunFrames(3);
+        EXPECT_EQ(ogre->IsSkillCasting(), isGuiding);
+    }
+}
+
 TEST_F(SkillChoiceTest, AFallenHeroLocksItsSkillOfTheLeaderAndAFallenLeaderLocksAll) {
     const UnitHandle leader = SpawnHero("mage", kZero, {.heroId = 11});
     const UnitHandle mate = SpawnHero("giant", kZero, {.heroId = 12});

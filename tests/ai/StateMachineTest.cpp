@@ -147,6 +147,16 @@ TEST_F(StateMachineTest, AFollowerWithoutASeatStaysWhereItIs) {
     }
 }
 
+TEST_F(StateMachineTest, ATeamMateTakesANewHostOnlyFromItsOwnTeam) {
+    const UnitHandle mate = SpawnHero("giant");
+    const UnitHandle heir = SpawnHero("giant");
+    for (UnitHandle host : {heir, SpawnMonster()}) {
+        EntityMessageManager::SendMsg(EntityMessageType::Entity_Host_Changed, host->unique_id);
+        RunFrames(1);
+        EXPECT_EQ(mate->mAI->Hoster(), heir);
+    }
+}
+
 TEST_F(StateMachineTest, AutoBattleAndCombatOverwriteTheSpeedOfHeroes) {
     AddHero("runner", "move_speed = 10");
     const UnitHandle own = SpawnHero("runner");

@@ -20,13 +20,13 @@ TEST(UnitFeatureTest, ShapesAreTestedInWorldAxesWithInclusiveBounds) {
         Vec3 offset;
         bool isInside;
     } cases[] = {
-        {Shape::JuXing, 0, 1, {-2.5f, 0, 1}, true},   {Shape::JuXing, 0, 1, {1.5f, 0, 1}, false},
-        {Shape::JuXing, 0, 1, {0, 0, -1}, false},     {Shape::JuXing, 0, 1, {1, 0, 0}, true},
-        {Shape::JuXing, 0, 1, {0, 0, 3.1f}, false},   {Shape::JuXing, 90, 1, {2, 0, 0}, false},
-        {Shape::JuXing, 180, 1, {0, 0, 0}, true},     {Shape::ShanXing, 0, 90, {1, 0, 1}, true},
+        {Shape::JuXing, 0, 1, {-2.5f, 0, 1}, true},    {Shape::JuXing, 0, 1, {1.5f, 0, 1}, false},
+        {Shape::JuXing, 0, 1, {0, 0, -1}, false},      {Shape::JuXing, 0, 1, {1, 0, 0}, true},
+        {Shape::JuXing, 0, 1, {0, 0, 3.1f}, false},    {Shape::JuXing, 90, 1, {2, 0, 0}, false},
+        {Shape::JuXing, 180, 1, {0, 0, 0}, true},      {Shape::ShanXing, 0, 90, {1, 0, 1}, true},
         {Shape::ShanXing, 0, 90, {1.2f, 0, 1}, false}, {Shape::ShanXing, 90, 90, {1.2f, 0, 1}, true},
-        {Shape::ShanXing, 180, 10, {0, 0, 0}, true},  {Shape::YuanXing, 0, 0, {50, 0, 0}, true},
-        {Shape::None, 0, 1, {0, 0, 0}, false},        {Shape::SelfCollider, 0, 1, {0, 0, 0}, false},
+        {Shape::ShanXing, 180, 10, {0, 0, 0}, true},   {Shape::YuanXing, 0, 0, {50, 0, 0}, true},
+        {Shape::None, 0, 1, {0, 0, 0}, false},         {Shape::SelfCollider, 0, 1, {0, 0, 0}, false},
     };
     const Vec3 center(4, 0, -8);
     for (const auto& c : cases) {

@@ -36,7 +36,7 @@ TEST_F(TargetingTest, AMonsterSeesAsFarAsItsWholeWarningRangeAndThenGivesChase) 
     Advance(0.2f);
     EXPECT_EQ(CountFor(moves, monster), 1);
 
-    ASSERT_TRUE(RunUntil([&] { return monster->IsAttackCasting(); }));
+    ASSERT_TRUE(RunUntil([&] { return hero->hp() < hero->hp_max(); }));
     ASSERT_EQ(meetings.size(), 1);
     EXPECT_EQ(meetings[0].Param(), Value(monster->unique_id));
 }

@@ -14,7 +14,8 @@ using testing::ElementsAre;
 
 TEST(DestinationTest, ADistanceGetsItsRingInSinglePrecision) {
     const Destination rings(nullptr, ArroundPointType::Circle);
-    const std::pair<float, int> cases[] = {{0, 1}, {1, 1}, {1.1f, 2}, {1.5f, 6}, {2, 11}, {3.5f, 26}, {5, 41}, {NAN, 1}};
+    const std::pair<float, int> cases[] = {{0, 1},  {1, 1},     {1.1f, 2}, {1.5f, 6},
+                                           {2, 11}, {3.5f, 26}, {5, 41},   {NAN, 1}};
     for (const auto& [distance, ring] : cases) EXPECT_EQ(rings.GetCircleIndex(distance, 1), ring) << distance;
     EXPECT_GT(rings.GetCircleIndex(INFINITY, 1), 41);
 }
@@ -24,10 +25,12 @@ protected:
     /// Runs until it has stopped, and tells how far it strayed from the x axis.
     float Walk(UnitHandle unit) {
         float detour = 0;
-        EXPECT_TRUE(RunUntil([&] {
-            detour = std::max(detour, std::abs(unit->position().z));
-            return !unit->isMoving();
-        }, 20));
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                detour = std::max(detour, std::abs(unit->position().z));
+                return !unit->isMoving();
+            },
+            20));
         RunFrames(1);
         return detour;
     }
