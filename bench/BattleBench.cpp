@@ -1,12 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <chrono>
-
+#include "Arena.h"
 #include "battle/DamageManager.h"
 #include "battle/spawn/GameSpawner.h"
-#include "battle/support/BattleTest.h"
-#include "core/log/ClientLogger.h"
 #include "core/message/MobaMessageManager.h"
 #include "resource/ResourceManager.h"
 #include "resource/ResourceTable.h"
@@ -15,49 +12,13 @@
 namespace vuror {
 namespace {
 
-/// The tests' battle, outside a test.
-class Arena : public BattleTest {
-public:
-    Arena() { ClientLogger::SetLevel(LogLevel::Error); }
-
-    using BattleTest::Advance, BattleTest::map, BattleTest::RunFrames, BattleTest::SetScene;
-    using BattleTest::SpawnMonster, BattleTest::StartBattle, BattleTest::StartEmptyBattle;
-
-    /// Pairs on a grid, each a hero and a monster that are too tough to die.
-    void StartMelee(int unitCount) {
-        constexpr float kSpacing = 5;
-        AddHero("rock", "hp = 1e9");
-        AddMonster("troll", "hp = 1e9");
-        const int columns = CeilToInt(std::sqrt(unitCount / 2.0));
-        for (int i = 0; i < unitCount; ++i) {
-            const int pair = i / 2;
-            const Vec3 spot = (Vec3(pair % columns, 0, pair / columns) - Vec3(columns / 2, 0, columns / 2)) * kSpacing;
-            if (i % 2 == 0) {
-                SpawnHero("rock", spot, {.tag = i == 0 ? "Player" : "Hero", .ai = true, .yaw = 90});
-            } else {
-                SpawnMonster("troll", spot + kRight * 2.0f, {.ai = true, .yaw = 270});
-            }
-        }
-        Advance(3);
-    }
-
-private:
-    void TestBody() override {}
-};
-
 void BM_BattleFrame(benchmark::State& state) {
     Arena arena;
     arena.StartMelee(static_cast<int>(state.range(0)));
     int wounds = 0;
     MessageFacade::AddListener(EntityMessageType::Entity_Wound, [&wounds](const MobaMessage&) { ++wounds; });
 
-    std::chrono::duration<double, std::milli> worst{};
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        FrameLoop::RunFrame();
-        worst = std::max<decltype(worst)>(worst, std::chrono::steady_clock::now() - start);
-    }
-    state.counters["worst_ms"] = worst.count();
+    MeasureFrames(state);
     state.counters["wounds"] = benchmark::Counter(wounds, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BattleFrame)->Arg(25)->Arg(100)->Arg(400)->Iterations(900)->Unit(benchmark::kMillisecond);
