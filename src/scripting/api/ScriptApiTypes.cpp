@@ -33,6 +33,7 @@ void RegisterScriptApiTypes(TypeRegistry& types) {
     RegisterTweenHelpers(types);
     RegisterChildHelpers(types);
     RegisterCameraHelpers(types);
+    RegisterBattleHelpers(types);
     RegisterFileAndTextHelpers(types);
 }
 

@@ -19,6 +19,7 @@ void RegisterInputHelpers(TypeRegistry& types);
 void RegisterTweenHelpers(TypeRegistry& types);
 void RegisterChildHelpers(TypeRegistry& types);
 void RegisterCameraHelpers(TypeRegistry& types);
+void RegisterBattleHelpers(TypeRegistry& types);
 void RegisterFileAndTextHelpers(TypeRegistry& types);
 
 }  // namespace vuror

@@ -1,0 +1,76 @@
+#include "DamageTest.h"
+#include "effect/area/ShapeTesters.h"
+#include "effect/hero/Combination.h"
+#include "platform/physics/CharacterController.h"
+#include "resource/ResourceManager.h"
+
+namespace vuror {
+namespace {
+
+class AreaTest : public DamageTest {
+protected:
+    Handle<SceneObject> Make(const std::string& id, const std::string& json, Vec3 position = kZero) {
+        AddTemplate(id, json);
+        return Instantiate(ResourceManager::LoadObject(id)->root(), position, kNoRotation);
+    }
+};
+
+TEST_F(AreaTest, ShapesTellInsideFromOutside) {
+    const std::string circle = R"({"components": [{"class": "RadiusTester"}]})";
+    const std::string turnedRectangle = R"({"children": [{"name": "R", "rotation": [0, 90, 0], "components": [{"class": "RectTester"}]}]})";
+    const std::string triangle = R"({
+        "components": [{"class": "PolyTester", "dots": [{"object": "A"}, {"object": "B"}, {"object": "C"}]}],
+        "children": [{"name": "A", "position": [-2, 0, -1], "components": [{"class": "PolyTesterDot"}]},
+                     {"name": "B", "position": [2, 0, -1], "components": [{"class": "PolyTesterDot"}]},
+                     {"name": "C", "position": [0, 0, 2], "components": [{"class": "PolyTesterDot"}]}]})";
+    const std::tuple<std::string, Vec3, bool> cases[] = {
+        {circle, {0.99f, 0, 0}, true},         {circle, {1, 0, 0}, false},           {circle, {0, 5, 0}, false},
+        {turnedRectangle, {2.5f, 9, 0}, true}, {turnedRectangle, {0, 0, 2.5f}, false},
+        {triangle, {0, 3, 0}, true},           {triangle, {1, 0, -1}, true},         {triangle, {2, 0, 1}, false}};
+    int row = 0;
+    for (const auto& [json, point, isInside] : cases) {
+        const auto tester = Make(fmt::format("shape{}", ++row), json)->GetComponentInChildren<InOutTester>();
+        knight->transform().SetPosition(point);
+        EXPECT_EQ(tester->getCurrState(*knight->mHitObj) == InOutTester::InOut::In, isInside) << row;
+    }
+}
+
+TEST_F(AreaTest, GroupAbsorbsTheRepeatsThatALoneTesterReports) {
+    std::string heard[2];
+    const Handle<SceneObject> areas[] = {
+        Make("lone", R"({"components": [{"class": "HitDetector"}, {"class": "RadiusTester"}]})", {9, 0, 9}),
+        Make("group", R"({"components": [{"class": "HitDetector"}, {"class": "HitGroup"},
+                                         {"class": "RadiusTester", "hitGroup": {"object": ""}}]})", {9, 0, 9})};
+    for (int i = 0; i < 2; ++i) {
+        HitDetector& detector = *areas[i]->GetComponent<HitDetector>();
+        detector.onTargetIn = [&heard, i](Collider&) { heard[i] += "in "; };
+        detector.onTargetOut = [&heard, i](Collider&) { heard[i] += "out "; };
+        detector.onHitTarget = [&heard, i](Collider&) { heard[i] += "cross "; };
+    }
+    const UnitHandle wolf = WolfAt(9, 9);
+    for (const float x : {9.f, 5.f, 9.f}) {
+        wolf->transform().SetPosition({x, 0, 9});
+        RunFrames(2);
+    }
+    EXPECT_EQ(heard[0], "in in cross out cross in ");
+    EXPECT_EQ(heard[1], "in cross out ");
+    for (const auto& area : areas) DestroyImmediate(area);
+}
+
+TEST_F(AreaTest, WallStopsAtABarrierAndShovesUnitsAside) {
+    const Handle<SceneObject> piece = Make("piece", R"({"components": [
+        {"class": "BoxCollider", "size": [2, 2, 1], "isTrigger": true}, {"class": "ShenNiuSkill01MoveUnit"}]})", {-30, 0, 0});
+    Make("barrier", R"({"tag": "DangBan", "components": [{"class": "BoxCollider"}]})", {10, 0, 6});
+    const Handle<SceneObject> wall = Make("wall", R"({"components": [
+        {"class": "Combination", "width": 2}, {"class": "ShenNiuSkill01MoveCount"}]})", {10, 0, 0});
+    const UnitHandle caught = WolfAt(10, 2.4f), behind = WolfAt(10, -0.8f);
+    wall->GetComponent<Combination>()->pieceTemplate = piece;
+    wall->GetComponent<Combination>()->OnSpawned();
+    Advance(0.7f);
+    EXPECT_EQ(wall->transform().childCount(), 3);
+    EXPECT_NEAR(caught->position().x, 11 + caught->mCharacterController->radius() / 2, 0.01f);
+    EXPECT_NEAR(behind->position().x, 10, 0.01f);
+}
+
+}  // namespace
+}  // namespace vuror

@@ -1,0 +1,172 @@
+#include "DamageTest.h"
+#include "effect/projectile/Charges.h"
+#include "effect/projectile/TouringMissiles.h"
+#include "platform/scene/Scene.h"
+#include "skill/action/LiveActions.h"
+#include "skill/action/PerformAction.h"
+
+namespace vuror {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr std::string_view kOnContact = "hit_trigger_type = 2, hit_time = '-4', target_range = '2|0.3', max_num = 0";
+
+using ProjectileTest = DamageTest;
+
+TEST_F(ProjectileTest, MissileStepsToWhereItsTargetDiedAndLingers) {
+    Describe(kOnContact, "effect_type = '2', effect_speed = 10");
+    const UnitHandle wolf = WolfAt(0, 5);
+    const auto missile = ActionManager::Missile(key, "p", knight, wolf);
+    RunFrames(5);
+    const float z = missile->transform()->position().z;
+    RunFrames();
+    EXPECT_NEAR(missile->transform()->position().z - z, 0.33f, 0.001f);
+
+    Kill(wolf);
+    RunFrames();
+    wolf->transform().SetPosition({20, 0, 0});
+    Advance(0.9f);
+    EXPECT_NEAR(missile->transform()->position().z, 15 * 0.33f, 0.001f);
+    EXPECT_FALSE(Scene::FindFirst<LineRenderer>());
+    Advance(0.6f);
+    EXPECT_TRUE(missile->IsDestroyed());
+}
+
+TEST_F(ProjectileTest, EveryKindHitsFromATableRowAndEnds) {
+    const std::pair<std::string, std::string> kinds[] = {
+        {"missile", "effect_type = '2'"},      {"link", "effect_type = '3|2', use_collider = '1|1|6|1'"},
+        {"bullet", "effect_type = '4|2'"},     {"parabola", "effect_type = '8'"},
+        {"lobbed", "effect_type = '9|2'"},     {"follow", "effect_type = '10|1'"},
+        {"fixed", "effect_type = '10|2'"},     {"split", "effect_type = '12'"},
+        {"dart", "effect_type = '14|1'"},      {"charge", "effect_type = '13', effect_pos_type = 2"}};
+    Describe(kOnContact);
+    for (const auto& [id, cells] : kinds) {
+        AddPerform(id, "effect_id = 'fx', effect_pos_type = 1, effect_anchor = 1, effect_time = 2, effect_speed = 10, "
+                       "use_collider = '1|2|1.2|0', " + cells);
+    }
+    const UnitHandle wolf = WolfAt(0, 5);
+    for (const auto& [id, cells] : kinds) {
+        hits.clear();
+        const size_t actions = LiveActions::count();
+        Watch(ActionManager::PlayPerform(key, id, knight, OnlyTarget(wolf), wolf->position()));
+        Advance(2.2f);
+        EXPECT_THAT(EveryoneHit(), testing::AllOf(testing::Contains(wolf), testing::Each(wolf))) << id;
+        for (const auto& action : LiveActions::All()) {
+            // A blast's node has no end of its own, unless its skill ends it.
+            if (id == "follow" || id == "fixed" || id == "link") action->Destroy();
+        }
+        EXPECT_LE(LiveActions::count(), actions) << id;
+    }
+}
+
+TEST_F(ProjectileTest, ColliderBulletStopsAtTheFirstEnemyAndAPenetratingOneGoesOn) {
+    Describe(kOnContact, "effect_type = '4|2', effect_speed = 10, effect_time = 1");
+    AddPerform("pierce", "effect_type = '4|1', effect_id = 'fx', effect_pos_type = 1, effect_anchor = 1, effect_speed = 10, effect_time = 1");
+    const UnitHandle first = WolfAt(0, 3), second = WolfAt(0, 6);
+    for (const char* id : {"p", "pierce"}) {
+        Watch(ActionManager::Bullet(key, id, knight, second));
+        Advance(1.2f);
+    }
+    EXPECT_THAT(EveryoneHit(), ElementsAre(first, first, second));
+}
+
+TEST_F(ProjectileTest, BulletTurnsRightOfItsTargetByItsAngle) {
+    Describe(kOnContact, "effect_type = '4|1|0|30', effect_speed = 10");
+    const auto bullet = ActionManager::Bullet(key, "p", knight, nullptr, Vec3(10, 7, 0));
+    RunFrames(10);
+    EXPECT_NEAR(Angle(bullet->transform()->forward(), FromEuler({0, 120, 0}) * kForward), 0, 0.1f);
+}
+
+TEST_F(ProjectileTest, ParabolaRisesAndFromNoDistanceStaysFinite) {
+    Describe("", "effect_type = '8|-45', effect_speed = 10");
+    const auto arc = ActionManager::ParabolaMissile(key, "p", knight, 10, WolfAt(0, 10));
+    const auto onTheSpot = ActionManager::ParabolaMissile(key, "p", knight, 0, knight);
+    RunFrames(12);
+    EXPECT_GT(arc->transform()->position().y, knight->GetCenter().y + 1);
+    Advance(2.5f);
+    EXPECT_TRUE(arc->IsDestroyed() && onTheSpot->IsDestroyed());
+}
+
+TEST_F(ProjectileTest, FastDartIsCaught) {
+    Describe(kOnContact, "effect_type = '14|0.2', effect_speed = 97");
+    const auto dart = ActionManager::Darts(key, "p", knight, Vec3(0, 0, 9));
+    Advance(0.7f);
+    EXPECT_TRUE(dart->IsDestroyed());
+}
+
+TEST_F(ProjectileTest, AbsorbAndDragonEndAtTheirCaster) {
+    Describe("hit_trigger_type = 0", "effect_speed = 10");
+    const UnitHandle wolf = WolfAt(0, 5), dead = WolfAt(30, 0);
+    Kill(dead);
+    const auto soul = ActionManager::AbsorbMissile(key, "p", knight, wolf);
+    const auto dragon = ActionManager::DragonMissile(key, "p", knight, std::vector{dead, wolf});
+    RunFrames(6);
+    EXPECT_NEAR(soul->transform()->position().z, 3.2f, 0.4f);
+    EXPECT_NEAR(dragon->transform()->position().z, 4, 1.1f);
+    Advance(0.5f);
+    EXPECT_TRUE(soul->IsDestroyed() && dragon->IsDestroyed());
+    EXPECT_TRUE(ActionManager::DragonMissile(key, "p", knight, {})->IsDestroyed());
+}
+
+TEST_F(ProjectileTest, LinkFollowsItsUnitsUntilItsTimeIsUp) {
+    Describe("hit_trigger_type = 0", "effect_type = '3|2', effect_time = 1");
+    const UnitHandle wolf = WolfAt(0, 5);
+    const auto link = ActionManager::Link(key, "p", knight, OnlyTarget(wolf));
+    Advance(0.3f);
+    wolf->transform().SetPosition({4, 0, 0});
+    RunFrames(2);
+    EXPECT_THAT(Scene::FindFirst<LineRenderer>()->points(), ElementsAre(knight->GetCenter(), wolf->GetCenter()));
+    Advance(0.8f);
+    EXPECT_TRUE(link->IsDestroyed());
+}
+
+TEST_F(ProjectileTest, ChargeUndoesOnlyWhatItHasDone) {
+    Describe("hit_trigger_type = 0", "effect_type = '13', effect_speed = 10, effect_delay = 0.2");
+    knight->WuDi().Add();
+    ActionManager::ChongZhuangAction(key, "p", knight, nullptr, Vec3(5, 0, 0))->Destroy();
+    ActionManager::ChongZhuangAction(key, "p", knight, nullptr);
+    Advance(0.5f);
+    EXPECT_EQ(knight->WuDi().count(), 1);
+    EXPECT_EQ(Flat(knight->position()), kZero);
+
+    ActionManager::ChongZhuangAction(key, "p", knight, nullptr, Vec3(5, 0, 0));
+    Advance(0.4f);
+    EXPECT_TRUE(knight->WuDi().count() == 2 && !knight->CanMove());
+    Advance(0.6f);
+    EXPECT_TRUE(knight->WuDi().count() == 1 && knight->CanMove());
+    EXPECT_NEAR(knight->position().x, 5, 0.5f);
+}
+
+TEST_F(ProjectileTest, SplashCarriesItsHighEffectsDamageFromUnitToUnit) {
+    Describe("skill_index = 0, hit_trigger_type = 0", "effect_type = '5|1', effect_speed = 10");
+    AddPerform("beam", "effect_type = '5|2', effect_id = 'fx', effect_time = 9");
+    AddDamage("10", "type = 4, property_type = 1, param = -10");
+    AddHighEffect("fly", "perform_id = 'p', damage_id = '10'");
+    AddHighEffect("hop", "perform_id = 'beam', damage_id = '10'");
+    AddHero("mage", "skill_id = 'none,s'");
+    const UnitHandle mage = SpawnHero("mage", {-5, 0, 0}), first = WolfAt(0, 5), second = WolfAt(4, 5);
+    for (const char* id : {"fly", "hop"}) {
+        const float hp = first->hp();
+        const auto splash = ActionManager::Sputtering(id, std::vector{first, second}, mage);
+        Advance(1.3f);
+        EXPECT_TRUE(first->hp() == hp - 10 && second->hp() == hp - 10 && splash->IsDestroyed()) << id;
+    }
+}
+
+TEST_F(ProjectileTest, FlyingKickAndConjureActThroughTheirCaster) {
+    Describe("");
+    AddHero("mage", "skill_id = 'none,s'");
+    AddHighEffect("kick");
+    AddHighEffect("echo", "higheff_param = 's'");
+    const UnitHandle mage = SpawnHero("mage", {-9, 0, 0}), wolf = WolfAt(-9, 1.5f);
+    const auto kick = ActionManager::Flyingkick("kick", knight, {6, 0, 0});
+    ActionManager::ConjureSkill("echo", OnlyTarget(wolf), mage);
+    Advance(1);
+    EXPECT_TRUE(kick->IsDestroyed());
+    EXPECT_NEAR(knight->position().x, 6, 0.165f);
+    EXPECT_LT(wolf->hp(), 1000);
+}
+
+}  // namespace
+}  // namespace vuror
