@@ -20,7 +20,8 @@ void ActionStartHighEffect() {
 }
 
 UnitHandle findClosestTargetByDefault(UnitHandle hero) {
-    return FindTargetHelper::findClosestTarget(hero, hero->position(), SkillTargetCamp::Enemy, TargetTag::BossAndMonster, EffectiveRangeType::AllMap, 0, 0);
+    return FindTargetHelper::findClosestTarget(hero, hero->position(), SkillTargetCamp::Enemy,
+                                               TargetTag::BossAndMonster, EffectiveRangeType::AllMap, 0, 0);
 }
 
 void SetSelectedTarget(UnitHandle target, bool manual) {

@@ -17,16 +17,21 @@ protected:
 
 TEST_F(AreaTest, ShapesTellInsideFromOutside) {
     const std::string circle = R"({"components": [{"class": "RadiusTester"}]})";
-    const std::string turnedRectangle = R"({"children": [{"name": "R", "rotation": [0, 90, 0], "components": [{"class": "RectTester"}]}]})";
+    const std::string turnedRectangle =
+        R"({"children": [{"name": "R", "rotation": [0, 90, 0], "components": [{"class": "RectTester"}]}]})";
     const std::string triangle = R"({
         "components": [{"class": "PolyTester", "dots": [{"object": "A"}, {"object": "B"}, {"object": "C"}]}],
         "children": [{"name": "A", "position": [-2, 0, -1], "components": [{"class": "PolyTesterDot"}]},
                      {"name": "B", "position": [2, 0, -1], "components": [{"class": "PolyTesterDot"}]},
                      {"name": "C", "position": [0, 0, 2], "components": [{"class": "PolyTesterDot"}]}]})";
-    const std::tuple<std::string, Vec3, bool> cases[] = {
-        {circle, {0.99f, 0, 0}, true},         {circle, {1, 0, 0}, false},           {circle, {0, 5, 0}, false},
-        {turnedRectangle, {2.5f, 9, 0}, true}, {turnedRectangle, {0, 0, 2.5f}, false},
-        {triangle, {0, 3, 0}, true},           {triangle, {1, 0, -1}, true},         {triangle, {2, 0, 1}, false}};
+    const std::tuple<std::string, Vec3, bool> cases[] = {{circle, {0.99f, 0, 0}, true},
+                                                         {circle, {1, 0, 0}, false},
+                                                         {circle, {0, 5, 0}, false},
+                                                         {turnedRectangle, {2.5f, 9, 0}, true},
+                                                         {turnedRectangle, {0, 0, 2.5f}, false},
+                                                         {triangle, {0, 3, 0}, true},
+                                                         {triangle, {1, 0, -1}, true},
+                                                         {triangle, {2, 0, 1}, false}};
     int row = 0;
     for (const auto& [json, point, isInside] : cases) {
         const auto tester = Make(fmt::format("shape{}", ++row), json)->GetComponentInChildren<InOutTester>();
@@ -40,7 +45,8 @@ TEST_F(AreaTest, GroupAbsorbsTheRepeatsThatALoneTesterReports) {
     const Handle<SceneObject> areas[] = {
         Make("lone", R"({"components": [{"class": "HitDetector"}, {"class": "RadiusTester"}]})", {9, 0, 9}),
         Make("group", R"({"components": [{"class": "HitDetector"}, {"class": "HitGroup"},
-                                         {"class": "RadiusTester", "hitGroup": {"object": ""}}]})", {9, 0, 9})};
+                                         {"class": "RadiusTester", "hitGroup": {"object": ""}}]})",
+             {9, 0, 9})};
     for (int i = 0; i < 2; ++i) {
         HitDetector& detector = *areas[i]->GetComponent<HitDetector>();
         detector.onTargetIn = [&heard, i](Collider&) { heard[i] += "in "; };
@@ -59,10 +65,12 @@ TEST_F(AreaTest, GroupAbsorbsTheRepeatsThatALoneTesterReports) {
 
 TEST_F(AreaTest, WallStopsAtABarrierAndShovesUnitsAside) {
     const Handle<SceneObject> piece = Make("piece", R"({"components": [
-        {"class": "BoxCollider", "size": [2, 2, 1], "isTrigger": true}, {"class": "ShenNiuSkill01MoveUnit"}]})", {-30, 0, 0});
+        {"class": "BoxCollider", "size": [2, 2, 1], "isTrigger": true}, {"class": "ShenNiuSkill01MoveUnit"}]})",
+                                           {-30, 0, 0});
     Make("barrier", R"({"tag": "DangBan", "components": [{"class": "BoxCollider"}]})", {10, 0, 6});
     const Handle<SceneObject> wall = Make("wall", R"({"components": [
-        {"class": "Combination", "width": 2}, {"class": "ShenNiuSkill01MoveCount"}]})", {10, 0, 0});
+        {"class": "Combination", "width": 2}, {"class": "ShenNiuSkill01MoveCount"}]})",
+                                          {10, 0, 0});
     const UnitHandle caught = WolfAt(10, 2.4f), behind = WolfAt(10, -0.8f);
     wall->GetComponent<Combination>()->pieceTemplate = piece;
     wall->GetComponent<Combination>()->OnSpawned();

@@ -128,7 +128,9 @@ TEST_F(DamageTest, PeriodicBuffBurnsAndLayersOfAttackAreTakenBackTogether) {
 
 TEST_F(DamageTest, AuraGivesItsRowsToWhoeverIsInsideAndTakesThemBack) {
     AddDamage("11", "type = 4, property_type = 3, param = 10");
-    AddHighEffect("aura", "higheff_type = 9, higheff_time = 0, target_type = 2, target_tag = 1, target_range = '2|3', damage_id = '11'");
+    AddHighEffect(
+        "aura",
+        "higheff_type = 9, higheff_time = 0, target_type = 2, target_tag = 1, target_range = '2|3', damage_id = '11'");
     const UnitHandle wolf = WolfAt(0, 2);
     ActionManager::Guanghuan("aura", OnlyTarget(knight), knight);
     for (const auto& [z, attack] : {std::pair(2.f, 110), {4.f, 100}, {-2.f, 110}}) {

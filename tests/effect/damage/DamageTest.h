@@ -23,7 +23,8 @@ protected:
         AddTemplate("fx", R"({"components": [{"class": "LineRenderer"}]})");
         AddSkill("s", skillCells);
         SkillDataPool::Instance().InsertData("s");
-        AddPerform("p", fmt::format("effect_id = 'fx', effect_pos_type = 1, effect_anchor = 1, effect_time = 9, {}", performCells));
+        AddPerform("p", fmt::format("effect_id = 'fx', effect_pos_type = 1, effect_anchor = 1, effect_time = 9, {}",
+                                    performCells));
     }
 
     /// Notes what the action reports, with the time since this call.

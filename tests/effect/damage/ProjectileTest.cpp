@@ -35,15 +35,17 @@ TEST_F(ProjectileTest, MissileStepsToWhereItsTargetDiedAndLingers) {
 
 TEST_F(ProjectileTest, EveryKindHitsFromATableRowAndEnds) {
     const std::pair<std::string, std::string> kinds[] = {
-        {"missile", "effect_type = '2'"},      {"link", "effect_type = '3|2', use_collider = '1|1|6|1'"},
-        {"bullet", "effect_type = '4|2'"},     {"parabola", "effect_type = '8'"},
-        {"lobbed", "effect_type = '9|2'"},     {"follow", "effect_type = '10|1'"},
-        {"fixed", "effect_type = '10|2'"},     {"split", "effect_type = '12'"},
-        {"dart", "effect_type = '14|1'"},      {"charge", "effect_type = '13', effect_pos_type = 2"}};
+        {"missile", "effect_type = '2'"},  {"link", "effect_type = '3|2', use_collider = '1|1|6|1'"},
+        {"bullet", "effect_type = '4|2'"}, {"parabola", "effect_type = '8'"},
+        {"lobbed", "effect_type = '9|2'"}, {"follow", "effect_type = '10|1'"},
+        {"fixed", "effect_type = '10|2'"}, {"split", "effect_type = '12'"},
+        {"dart", "effect_type = '14|1'"},  {"charge", "effect_type = '13', effect_pos_type = 2"}};
     Describe(kOnContact);
     for (const auto& [id, cells] : kinds) {
-        AddPerform(id, "effect_id = 'fx', effect_pos_type = 1, effect_anchor = 1, effect_time = 2, effect_speed = 10, "
-                       "use_collider = '1|2|1.2|0', " + cells);
+        AddPerform(id,
+                   "effect_id = 'fx', effect_pos_type = 1, effect_anchor = 1, effect_time = 2, effect_speed = 10, "
+                   "use_collider = '1|2|1.2|0', " +
+                       cells);
     }
     const UnitHandle wolf = WolfAt(0, 5);
     for (const auto& [id, cells] : kinds) {
@@ -62,7 +64,9 @@ TEST_F(ProjectileTest, EveryKindHitsFromATableRowAndEnds) {
 
 TEST_F(ProjectileTest, ColliderBulletStopsAtTheFirstEnemyAndAPenetratingOneGoesOn) {
     Describe(kOnContact, "effect_type = '4|2', effect_speed = 10, effect_time = 1");
-    AddPerform("pierce", "effect_type = '4|1', effect_id = 'fx', effect_pos_type = 1, effect_anchor = 1, effect_speed = 10, effect_time = 1");
+    AddPerform("pierce",
+               "effect_type = '4|1', effect_id = 'fx', effect_pos_type = 1, effect_anchor = 1, effect_speed = 10, "
+               "effect_time = 1");
     const UnitHandle first = WolfAt(0, 3), second = WolfAt(0, 6);
     for (const char* id : {"p", "pierce"}) {
         Watch(ActionManager::Bullet(key, id, knight, second));

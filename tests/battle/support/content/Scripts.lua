@@ -84,7 +84,7 @@ local function attributes(row)
     return row and overlay({
         row.hp, row.mp, row.attack, row.defense_p, row.defense_m, row.hit_prop, row.dodge_prop, row.crit_prop,
         row.uncrit_prop, row.damage_r, row.damage_b, row.move_speed, row.atk_speed, row.atk_range, row.warning_range,
-        row.hp, row.mp, row.mp_r, 1, 1,
+        row.hp, row.mp, row.mp_r, 1, 0,
     }, row.attrs)
 end
 
