@@ -16,3 +16,7 @@ globals = {
 }
 
 files["tests/scenarios"] = {read_globals = {"Scenario"}}
+-- The fixture's globals are used from C++.
+files["tests/battle/support"] = {
+    allow_defined_top = true, ignore = {"131"}, globals = {"Description"}, read_globals = {"SF"},
+}
