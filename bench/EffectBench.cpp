@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "battle/support/BattleTest.h"
+#include "Arena.h"
 #include "data/SkillDataPool.h"
 #include "skill/action/ActionManager.h"
 #include "unit/Entity.h"
@@ -9,7 +9,7 @@ namespace vuror {
 namespace {
 
 /// Monsters on a grid of ten columns, 3 apart, and a hero in front of each column. They all stand still.
-class Crowd : public BattleTest {
+class Crowd : public Arena {
 public:
     explicit Crowd(int unitCount) {
         for (int i = 0; i < unitCount; ++i) {
@@ -20,12 +20,9 @@ public:
     }
 
     using BattleTest::AddBuff, BattleTest::AddHighEffect, BattleTest::AddPerform, BattleTest::AddSkill;
-    using BattleTest::AddTemplate, BattleTest::RunFrames;
+    using BattleTest::AddTemplate;
 
     std::vector<UnitHandle> units;
-
-private:
-    void TestBody() override {}
 };
 
 /// A frame. Bullets fly for 50 frames and 4 start in each, so the figure includes making and destroying them.

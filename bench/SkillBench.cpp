@@ -2,7 +2,7 @@
 #include <malloc.h>
 #include <chrono>
 
-#include "battle/support/BattleTest.h"
+#include "Arena.h"
 #include "skill/action/LiveActions.h"
 #include "unit/Entity.h"
 
@@ -18,7 +18,7 @@ double HeapMegabytes() {
 }
 
 /// Pairs of units that cannot die and trade basic attacks.
-class Brawl : public BattleTest {
+class Brawl : public Arena {
 public:
     Brawl() {
         AddMonster("brawler", "hp = 1000000");
@@ -49,8 +49,6 @@ public:
     }
 
 private:
-    void TestBody() override {}
-
     std::vector<std::pair<UnitHandle, UnitHandle>> pairs_;
 };
 

@@ -1,0 +1,66 @@
+#include "app/AllTypes.h"
+#include "battle/support/BattleTest.h"
+#include "core/message/MessageIds.h"
+#include "data/Model_configData.h"
+#include "platform/base/TypeRegistry.h"
+#include "unit/Entity.h"
+
+namespace vuror {
+namespace {
+
+class BattleHelpersTest : public BattleTest {
+protected:
+    static void SetUpTestSuite() { RegisterAllTypes(TypeRegistry::Instance()); }
+    void Name(const std::string& global, UnitHandle unit) {
+        Do(fmt::format("{} = SF.CMapManager.GetUnit({})", global, unit->unique_id));
+    }
+
+    UnitHandle hero = SpawnHero("knight", kZero, {.tag = "Player"});
+};
+
+TEST_F(BattleHelpersTest, ScriptsFindAndSelectTheNearestLiveMonster) {
+    Name("hero", hero);
+    EXPECT_TRUE(Eval("SF.LuaHelper.findClosestTargetByDefault(hero)").isNull());
+    SpawnHero("knight", {1, 0, 0}, {.team = TeamType::BL});
+    SpawnMonster("wolf", {0, 0, 2})->SetLive(false);
+    const UnitHandle first = SpawnMonster("wolf", {5, 0, 0});
+    SpawnMonster("wolf", {-5, 0, 0});
+    const auto& selections = Listen(BattleMessageType::Battle_Action_SetTarget);
+    Do("SF.LuaHelper.SetSelectedTarget(SF.LuaHelper.findClosestTargetByDefault(hero), true)");
+    Do("SF.LuaHelper.SetSelectedTarget(nil, true)");
+    RunFrames();
+    ASSERT_EQ(selections.size(), 2u);
+    EXPECT_EQ(selections[0].Param().As<int>(), first->unique_id);
+    EXPECT_TRUE(selections[1].Param().isNull());
+}
+
+TEST_F(BattleHelpersTest, ShockStartsOnTheOwnHeroes) {
+    AddHighEffect("shock", "higheff_type = 3, higheff_param = '2'");
+    const UnitHandle wolf = SpawnMonster("wolf", {5, 0, 0});
+    Do("SF.LuaHelper.ActionStartHighEffect()");
+    RunFrames(3);
+    EXPECT_TRUE(!hero->CanMove() && wolf->CanMove());
+}
+
+TEST_F(BattleHelpersTest, FollowerKeepsItsOffsetAndGoesWithItsModel) {
+    const Handle<SceneObject> model = SceneObject::Create("Statue"), halo = SceneObject::Create("Halo");
+    Do("SF.LuaHelper.FollowObj(Engine.Scene.Find('Statue'), Engine.Scene.Find('Halo'), Engine.Vector3(0, 2, 0))");
+    model->transform().SetPosition({3, 0, 0});
+    RunFrames(3);
+    EXPECT_EQ(halo->transform().position(), Vec3(3, 2, 0));
+    DestroyImmediate(model);
+    RunFrames(3);
+    EXPECT_FALSE(halo);
+}
+
+TEST_F(BattleHelpersTest, ScriptsReadHeroPerformsWhateverTheirCase) {
+    Model_configData::Instance().ReadAsset("hero_perform",
+                                           R"({"show_a": {"perform_id": "show_a", "effect_time": "0.5"}})");
+    Do("perform = SF.CPerformManager.GetHeroPerform('Show_A')");
+    EXPECT_EQ(Eval("perform.effect_time .. perform.effect_id"), "0.5[]");
+    EXPECT_TRUE(Eval("SF.CPerformManager.GetHeroPerform('NOPE')").isNull());
+    EXPECT_EQ(TakeError("GetPerformDataById Error. key=nope"), 1);
+}
+
+}  // namespace
+}  // namespace vuror
