@@ -1,5 +1,7 @@
 #include "core/CoreLinks.h"
 #include "effect/buff/BuffManager.h"
+#include "platform/render/MeshRenderer.h"
+#include "presentation/effect/CharacterEffect.h"
 #include "skill/SkillTest.h"
 #include "skill/action/HitSkillAction.h"
 #include "skill/action/StartSkillAction.h"
@@ -64,6 +66,15 @@ TEST_P(PlainLogicTest, AHitDamagesAndGivesTheHitBuffAndTheEndPlaysTheEndPerforms
 
     ASSERT_TRUE(RunUntil([&] { return !LivePerform("pose"); }, 3));
     EXPECT_TRUE(LivePerform("pose2"));
+}
+
+TEST_P(PlainLogicTest, ItsDamageNodeWoundsTheTarget) {
+    SpawnWithLogic(GetParam(), "start_action_ids = 'swing', damage_id = '1'");
+    CastUpToPerforms();
+    Advance(3);
+    ASSERT_THAT(hitIds(), Not(IsEmpty()));
+    EXPECT_LE(hitIds().size(), GetParam() == SkillLogicType::HuoYanBaoHong ? 4 : 1);
+    EXPECT_NEAR(wolf->hp(), 1000 - 100 * std::ssize(hitIds()), 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(Logics, PlainLogicTest,
@@ -137,6 +148,24 @@ TEST_F(SkillLogicTest, AnInterruptedTuxiGivesItsCasterBackExactlyOnce) {
     EXPECT_EQ(caster->WuDi().count(), 1);
     caster->WuDi().Remove();
     ExpectCasterGivenBack();
+}
+
+TEST_F(SkillLogicTest, TuxiShowsItsCasterAgainFacingItsOldWayHoweverItEnds) {
+    SpawnWithLogic(SkillLogicType::TuXi, "start_action_ids = 'pose,pose2,pose3'");
+    caster->mRender = caster->object().AddComponent<MeshRenderer>();
+    caster->mCharacterEffect = caster->object().AddComponent<CharacterEffect>();
+    caster->mCharacterEffect->InitRenderer(*caster);
+    wolf->transform().SetPosition({0, 0, 6});
+    for (const bool isInterrupted : {false, true}) {
+        SCOPED_TRACE(isInterrupted);
+        CastUpToPerforms();
+        Advance(0.5f);
+        EXPECT_FALSE(caster->mRender->enabled());
+
+        isInterrupted ? ForceInterrupt() : Advance(4);
+        EXPECT_TRUE(caster->mRender->enabled());
+        EXPECT_THAT(caster->transform().forward(), IsAt(0, 0, 1, 0.05f));
+    }
 }
 
 TEST_F(SkillLogicTest, ADashThatTheBattleStopsLeavesTheControlsOff) {
