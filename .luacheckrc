@@ -12,7 +12,8 @@ globals = {
     "Main", "lobby", "CallView", "CallControl",
     "GameSetting", "TestSetting", "BattleSetting", "SeatSetting", "HomeBGM",
     "DataManager", "Game", "LuaEnvironmentManager", "ModelTools", "PlatformWrapper", "ViewHelper",
-    "AskView", "LoginView", "TopView",
+    "BattleManager", "BattleSceneDataTool", "GameLimitDataTool", "HeroDataTool", "ZelvoSceneManager",
+    "AskView", "BattleView", "LoginView", "TopView",
 }
 
 files["tests/scenarios"] = {read_globals = {"Scenario"}}

@@ -4,6 +4,8 @@ require "Settings"
 require "DataManager"
 require "ViewHelper"
 require "PlatformWrapper"
+require "UnitTools"
+require "BattleManager"
 require "Game"
 
 lobby = {}

@@ -6,6 +6,7 @@
 #include "platform/base/Time.h"
 #include "platform/os/Application.h"
 #include "platform/os/Files.h"
+#include "unit/Monster.h"
 
 namespace vuror {
 namespace {
@@ -106,6 +107,28 @@ TEST_F(StartUpTest, RestartAndReloadFromAPauseShutTheScriptsDownAndLogInAgain) {
         EXPECT_EQ(Eval("VurorUdidaz.Framework.GlobalVariables.prefabChapter"), message == "Game_Restart" ? 1 : 4);
         EXPECT_EQ(Eval("VurorUdidaz.Framework.GlobalVariables.fabaoChipId"), "kept");
         EXPECT_GT(ServerTime::CurrentTime(), 0);
+    }
+}
+
+TEST_F(StartUpTest, RestartFromAPausedBattleLeavesTheNextOneItsTimedWaves) {
+    StartToLogin();
+    for (int battle = 0; battle < 2; ++battle) {
+        Do("local stage = DataManager.GetItem('SysBattleSceneVo', '1'); stage.spawn_type, stage.monster_spawn_interval "
+           "= {1, 1}, 2");
+        Tap("LoginView/Enter");
+        Tap("TopView/Fight");
+        EXPECT_TRUE(harness.RunUntil([] { return !!Scene::FindFirst<Monster>(); }, 5));
+        const auto bossHasCome = [] {
+            return std::ranges::any_of(Scene::FindAll<Monster>(), [](auto unit) { return unit->isBoss(); });
+        };
+        EXPECT_FALSE(bossHasCome());
+        EXPECT_TRUE(harness.RunUntil(bossHasCome, 4)) << battle;
+
+        Do("ScriptFramework.CBattleMessageManager.SendMsg(BattleMessageType.Battle_Control_GamePause)");
+        ASSERT_TRUE(harness.RunUntil([] { return Time::scale() == 0; }, 1));
+        Do("Game.Restart()");
+        ASSERT_TRUE(harness.RunToLogin());
+        EXPECT_FALSE(Scene::FindFirst<Monster>());
     }
 }
 

@@ -36,4 +36,23 @@ picture("question")
 tap("AskView/No")
 assert(ScriptFramework.CViewManager.GetOpenViewList() == '["TopView"]')
 
-print("result: " .. ModelTools.role.name .. " reached the town in frame " .. Engine.Time.frame)
+local gold = ModelTools.role.gold
+tap("TopView/Fight")
+Scenario.waitUntil(ScriptFramework.CGameManager.isPlaying)
+Scenario.seconds(3)
+picture("battle")
+Scenario.waitUntil(function() return textOf("BattleView/Leave/Text") == "To town" end, 180)
+local result = textOf("BattleView/Status/Text")
+assert(result:find("Victory") and ModelTools.role.gold > gold and ModelTools.stars.stage_1 > 0, result)
+picture("result")
+tap("BattleView/Leave")
+
+-- A second battle, given up half-way, earns nothing.
+gold = ModelTools.role.gold
+tap("TopView/Fight")
+Scenario.waitUntil(ScriptFramework.CGameManager.isPlaying)
+Scenario.seconds(4)
+tap("BattleView/Leave")
+assert(textOf("TopView/Gold/Text") == tostring(gold) and Engine.Scene.name == "Town")
+
+print("result: " .. result .. ", and back in the town in frame " .. Engine.Time.frame)

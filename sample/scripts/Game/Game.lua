@@ -1,4 +1,4 @@
--- The way through the game, from the login screen to the town and back out.
+-- The way through the game, from the login screen to the town, into battle and back out.
 
 local Network = require "Network"
 local Town = require "Town"
@@ -15,23 +15,41 @@ end
 function Game.CommonSDKLogin(viewRoot)
     Game.viewRoot = viewRoot
     Network.Init()
+    BattleManager.Init()
     Engine.Looper.Frame:Add(watchBackKey)
     VurorUdidaz.Resource.ResourceManager.LoadShared(function() end)
     ViewHelper.OpenView("LoginView")
 end
 
--- After the server has accepted the login.
+local function loadScene(name, onLoaded)
+    Messages.SendMsg(GameMessageType.LoadScene_Start)
+    Engine.Routines.Start(function()
+        VurorUdidaz.Resource.ResourceManager.LoadScene(name)
+        Engine.Routines.Await(Engine.SceneLoader.LoadAsync(name))
+        Messages.SendMsg(GameMessageType.LoadScene_End)
+        onLoaded()
+    end)
+end
+
+-- After the server has accepted the login, and after a battle.
 function Game.EnterTown()
     -- The client has read the mute settings before it knew the role.
     local audio = ScriptFramework.LuaHelper.GetAudioManager()
     if audio:IsVoiceOpen() then audio:UnMuteAll() else audio:MuteAll() end
 
-    Messages.SendMsg(GameMessageType.LoadScene_Start)
-    Town.Load(function()
-        Messages.SendMsg(GameMessageType.LoadScene_End)
+    loadScene("Town", function()
+        Town.PlaceHeroes()
         Messages.SendMsg(GameMessageType.PlayHomeBGM)
         ViewHelper.CloseView("LoginView")
         ViewHelper.OpenView("TopView")
+    end)
+end
+
+function Game.EnterBattle(stageId)
+    ViewHelper.CloseView("TopView")
+    loadScene(DataManager.GetItem("SysBattleSceneVo", stageId).scene_map_id, function()
+        Messages.SendMsg(GameMessageType.PlayBGM, "bgm_battle")
+        BattleManager.Start(stageId)
     end)
 end
 

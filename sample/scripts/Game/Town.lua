@@ -4,7 +4,7 @@ local Resources = VurorUdidaz.Resource.ResourceManager
 
 local Town = {}
 
-local function placeHeroes()
+function Town.PlaceHeroes()
     local square = Engine.Scene.Find("Square")
     for _, hero in ipairs(ModelTools.heroes) do
         local spot = square:Find(tostring(hero.teamIndex))
@@ -13,15 +13,6 @@ local function placeHeroes()
             Engine.SceneObject.Instantiate(figure, spot.transform)
         end
     end
-end
-
-function Town.Load(onLoaded)
-    Engine.Routines.Start(function()
-        Resources.LoadScene("Town")
-        Engine.Routines.Await(Engine.SceneLoader.LoadAsync("Town"))
-        placeHeroes()
-        onLoaded()
-    end)
 end
 
 return Town

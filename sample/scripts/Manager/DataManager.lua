@@ -18,6 +18,18 @@ function DataManager.GetHero(id)
     return DataManager.GetItem("SysHeroMainVo", id)
 end
 
+function DataManager.GetMonster(id)
+    return DataManager.GetItem("SysMonsterMainVo", id)
+end
+
+function DataManager.GetBattleRound(id)
+    return DataManager.GetItem("SysBattleRoundVo", id)
+end
+
+function DataManager.GetFactor(id)
+    return DataManager.GetItem("SysFactorVo", id)
+end
+
 function DataManager.GetSpeedFactor(level)
     return SPEED_FACTORS[level]
 end

@@ -6,12 +6,15 @@ local Layer = {Base = 1, Low = 2, Middle = 3, High = 4, Top = 5}
 local VIEWS = {
     LoginView = {layerType = Layer.Middle, IsFullUI = true, isDestroy = true},
     TopView = {layerType = Layer.Base, IsStatic = true},
+    BattleView = {layerType = Layer.Base, isDestroy = true},
     AskView = {layerType = Layer.High, IsPop = true, isDestroy = true, isUnloadDelay = true},
 }
 
 ViewHelper = {}
 
 function ViewHelper.OpenView(name, ...)
+    -- A battle asks for views of the HUD, which the sample does without.
+    if not VIEWS[name] then return end
     require(name)
     local cfg = VurorUdidaz.Framework.WindowCfg.New()
     cfg.url, cfg.viewName, cfg.useLua = name, name, true

@@ -6,7 +6,7 @@ local amf3 = require "amf3"
 local Replies = ScriptFramework.CWebMessageManager
 local socket = VurorUdidaz.Net.LuaSocket.getInstance()
 
-local Network = {LOGIN = 1001}
+local Network = {LOGIN = 1001, BATTLE_RESULT = 1203}
 
 local onRefused
 
@@ -32,6 +32,8 @@ function Network.Init()
     socket:setLuaCallbackOnReceive(receive)
     Replies.RegistMessage(Network.LOGIN)
     Replies.AddListener_model(Network.LOGIN, onLoggedIn)
+    Replies.RegistMessage(Network.BATTLE_RESULT)
+    Replies.AddListener_model(Network.BATTLE_RESULT, function(reply) ModelTools.SetPlayer(reply.Param.Parameters) end)
 end
 
 -- Success arrives as the reply LOGIN; onFailed gets a text for the player.
@@ -41,6 +43,11 @@ function Network.Login(server, account, onFailed)
         if not isConnected then return onFailed("The server does not answer. Try again.") end
         socket:send(amf3.encode({code = Network.LOGIN, uid = account.uid, token = account.token}))
     end, onClosed)
+end
+
+function Network.ReportBattle(stage, isPassed, stars)
+    local result = {code = Network.BATTLE_RESULT, stage = "stage_" .. stage, passed = isPassed, stars = stars}
+    socket:send(amf3.encode(result))
 end
 
 return Network

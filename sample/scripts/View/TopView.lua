@@ -1,4 +1,4 @@
--- The bar along the top of the town: who the player is, the gold, the sound and the way out.
+-- The bar along the top of the town: who the player is, the gold, the sound, and the ways on and out.
 
 local LuaHelper = ScriptFramework.LuaHelper
 
@@ -17,6 +17,7 @@ end
 
 function TopView.Init()
     LuaHelper.AddClick(TopView.allGo.Sound, switchSound)
+    LuaHelper.AddClick(TopView.allGo.Fight, function() Game.EnterBattle("1") end)
     LuaHelper.AddClick(TopView.allGo.LogOut, function()
         ViewHelper.OpenView("AskView", "Go back to the login screen?", "Log out", Game.Restart)
     end)
