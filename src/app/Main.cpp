@@ -18,6 +18,7 @@
 #include "resource/QuarnFileUtil.h"
 #include "resource/ResourceManager.h"
 #include "scripting/LuaLoader.h"
+#include "ui/widget/UIEffectMgr.h"
 
 namespace vuror {
 namespace {
@@ -114,6 +115,7 @@ void Main::Restart_Main() {
 Routine Main::CloseAndUnload() {
     co_await EndOfFrame{};
     ViewManager::CloseAll();
+    UIEffectMgr::Instance().SingletonDestroy();
     ResetGameSetting();
     ViewRoot::Instance = nullptr;
     co_await EndOfFrame{};

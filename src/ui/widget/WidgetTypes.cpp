@@ -9,6 +9,7 @@
 #include "ui/widget/ObjectsHelper.h"
 #include "ui/widget/SkeletonSystem.h"
 #include "ui/widget/SmallWidgets.h"
+#include "ui/widget/UIEffectMgr.h"
 
 namespace vuror {
 namespace {
@@ -87,6 +88,15 @@ void RegisterWidgetTypes(TypeRegistry& types) {
         .StaticMethod("SetGameObjectActive", &ObjectsHelper::SetGameObjectActive)
         .StaticMethod("RegisterClick", &ObjectsHelper::RegisterClick)
         .StaticMethod("RegisterClickParam", &ObjectsHelper::RegisterClickParam)
+        .VisibleToScripts();
+    types.Enum<eUIEffectType>(
+        "eUIEffectType", {{"HeroBase", eUIEffectType::HeroBase}, {"QualityLevelUp", eUIEffectType::QualityLevelUp}});
+    types.Class<UIEffectMgr>("UIEffectMgr")
+        .StaticProperty("Instance", [] { return Handle<UIEffectMgr>(UIEffectMgr::Instance()); })
+        .Method("PlayEffect", &UIEffectMgr::PlayEffect)
+        .Method("StopEffect", &UIEffectMgr::StopEffect)
+        .Method("CheckEffectInList", &UIEffectMgr::CheckEffectInList)
+        .Method("ClearEffect", &UIEffectMgr::ClearEffect)
         .VisibleToScripts();
 }
 

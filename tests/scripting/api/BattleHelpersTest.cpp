@@ -53,6 +53,21 @@ TEST_F(BattleHelpersTest, FollowerKeepsItsOffsetAndGoesWithItsModel) {
     EXPECT_FALSE(halo);
 }
 
+TEST_F(BattleHelpersTest, ScreenEffectPlaysOnceForEachIdUntilItIsGone) {
+    AddTemplate("HeroBase", R"({"scale": 3})");
+    const Handle<SceneObject> screen = SceneObject::Create("Screen");
+    Do("function play(scale, id) return UIEffectMgr.Instance:PlayEffect(0, Engine.Scene.Find('Screen').transform, "
+       "scale, id) end");
+    EXPECT_EQ(Eval("play(0, 1).transform.localScale.x .. tostring(play(0, 1)) .. play(2, 2).transform.localScale.x"),
+              "3nil2");
+    DestroyImmediate(screen->transform().child(0)->object());
+    EXPECT_FALSE(Eval("play(0, 1)").isNull());
+    Do("UIEffectMgr.Instance:ClearEffect()");
+    RunFrames();
+    EXPECT_EQ(screen->transform().childCount(), 0);
+    EXPECT_FALSE(Eval("play(0, 1)").isNull());
+}
+
 TEST_F(BattleHelpersTest, ScriptsReadHeroPerformsWhateverTheirCase) {
     Model_configData::Instance().ReadAsset("hero_perform",
                                            R"({"show_a": {"perform_id": "show_a", "effect_time": "0.5"}})");

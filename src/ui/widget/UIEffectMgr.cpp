@@ -1,0 +1,53 @@
+#include "ui/widget/UIEffectMgr.h"
+
+#include <algorithm>
+
+#include "platform/scene/SceneObject.h"
+#include "resource/ResourceManager.h"
+
+namespace vuror {
+namespace {
+
+constexpr Vec3 kTilt{340, 0, 0};
+
+}  // namespace
+
+Handle<SceneObject> UIEffectMgr::PlayEffect(eUIEffectType kind, Handle<Transform> parent, float scale, int id) {
+    if (CheckEffectInList(kind, id) >= 0) return nullptr;
+    AssetRef<Template>& source = muiEffectPrefabDict[kind];
+    if (!source) source = ResourceManager::LoadObject(kind == eUIEffectType::HeroBase ? "HeroBase" : "QualityLevelUp");
+    if (!source) return nullptr;
+
+    const Handle<SceneObject> effect = Instantiate(source->root(), parent);
+    Transform& place = effect->transform();
+    place.SetLocalPose(kZero, FromEuler(kTilt), scale == 0 ? place.localScale() : kOne * scale);
+    meffectItemList.push_back({kind, effect, id});
+    return effect;
+}
+
+void UIEffectMgr::StopEffect(eUIEffectType kind, int id) {
+    const int index = CheckEffectInList(kind, id);
+    if (index < 0) return;
+    Destroy(meffectItemList[index].effectObj);
+    meffectItemList.erase(meffectItemList.begin() + index);
+}
+
+int UIEffectMgr::CheckEffectInList(eUIEffectType kind, int id) {
+    // An effect goes with the screen it is on.
+    std::erase_if(meffectItemList, [](const EffectItem& item) { return !item.effectObj; });
+    const auto found = std::ranges::find_if(
+        meffectItemList, [&](const EffectItem& item) { return item.effectType == kind && item.nID == id; });
+    return found == meffectItemList.end() ? -1 : static_cast<int>(found - meffectItemList.begin());
+}
+
+void UIEffectMgr::ClearEffect() {
+    for (auto item = meffectItemList.rbegin(); item != meffectItemList.rend(); ++item) Destroy(item->effectObj);
+    SingletonDestroy();
+}
+
+void UIEffectMgr::SingletonDestroy() {
+    muiEffectPrefabDict.clear();
+    meffectItemList.clear();
+}
+
+}  // namespace vuror
