@@ -136,8 +136,11 @@ Routine HighEffManager::StartAfterDelay(std::shared_ptr<HighEffectVo> effect) {
     const TargetList targets =
         FindTargetHelper::findTargets(self, self->position(), row.target_type, row.target_tag, row.effectiveRangeType,
                                       row.effectRange1, row.effectRange2, row.max_num);
+    const bool wasLive = self->isLive();
     AddAction(effect->higheff_id, ActionManager::StartHighEffect(effect->higheff_id, row.skill_level, targets,
                                                                  effect->casterUnit, effect->skillPosition));
+    // Its own start has killed the holder, whose death came too early to end it.
+    if (wasLive && !IsLiveUnit(self)) RemoveAction(effect->higheff_id);
 }
 
 void HighEffManager::RemoveHighEffect(const std::string& higheffId) {

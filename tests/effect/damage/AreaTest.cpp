@@ -1,5 +1,6 @@
 #include "DamageTest.h"
 #include "effect/area/ShapeTesters.h"
+#include "effect/area/Triggers.h"
 #include "effect/hero/Combination.h"
 #include "platform/physics/CharacterController.h"
 #include "resource/ResourceManager.h"
@@ -61,6 +62,33 @@ TEST_F(AreaTest, GroupAbsorbsTheRepeatsThatALoneTesterReports) {
     EXPECT_EQ(heard[0], "in in cross out cross in ");
     EXPECT_EQ(heard[1], "in cross out ");
     for (const auto& area : areas) DestroyImmediate(area);
+}
+
+TEST_F(AreaTest, PhysicalTestersHearOnlyWhatConcernsThem) {
+    const Handle<SceneObject> solid =
+        Make("solid", R"({"components": [{"class": "BoxCollider"}, {"class": "ColliderTester"}]})", {9, 1, 0});
+    const Handle<SceneObject> zone = Make("zone", R"({"components": [
+        {"class": "HitChecker", "mEffectRangeType": 2, "effectRange1": 1, "isActive": true}, {"class": "CheckTrigger"}]})",
+                                          {-9, 1, 0});
+    const Handle<SceneObject> pointer =
+        Make("pointer", R"({"tag": "SkillPointer", "components": [{"class": "BoxCollider"}]})", {9, 1, 0});
+    std::string heard;
+    solid->GetComponent<ColliderTester>()->hitIn = [&](Handle<SceneObject>) { heard += "in "; };
+    solid->GetComponent<ColliderTester>()->hitOut = [&](Handle<SceneObject>) { heard += "out "; };
+    zone->GetComponent<HitChecker>()->CreateCollider();
+    zone->GetComponent<HitChecker>()->OnColliderEnterCallback = [&](Collider& other) {
+        heard += other.object().tag() == "Hero" ? "hero " : "";
+    };
+    zone->GetComponent<CheckTrigger>()->OnTrigger.Add([&](bool isInside) { heard += isInside ? "aimed " : "left "; });
+    for (const auto& [mover, x] : {std::pair(Handle(knight->object()), 9.f),
+                                   {knight->object(), 0.f},
+                                   {knight->object(), -9.f},
+                                   {pointer, -9.f},
+                                   {pointer, 0.f}}) {
+        mover->transform().SetPosition({x, 0.2f, 0});
+        RunFrames(2);
+    }
+    EXPECT_EQ(heard, "in out hero aimed left ");
 }
 
 TEST_F(AreaTest, WallStopsAtABarrierAndShovesUnitsAside) {

@@ -158,6 +158,19 @@ TEST_F(ProjectileTest, SplashCarriesItsHighEffectsDamageFromUnitToUnit) {
     }
 }
 
+TEST_F(ProjectileTest, KindsThatNoRowReachesWorkWhenMadeDirectly) {
+    Describe(kOnContact, "effect_speed = 10");
+    const UnitHandle wolf = WolfAt(0, 3);
+    Watch(ActionManager::LinkMissile(key, "p", knight, wolf));
+    Advance(1.5f);
+    EXPECT_THAT(EveryoneHit(), ElementsAre(wolf));
+
+    AddHighEffect("eye", "perform_id = 'swing,swing,p'");
+    ActionManager::FengBaoZhiYan("eye", OnlyTarget(wolf), knight);
+    RunFrames(3);
+    EXPECT_LT(Distance(Scene::FindFirst<LineRenderer>()->transform().position(), wolf->GetCenter()), 0.1f);
+}
+
 TEST_F(ProjectileTest, FlyingKickAndConjureActThroughTheirCaster) {
     Describe("");
     AddHero("mage", "skill_id = 'none,s'");

@@ -48,6 +48,16 @@ TEST_F(BuffTest, LayersStackToTheCapAndGoInParts) {
     EXPECT_EQ(Layers("rage"), 0);
 }
 
+TEST_F(BuffTest, ClearingKindsTakeHalfOrAllOfTheNamedBuff) {
+    AddBuff("rage", "max_layers = 0, buff_time = 0");
+    AddHighEffect("calm", "higheff_param = 'rage'");
+    for (int i = 0; i < 4; ++i) Buff("rage");
+    ActionManager::ClearHalfBuff("calm", OnlyTarget(wolf), knight);
+    EXPECT_EQ(Layers("rage"), 2);
+    ActionManager::ClearAllBuff("calm", OnlyTarget(wolf), knight);
+    EXPECT_EQ(Layers("rage"), 0);
+}
+
 TEST_F(BuffTest, ConditionsInvincibilityAndChanceDecideWhatTakesHold) {
     wolf->WuDi().Add();
     const std::pair<std::string, int> cases[] = {
