@@ -3,6 +3,7 @@
 #include "app/AppTypes.h"
 #include "app/view/ViewTypes.h"
 #include "battle/BattleLayer.h"
+#include "camera/CameraTypes.h"
 #include "core/CoreTypes.h"
 #include "data/DataTypes.h"
 #include "platform/animation/AnimationTypes.h"
@@ -18,11 +19,13 @@
 #include "platform/scene/Scene.h"
 #include "platform/script/ScriptState.h"
 #include "platform/ui/UiTypes.h"
+#include "presentation/PresentationTypes.h"
 #include "presentation/audio/SoundTypes.h"
 #include "resource/RegisterResourceTypes.h"
 #include "scripting/ScriptingTypes.h"
 #include "scripting/api/ScriptApiTypes.h"
 #include "scripting/net/NetTypes.h"
+#include "ui/hud/HudTypes.h"
 #include "ui/list/ListTypes.h"
 #include "ui/tween/TweenTypes.h"
 #include "ui/widget/WidgetTypes.h"
@@ -55,6 +58,15 @@ void RegisterAllTypes(TypeRegistry& types) {
     RegisterListTypes(types);
     RegisterTweenTypes(types);
     RegisterWidgetTypes(types);
+    RegisterCameraTypes(types);
+    RegisterBattleCameraTypes(types);
+    RegisterSceneCameraTypes(types);
+    RegisterFogTypes(types);
+    RegisterShowcaseTypes(types);
+    RegisterHudTypes(types);
+    RegisterEffectComponentTypes(types);
+    RegisterEnvironmentTypes(types);
+    RegisterPresentationToolTypes(types);
     RegisterScriptApiTypes(types);
     RegisterAppTypes(types);
 }

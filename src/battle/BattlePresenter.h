@@ -37,6 +37,10 @@ public:
     /// Adds or removes a handler of the battle camera's touch-up event, which gives a tap's first screen point.
     virtual void SetTouchUpListening(Delegate<void(Vec3)> /*handler*/, bool /*listening*/) {}
 
+    /// What head-up elements multiply their screen points by before unprojecting them: the grey screen's down-scaling
+    /// factor while it runs, else 1.
+    virtual float HeadUpScreenScale() { return 1; }
+
     // HUD.
 };
 
