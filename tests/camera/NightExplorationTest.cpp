@@ -79,7 +79,9 @@ TEST_F(NightExplorationTest, AReleaseTellsTheScriptsWhereTheHeroWasDropped) {
         left->transform().SetPosition({-5, 100, 0});
         const Vec2 from = ScreenOf(left);
         const std::string drop = c.drop;
-        const Vec2 to = drop == "own slot" ? from + Vec2(10, 0) : drop == "other hero" ? ScreenOf(right) : Vec2(640, 360);
+        const Vec2 to = drop == "own slot"     ? from + Vec2(10, 0)
+                        : drop == "other hero" ? ScreenOf(right)
+                                               : Vec2(640, 360);
         Drag(from, to);
         EXPECT_EQ(Calls(), c.calls);
         EXPECT_EQ(ray->downIndex, c.downAfter);
