@@ -17,9 +17,9 @@ Handle<GeneralCameraDrag> GeneralCameraDrag::Instance() {
 
 void GeneralCameraDrag::OnCreation() {
     instance_ = this;
-    muiCamera = CameraRoot::GetCamera(CameraType::UI);
     mhomeCameraRoot = transform();
     mhomeCamera = object().GetComponent<Camera>();
+    muiCamera = CameraRoot::GetCamera(CameraType::UI);
 }
 
 void GeneralCameraDrag::OnFirstFrame() {

@@ -37,9 +37,9 @@ Handle<HomeCameraMgr> HomeCameraMgr::Instance() {
 
 void HomeCameraMgr::OnCreation() {
     minstance = this;
-    muiCamera = CameraRoot::GetCamera(CameraType::UI);
     mhomeCameraRoot = transform();
     mhomeCamera = object().GetComponent<Camera>();
+    muiCamera = CameraRoot::GetCamera(CameraType::UI);
 }
 
 void HomeCameraMgr::OnFirstFrame() {
