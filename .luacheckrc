@@ -12,7 +12,7 @@ globals = {
     "Main", "lobby", "CallView", "CallControl",
     "GameSetting", "TestSetting", "BattleSetting", "SeatSetting", "HomeBGM",
     "DataManager", "Game", "LuaEnvironmentManager", "ModelTools", "PlatformWrapper", "ViewHelper",
-    "BattleManager", "BattleSceneDataTool", "GameLimitDataTool", "HeroDataTool", "ZelvoSceneManager",
+    "BattleManager", "BattleSceneDataTool", "CameraRoot", "GameLimitDataTool", "HeroDataTool", "ZelvoSceneManager",
     "AskView", "BattleView", "LoginView", "TopView",
 }
 
