@@ -66,6 +66,8 @@ TEST_F(MapManagerTest, ReusableHeroIsListedUntilParkedAndRespawnsUnderItsNewTeam
     EXPECT_THAT(hero->position(), IsAt(4, 0, 0));
     EXPECT_THAT(Heroes(), ElementsAre(mate));
     EXPECT_THAT(Enemies(), ElementsAre(hero));
+    // The camps of skills are read from the name.
+    EXPECT_EQ(hero->name(), "figure_actor+BL_TEAM");
     EXPECT_EQ(map().GetTargetCount(TeamType::LM, TargetTag::Hero), 1);
 }
 
