@@ -11,7 +11,7 @@ void RegisterCameraTypes(TypeRegistry& types) {
         .StaticProperty("Instance", &CameraRoot::Instance)
         .StaticMethod("GetCamera", &CameraRoot::GetCamera)
         .Method("Destroy", &CameraRoot::Destroy)
-        .VisibleToScripts();
+        ;
 }
 
 }  // namespace vuror
