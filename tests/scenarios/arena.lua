@@ -5,11 +5,13 @@ local Battles = dofile(debug.getinfo(1, "S").source:sub(2):match(".*/") .. "supp
 
 Battles.enterTown()
 Battles.addStage("9301", {spawn_type = {0, 1}, victory_conditions = 2, hero2_location = "1,2"}, {{}})
-local rivals = {{id = 301, configid = "1005", exp = 0, teamindex = 1}, {id = 302, configid = "1002", exp = 0, teamindex = 2},
-                {id = 303, configid = "1003", exp = 0, teamindex = 3}}
+local rivals = {}
+for index, configid in ipairs {"1005", "1002", "1003"} do
+    rivals[index] = {id = 300 + index, configid = configid, exp = 0, teamindex = index}
+end
 
-local heard = Battles.listen(BattleMessageType.Battle_Spawn_Fight_Enemies_Finished, BattleMessageType.Battle_GamePrepare,
-                             BattleMessageType.Battle_Spawn_One_Finished)
+local heard = Battles.listen(BattleMessageType.Battle_Spawn_Fight_Enemies_Finished,
+                             BattleMessageType.Battle_GamePrepare, BattleMessageType.Battle_Spawn_One_Finished)
 Battles.fight("9301", Battles.describe("9301", {isPVP = true}, {enemyHeros = rivals}))
 assert(table.concat(heard.order, " "):find(BattleMessageType.Battle_Spawn_Fight_Enemies_Finished .. ".*"
                                           .. BattleMessageType.Battle_GamePrepare))

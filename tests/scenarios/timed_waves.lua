@@ -7,7 +7,8 @@ local MONSTER = 2
 Battles.enterTown()
 Battles.unitLike("2001", "2101", {hp = 200})
 local wave = {{"2101", MONSTER, 1}, {"2101", MONSTER, 2}}
-Battles.addStage("9101", {spawn_type = {1, 1}, monster_spawn_time = 0, monster_spawn_interval = 3}, {{wave, wave, wave}})
+Battles.addStage("9101", {spawn_type = {1, 1}, monster_spawn_time = 0, monster_spawn_interval = 3},
+                 {{wave, wave, wave}})
 
 local heard = Battles.listen(BattleMessageType.Battle_Spawn_OneWaveSpawned)
 local spawned = heard[BattleMessageType.Battle_Spawn_OneWaveSpawned]
