@@ -125,16 +125,22 @@ void Spawner::onSpawnOneFinishedCallback(UnitHandle unit, int waveIndex) {
 // ---- Teams ----
 
 void Spawner::BeginTeamSpawn(TeamSpawns& spawns, Routine routine) {
-    if (spawns.count++ == 0) ++TotalSpawnCount;
+    if (spawns.count++ == 0) AddSpawnCount();
     spawns.tasks.push_back(mCoroutineManager.StartCoroutine(std::move(routine)));
 }
 
 void Spawner::EndTeamSpawn(TeamSpawns& spawns) {
     if (spawns.count == 0) return;
-    if (--spawns.count == 0 && --TotalSpawnCount == 0) {
-        BattleMessageManager::SendMsg(BattleMessageType::Battle_Spawn_Finished);
-    }
+    if (--spawns.count == 0) RemoveSpawnCount();
     BattleMessageManager::SendMsg(spawns.finishedMessage);
+}
+
+void Spawner::RemoveSpawnCount() {
+    if (TotalSpawnCount > 0 && --TotalSpawnCount == 0) onSpawnFinishedCallback();
+}
+
+void Spawner::onSpawnFinishedCallback() {
+    BattleMessageManager::SendMsg(BattleMessageType::Battle_Spawn_Finished);
 }
 
 void Spawner::StopTeamSpawns(TeamSpawns& spawns) {
@@ -168,7 +174,7 @@ Routine Spawner::doSpawnPlayers_Coroutinue(std::vector<EntityVo> heroes, std::ve
         if (isOneByOne) break;
         co_await EndOfFrame{};
     }
-    EndTeamSpawn(lmHeroSpawns_);
+    onSpawnLMHerosEnd();
 }
 
 void Spawner::doSpawnEnemies(bool oneWaveKilled) {
@@ -202,7 +208,7 @@ Routine Spawner::SpawnEnemyHeroes(std::vector<EntityVo> heroes, std::vector<int>
         onSpawnOneFinishedCallback(doSpawnInstance(heroes[i], "Hero", TeamType::BL, points[i]), kNoWave);
         co_await NextFrame{};
     }
-    EndTeamSpawn(blHeroSpawns_);
+    onSpawnBLHerosEnd();
 }
 
 // ---- Waves ----

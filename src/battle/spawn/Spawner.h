@@ -117,8 +117,14 @@ private:
     Routine SpawnWave(std::vector<EntityVo> records, std::vector<std::string_view> tags, int waveIndex);
     Routine SpawnMinions(std::vector<EntityVo> records);
 
+    /// The side's first spawn under way counts once, however many follow it before it ends.
     void BeginTeamSpawn(TeamSpawns& spawns, Routine routine);
     void EndTeamSpawn(TeamSpawns& spawns);
+    void onSpawnLMHerosEnd() { EndTeamSpawn(lmHeroSpawns_); }
+    void onSpawnBLHerosEnd() { EndTeamSpawn(blHeroSpawns_); }
+    void AddSpawnCount() { ++TotalSpawnCount; }
+    void RemoveSpawnCount();
+    static void onSpawnFinishedCallback();
     void StopTeamSpawns(TeamSpawns& spawns);
     void StopTasks(std::vector<Task>& tasks);
     void DestroyWaveTimer();
