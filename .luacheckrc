@@ -12,7 +12,8 @@ globals = {
     "Main", "lobby", "CallView", "CallControl",
     "GameSetting", "TestSetting", "BattleSetting", "SeatSetting", "HomeBGM",
     "DataManager", "Game", "LuaEnvironmentManager", "ModelTools", "PlatformWrapper", "ViewHelper",
-    "BattleManager", "BattleSceneDataTool", "GameLimitDataTool", "HeroDataTool", "ZelvoSceneManager",
+    "BattleManager", "BattleSceneDataTool", "GameLimitDataTool", "HeroDataTool", "LevelManager", "RobotDataTool",
+    "ZelvoSceneManager",
     "AskView", "BattleView", "LoginView", "TopView",
 }
 
