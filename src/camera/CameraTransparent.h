@@ -5,6 +5,10 @@
 #include "core/UnitHandle.h"
 #include "platform/scene/Behaviour.h"
 
+namespace vuror::platform {
+class Camera;
+}
+
 namespace vuror {
 
 class CameraTransparent final : public Behaviour {
