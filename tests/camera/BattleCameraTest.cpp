@@ -264,3 +264,27 @@ TEST_F(ObstacleTest, TheFadedObstacleIsRestoredBeforeAnotherTakesItsPlace) {
 
 }  // namespace
 }  // namespace vuror
+
+namespace vuror {
+namespace {
+
+TEST_F(BattleCameraTest, AGroundTapNearAnEnemySelectsItThroughTheBattleCamera) {
+    Do("PrefsSettings = {GetControlState = function() return 0 end}");
+    StartBattle();
+    Advance(4);
+    const UnitHandle wolf = SpawnMonster("wolf", {3, 0, 4});
+    const auto& targets = Listen(BattleMessageType::Battle_Action_SetTarget);
+    const auto& walks = Listen(EntityMessageType::Entity_Control_Move_Start);
+    const Vec2 point = camera->BattleCamera()->WorldToScreen({0.5f, 0, 4});
+    Input::InjectPointerDown(point);
+    RunFrames();
+    Input::InjectPointerUp(point);
+    RunFrames(2);
+    ASSERT_FALSE(targets.empty());
+    EXPECT_EQ(targets.front().Param(), Value(wolf->unique_id));
+    EXPECT_THAT(walks, IsEmpty());
+    EXPECT_FALSE(camera->OnTouchUp.empty()) << "the hero's touch control listens to the camera";
+}
+
+}  // namespace
+}  // namespace vuror
