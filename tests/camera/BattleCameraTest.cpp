@@ -288,3 +288,64 @@ TEST_F(BattleCameraTest, AGroundTapNearAnEnemySelectsItThroughTheBattleCamera) {
 
 }  // namespace
 }  // namespace vuror
+
+namespace vuror {
+namespace {
+
+TEST_F(BattleCameraTest, AShakeSwingsTheShakeNodeAlongADampedCurveAndComesToRest) {
+    StartBattle();
+    BattleCameraMgr::Shake(1, 4, 1, 0.5f);
+    const std::vector<CurveKey>& keys = camera->manimationCurveForShake.keys();
+    ASSERT_EQ(keys.size(), 4u);
+    const std::pair<float, float> expected[] = {{0, 0}, {0.25f, -0.25f}, {0.5f, 0.125f}, {0.75f, 0}};
+    for (size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_FLOAT_EQ(keys[i].time, expected[i].first);
+        EXPECT_FLOAT_EQ(keys[i].value, expected[i].second);
+    }
+    RunFrames(8);
+    EXPECT_NE(camera->mshakeNode->localPosition().z, 0);
+    Advance(1);
+    EXPECT_THAT(camera->mshakeNode->localPosition(), IsAt(0, 0, 0));
+
+    BattleCameraMgr::Shake(1, 0, 1, 0.5f);
+    RunFrames(5);
+    EXPECT_THAT(camera->mshakeNode->localPosition(), IsAt(0, 0, 0)) << "no keys, no shake";
+}
+
+TEST_F(BattleCameraTest, AFreeCameraSpringsBackJustInsideItsLimits) {
+    Instantiate(TemplateFrom(R"({"name": "Start", "tag": "SpawnPoint", "components": [
+        {"class": "CameraParams", "isFree": true, "cameraFov": 30, "rangeX": [5, 2]}]})"));
+    StartBattle();
+    EXPECT_TRUE(camera->misCameraFree);
+    EXPECT_EQ(camera->BattleCamera()->fieldOfView, 30);
+    const float maxX = camera->mfMaxX;
+    root->SetLocalPosition({maxX + 3, 10, camera->mfMinZ - 3});
+    RunFrames();
+    // A sixth of the way each frame at 30 frames a second and a spring speed of 5, on both axes at once.
+    EXPECT_NEAR(root->localPosition().x, maxX + 3 - (3.1f / 6), 1e-3f);
+    EXPECT_NEAR(root->localPosition().z, camera->mfMinZ - 3 + (3.1f / 6), 1e-3f);
+    Advance(5);
+    EXPECT_GT(root->localPosition().x, maxX - 0.1f);
+    EXPECT_LE(root->localPosition().x, maxX) << "it rests once it is inside";
+
+    root->SetLocalPosition({maxX + 3, 10, 0});
+    Input::InjectPointerDown({10, 10});
+    RunFrames(3);
+    EXPECT_EQ(root->localPosition().x, maxX + 3) << "not while the pointer is held";
+    Input::InjectPointerUp({10, 10});
+    RunFrames();
+}
+
+TEST(SimpleConfinerTest, AnInvertedRangeLetsTheHighestWin) {
+    SimpleConfiner confiner;
+    confiner.rangeX = {5, 2};
+    confiner.rangeZ = {-1, 1};
+    const auto object = SceneObject::Create("Eye");
+    object->transform().SetPosition({9, 3, -4});
+    confiner.ConfineCamera(object->transform());
+    EXPECT_EQ(object->transform().position(), Vec3(2, 3, -1));
+    DestroyImmediate(object);
+}
+
+}  // namespace
+}  // namespace vuror
