@@ -221,7 +221,8 @@ void BattleCameraMgr::SetCameraPosition(const std::string& /*sceneId*/) {
 
 std::optional<Vec3> BattleCameraMgr::ScreenPos2WorldPos(Vec3 screenPoint) const {
     if (!mcamera) return std::nullopt;
-    const std::optional<RayHit> hit = Physics::CastRay(mcamera->ScreenRay(screenPoint), kScreenRayLength, mnLayerGround);
+    const std::optional<RayHit> hit =
+        Physics::CastRay(mcamera->ScreenRay(screenPoint), kScreenRayLength, mnLayerGround);
     return hit ? std::optional(hit->point) : std::nullopt;
 }
 
@@ -396,7 +397,8 @@ void BattleCameraMgr::OnMoveEnd(const MobaMessage& message) {
 }
 
 void BattleCameraMgr::OnSetTarget(const MobaMessage& message) {
-    const std::optional<double> id = message.Param().isNumber() ? std::optional(message.Param().number()) : std::nullopt;
+    const std::optional<double> id =
+        message.Param().isNumber() ? std::optional(message.Param().number()) : std::nullopt;
     if (!id) return;
     const UnitHandle unit = MapManager::Instance().GetUnit(static_cast<int>(*id));
     if (!unit) return;
@@ -437,9 +439,8 @@ void BattleCameraMgr::SwitchCameraFocus() {
     const UnitListRef heroes = MapManager::Instance().GetPlayers();
     if (!heroes) return;
     // The registry's own list is sorted; the choice is made before the change of player calls back into it.
-    std::stable_sort(heroes->begin(), heroes->end(), [](UnitHandle a, UnitHandle b) {
-        return (a ? a->QueueIndex : 0) > (b ? b->QueueIndex : 0);
-    });
+    std::stable_sort(heroes->begin(), heroes->end(),
+                     [](UnitHandle a, UnitHandle b) { return (a ? a->QueueIndex : 0) > (b ? b->QueueIndex : 0); });
     const auto next = std::find_if(heroes->begin(), heroes->end(), IsLive);
     if (next == heroes->end()) return;
     const UnitHandle hero = *next;

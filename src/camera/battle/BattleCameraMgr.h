@@ -70,8 +70,16 @@ public:
     enum class eOperatePhase { SingleFinger = 0, MultiTouch = 1, None = 2 };
     enum class eMoveState { Left = 0, Right = 1, Wait = 2 };
     enum class eCameraAction { None = 0, FocusMidPoint = 1, FocusMainHero = 2, KeepAside = 3 };
-    enum class eCameraOffset { None = 0, Move = 1, Wait = 2, BattleStart = 3, BattleEnd = 4, Show = 5,
-                               MeetEnemyStart = 6, MeetEnemyEnd = 7 };
+    enum class eCameraOffset {
+        None = 0,
+        Move = 1,
+        Wait = 2,
+        BattleStart = 3,
+        BattleEnd = 4,
+        Show = 5,
+        MeetEnemyStart = 6,
+        MeetEnemyEnd = 7
+    };
 
     /// The battle camera's own drag threshold, in pixels.
     static constexpr float kDragThreshold = 5;

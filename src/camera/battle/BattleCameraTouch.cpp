@@ -1,6 +1,7 @@
 // The battle camera's touch side: the test that stops camera input on the UI, the touch processing that turns fingers
-// into a drag, a tap or a two-finger phase, the drag step, the slide, the spring-back and the confinement. A battle runs
-// only the UI test and, for a free camera, the drag step, the slide and the spring-back: nothing processes touches.
+// into a drag, a tap or a two-finger phase, the drag step, the slide, the spring-back and the confinement. A battle
+// runs only the UI test and, for a free camera, the drag step, the slide and the spring-back: nothing processes
+// touches.
 
 #include "camera/battle/BattleCameraMgr.h"
 #include "platform/base/Time.h"

@@ -108,8 +108,8 @@ CamFocus& CamFocus::Inst() {
     return Global<CamFocus>();
 }
 
-void CamFocus::Check(Handle<Camera> camera, Handle<Transform> role, Handle<Transform> target,
-                     Handle<Entity> targetUnit, float speed) {
+void CamFocus::Check(Handle<Camera> camera, Handle<Transform> role, Handle<Transform> target, Handle<Entity> targetUnit,
+                     float speed) {
     if (!camera || !role) return;
     if (!target || !targetUnit || !targetUnit->isLive()) return Focus2Role(*camera, *role, speed);
 

@@ -37,9 +37,11 @@ bool CameraRotate::IsMale() const {
 void CameraRotate::OnFrame() {
     if (!canCheckTouch) return;
     if (Input::pointerPressed() && m_createCamera) {
-        const std::vector<RayHit> hits = Physics::CastRayAll(m_createCamera->ScreenRay(Input::pointerPosition()), kRayLength);
+        const std::vector<RayHit> hits =
+            Physics::CastRayAll(m_createCamera->ScreenRay(Input::pointerPosition()), kRayLength);
         const SceneObject* own = &object();
-        m_press = m_press || std::ranges::any_of(hits, [own](const RayHit& hit) { return &hit.collider->object() == own; });
+        m_press =
+            m_press || std::ranges::any_of(hits, [own](const RayHit& hit) { return &hit.collider->object() == own; });
     }
     if (!m_press) return;
     if (Input::pointerReleased()) return Release();
