@@ -6,6 +6,7 @@ require "ViewHelper"
 require "PlatformWrapper"
 require "UnitTools"
 require "BattleManager"
+require "CameraRoot"
 require "Game"
 
 lobby = {}
