@@ -61,8 +61,7 @@ void UISystemButtonUpdateView::Timers() {
     ServerTime::SetCombatTime(++starttime);
     int remaining = maxSeconds - starttime;
     SetGameTimeColor(remaining <= GlobalSettings::warningPlayerTime() ? kRed : kWhite);
-    if (remaining < 0 &&
-        Util::LuaBool(FirstResult(Util::CallMethod("GuideManager", "isGuidingInFubenFirstChapter")))) {
+    if (remaining < 0 && Util::LuaBool(FirstResult(Util::CallMethod("GuideManager", "isGuidingInFubenFirstChapter")))) {
         remaining = 0;
     }
     ShowRemaining(remaining);
@@ -112,14 +111,16 @@ void UIDaoJiShiItem::UpdetaTime(int64_t elapsed) {
     }
     const int seconds = static_cast<int>(remaining);
     const int hours = seconds / 3600;
-    const std::string text = TwoDigits(hours) + ":" + TwoDigits(seconds / 60 - hours * 60) + ":" + TwoDigits(seconds % 60);
+    const std::string text =
+        TwoDigits(hours) + ":" + TwoDigits(seconds / 60 - hours * 60) + ":" + TwoDigits(seconds % 60);
     if (TimeLabel) TimeLabel->SetText(text);
 }
 
 // ---- UICombatEffectsUpdateView
 
 void UICombatEffectsUpdateView::LoadATKFont(int change) {
-    const AssetRef<Template> font = ResourceManager::LoadObject(change < 0 ? "BattlePowerRedFont" : "BattlePowerGreenFont");
+    const AssetRef<Template> font =
+        ResourceManager::LoadObject(change < 0 ? "BattlePowerRedFont" : "BattlePowerGreenFont");
     const Handle<BitmapFont> bitmap = font ? font->root()->GetComponent<BitmapFont>() : nullptr;
     if (Atkadd && bitmap) Atkadd->SetBitmapFont(bitmap);
 }
@@ -178,8 +179,7 @@ void UICombatEffectsUpdateView::Step() {
             h = 0;
             EffIndex = 0;
             return;
-        default:
-            return;
+        default: return;
     }
 }
 

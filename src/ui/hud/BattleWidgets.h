@@ -92,7 +92,8 @@ using ObjectClick = Delegate<void(Handle<SceneObject>)>;
 /// An entry of the monster list.
 class UIGuaiWuItem final : public Behaviour {
 public:
-    void SetItem(AssetRef<Texture> texture, int quality, const std::string& monsterName, const std::string& description);
+    void SetItem(AssetRef<Texture> texture, int quality, const std::string& monsterName,
+                 const std::string& description);
     void ShowTips(bool shown);
     void SetButtonCloseRankingOnClick(ObjectPress handler);
 

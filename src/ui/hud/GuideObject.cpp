@@ -31,8 +31,8 @@ std::string Escape(std::string_view text) {
 std::string Unescape(std::string_view text) {
     std::string plain;
     for (size_t i = 0; i < text.size(); ++i) {
-        const auto entity = std::ranges::find_if(
-            kEntities, [&](const auto& pair) { return text.substr(i).starts_with(pair.second); });
+        const auto entity =
+            std::ranges::find_if(kEntities, [&](const auto& pair) { return text.substr(i).starts_with(pair.second); });
         if (entity == std::end(kEntities)) {
             plain += text[i];
         } else {

@@ -210,10 +210,8 @@ void RegisterGuide(TypeRegistry& types) {
     types.Class<GuideObject, Behaviour>("GuideObject")
         .StaticProperty("Instance", [] { return GuideObject::Instance; })
         .Property("GuidePointsCount", &GuideObject::GuidePointsCount)
-        .Method("AddPoint",
-                [](GuideObject& self, std::optional<GuidePointRef> point) {
-                    point ? self.AddPoint(*point) : self.AddPoint();
-                })
+        .Method("AddPoint", [](GuideObject& self,
+                               std::optional<GuidePointRef> point) { point ? self.AddPoint(*point) : self.AddPoint(); })
         .Method("Save", &GuideObject::Save)
         .Method("RemovePoint", &GuideObject::RemovePoint)
         .Method("GetPoint", &GuideObject::GetPoint)

@@ -20,7 +20,6 @@ class Template;
 
 namespace vuror {
 
-
 class UIBattleFont final : public Behaviour {
 public:
     static constexpr int kFontCount = 5;

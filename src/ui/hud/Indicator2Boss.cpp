@@ -35,8 +35,8 @@ void Indicator2Boss::OnDestruction() {
 void Indicator2Boss::FindEnemy() {
     if (!player) return;
     const UnitHandle closest =
-        FindTargetHelper::findClosestTarget(player, player->position(), SkillTargetCamp::Enemy, TargetTag::BossAndMonster,
-                                            EffectiveRangeType::AllMap, 0, 0);
+        FindTargetHelper::findClosestTarget(player, player->position(), SkillTargetCamp::Enemy,
+                                            TargetTag::BossAndMonster, EffectiveRangeType::AllMap, 0, 0);
     if (closest && closest->isLive()) target = closest;
 }
 

@@ -66,7 +66,8 @@ Handle<Sprite> UISkillUpdateItem::secondLock() {
 void SkillControl::OnCreation() {
     battleCamera = CameraRoot::GetCamera(CameraType::BATTLE);
     uiCamera = CameraRoot::GetCamera(CameraType::UI);
-    BattleMessageManager::AddListener(BattleMessageType::Battle_Finish_Level_Start, {this, &SkillControl::OnLevelStart});
+    BattleMessageManager::AddListener(BattleMessageType::Battle_Finish_Level_Start,
+                                      {this, &SkillControl::OnLevelStart});
 }
 
 void SkillControl::OnDestruction() {
@@ -83,7 +84,8 @@ void SkillControl::Reset() {
     uiLayer = Layers::Mask("UI");
     mOwner = MapManager::Instance().GetPlayer();
     if (!mOwner) return;
-    const std::vector<std::string> slots = HeroDataTool::UpdataMainSkill(mOwner->npc_id, static_cast<int>(TeamType::LM));
+    const std::vector<std::string> slots =
+        HeroDataTool::UpdataMainSkill(mOwner->npc_id, static_cast<int>(TeamType::LM));
     if (slots.empty()) return;
     for (size_t slot = 0; slot < slots.size() && slot < skillType.size(); ++slot) {
         skillType[slot] = HeroDataTool::GetEffect_pos_type(slots[slot]) == SkillTrigger::Drag;
@@ -186,7 +188,8 @@ void SkillControl::Release(const Ray& uiRay) {
     const int slot = selectedItem->itemIndex;
     if (slot < 0 || slot >= static_cast<int>(mOwner->skills.size())) return;
     std::optional<Vec3> point;
-    if (glm::dot(skillpoint, skillpoint) >= 1e-10f) point = skillpoint + Vec3(0, GlobalSettings::sceneGroundHeight(), 0);
+    if (glm::dot(skillpoint, skillpoint) >= 1e-10f)
+        point = skillpoint + Vec3(0, GlobalSettings::sceneGroundHeight(), 0);
     mOwner->Conjure(mOwner->skills[slot], nullptr, point);
     BattleMessageManager::SendMsg(BattleMessageType::Battle_Action_SkillClick, slot);
     selectedItem = nullptr;

@@ -143,7 +143,8 @@ void SectorPointer::SetAlpha(float alpha) {
     SetTint(mcurRenderer, alpha);
     if (!mcurSectorObj) return;
     if (const Handle<Renderer> renderer = mcurSectorObj->GetComponent<Renderer>()) {
-        if (const AssetRef<Material> material = renderer->material()) material->SetColor(kColorProperty, kSectorMaterialColor);
+        if (const AssetRef<Material> material = renderer->material())
+            material->SetColor(kColorProperty, kSectorMaterialColor);
     }
 }
 
