@@ -18,6 +18,7 @@ void HudTest::SetUp() {
     battleCamera = MakeCamera({0, 15, -18});
     battleCamera->transform().LookAt(kZero);
     battleCamera->cullingMask = ~Layers::Mask("UI");
+    battleCamera->depth = uiCamera->depth - 1;
     Util::SetVariable("_G", "BattleCamera", battleCamera);
     Util::SetVariable("_G", "UiCamera", uiCamera);
     Do(R"(CameraRoot = {GetCamera = function(kind)
