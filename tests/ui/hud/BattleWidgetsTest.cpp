@@ -76,7 +76,8 @@ TEST_F(HudTest, ASweepCountsDownItsFloorsAndEndsOnce) {
                            EndSaoDang = function() Sweep[#Sweep + 1] = "end" end})");
     const Handle<UIDaoJiShiItem> item = Add(R"({"name": "Sweep", "components": [
         {"class": "UIDaoJiShiItem", "TimeLabel": {"object": "Time"}}],
-        "children": [{"name": "Time", "components": [{"class": "Label"}]}]})")->GetComponent<UIDaoJiShiItem>();
+        "children": [{"name": "Time", "components": [{"class": "Label"}]}]})")
+                                            ->GetComponent<UIDaoJiShiItem>();
     item->SetAllTime(3600);
     item->UpdetaTime(100);
     EXPECT_EQ(item->TimeLabel->text(), "00:58:20");
