@@ -47,12 +47,13 @@ function Game.EnterTown()
     end)
 end
 
-function Game.EnterBattle(stageId)
+-- `description` is optional (BattleManager.Start).
+function Game.EnterBattle(stageId, description)
     ScriptFramework.CMapManager.SingletonDestroy()
     ViewHelper.CloseView("TopView")
     loadScene(DataManager.GetItem("SysBattleSceneVo", stageId).scene_map_id, function()
         Messages.SendMsg(GameMessageType.PlayBGM, "bgm_battle")
-        BattleManager.Start(stageId)
+        BattleManager.Start(stageId, description)
     end)
 end
 
