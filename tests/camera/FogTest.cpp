@@ -1,8 +1,12 @@
+#include <limits>
+
 #include "ScreenEffectTest.h"
 #include "camera/fog/MapRuler.h"
 #include "camera/fog/MistTex.h"
 #include "camera/fog/PostMist.h"
 #include "camera/fog/PostMist3.h"
+#include "camera/fog/UseLight.h"
+#include "core/settings/GlobalSettings.h"
 #include "platform/input/Input.h"
 #include "platform/os/Screen.h"
 
@@ -91,6 +95,13 @@ TEST_F(FogOverlayTest, TheFogTestTruncatesTheScreenPointToATexel) {
     EXPECT_TRUE(fog->MaskBy(960, 540));
 }
 
+TEST_F(FogOverlayTest, APointFarOffTheScreenLiesInFog) {
+    fog->texs = {{16, 9, 40}};
+    const int far = std::numeric_limits<int>::max();
+    EXPECT_TRUE(fog->MaskBy(far, -far));
+    EXPECT_FALSE(fog->MaskBy(960, 540));
+}
+
 TEST_F(FogOverlayTest, TheTexturesStartAllFogAndAllUnexplored) {
     for (const AssetRef<Texture>& texture : {fog->tex, fog->mask}) {
         EXPECT_EQ(texture->width(), 33);
@@ -129,6 +140,22 @@ TEST_F(FogOverlayTest, ARewriteShowsTheExploredWindowRoundTheCompanionCamera) {
     EXPECT_EQ(fog->mask->Pixel(15, 9).a, 1);
 }
 
+TEST_F(FogOverlayTest, ACameraFarBeyondTheMapSeesAndExploresItsEdgeCells) {
+    const Handle<MapRuler> ruler = Make<MapRuler>("Ruler");
+    fog->bgCam = SceneObject::Create("CompanyCamera");
+    fog->bgCam->transform().SetPosition({1e12f, 10, -1e12f});
+    RunFrames(1);
+    ruler->SetPoint(143, 0, 0.25f);
+    fog->PassEntityight(std::vector<Entityight>{{{0, 0, 0}, 7}});
+    EXPECT_NEAR(fog->mask->Pixel(0, 0).a, 0.25f, 0.01f);
+    EXPECT_NEAR(fog->mask->Pixel(32, 18).a, 0.25f, 0.01f);
+
+    fog->tex->SetPixel(5, 5, kWhite.WithAlpha(0.1f));
+    ruler->FlushPixel(fog->bgCam->transform().position(), *fog->tex);
+    EXPECT_NEAR(ruler->ReadMask(143, 0), 0.1f, 1 / 255.0f);
+    EXPECT_EQ(ruler->ReadMask(0, 0), 1);
+}
+
 TEST_F(FogOverlayTest, TheExploredMaskOnlyEverFallsAndFlushesFromTheWrittenMist) {
     const Handle<MapRuler> ruler = Make<MapRuler>("Ruler");
     RunFrames(1);
@@ -160,6 +187,10 @@ TEST_F(FogOverlayTest, TheEarlierOverlaysClearWhereThePointerIsReleased) {
     PostMist2::SetMist(camera);
     RunFrames(1);
     ASSERT_TRUE(PostMist2::Instance);
+    // Before any source the full-screen pass holds no clearing and the quad all fog.
+    EXPECT_EQ(screen->tex->Pixel(0, 0).a, 0);
+    EXPECT_EQ(PostMist2::Instance->tex->Pixel(0, 0).a, 1);
+    EXPECT_EQ(PostMist2::Instance->tex->uploadedImage()->Pixel(31, 17).a, 1);
     Input::InjectPointerDown({0, 0});
     Input::InjectPointerUp({0, 0});
     RunFrames(1);
@@ -169,6 +200,16 @@ TEST_F(FogOverlayTest, TheEarlierOverlaysClearWhereThePointerIsReleased) {
     EXPECT_EQ(PostMist2::Instance->tex->Pixel(0, 0).a, 0);
     EXPECT_EQ(PostMist2::Instance->tex->Pixel(31, 17).a, 1);
     EXPECT_EQ(camera->clearMode, ClearMode::Nothing);
+}
+
+TEST_F(FogOverlayTest, ALightThatNeedsShadowsGoesWhenTheSettingsTurnThemOff) {
+    for (const bool shadows : {true, false}) {
+        SCOPED_TRACE(shadows);
+        GlobalSettings::Instance()->gameSetting.isShowShadow = shadows;
+        const Handle<UseLight> light = Make<UseLight>("ShadowLight");
+        RunFrames(1);
+        EXPECT_EQ(light->object().activeSelf(), shadows);
+    }
 }
 
 }  // namespace
