@@ -64,6 +64,36 @@ TEST_F(FogTest, WithoutOwnUnitsTheFogStaysWhole) {
     EXPECT_THAT(At(Draw(), battleCamera->WorldToScreen({2, 0, -1})), LooksLike({0.2f, 0.2f, 0.2f, 1}, 0.05f));
 }
 
+TEST_F(FogTest, TheEarlierOverlaysDimTheViewSaveRoundWhereThePointerWasLifted) {
+    ShowField();
+    const Vec2 lifted(kWidth / 2, kHeight / 2);
+    const Vec3 far{5, 5, 0};
+    for (const bool quad : {false, true}) {
+        SCOPED_TRACE(quad ? "quad" : "full screen");
+        if (quad) {
+            PostMist2::SetMist(battleCamera);
+        } else {
+            battleCamera->object().AddComponent<PostMist>();
+        }
+        Image picture;
+        for (int i = 0; i < 10; ++i) picture = Draw();
+        EXPECT_LT(At(picture, Vec3(lifted, 0)).g, 0.5f);
+
+        Input::InjectPointerDown(lifted);
+        Input::InjectPointerUp(lifted);
+        for (int i = 0; i < 10; ++i) picture = Draw();
+        EXPECT_THAT(At(picture, Vec3(lifted + Vec2(40, 0), 0)), LooksLike(kWhite));
+        EXPECT_LT(At(picture, far).g, 0.5f);
+
+        if (quad) {
+            DestroyImmediate(&PostMist2::Instance->object());
+        } else {
+            DestroyImmediate(battleCamera->object().GetComponent<PostMist>());
+            battleCamera->clearMode = ClearMode::SolidColor;
+        }
+    }
+}
+
 class FogOverlayTest : public BattleTest {
 protected:
     FogOverlayTest() {
