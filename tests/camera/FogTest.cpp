@@ -3,6 +3,7 @@
 #include "ScreenEffectTest.h"
 #include "camera/fog/MapRuler.h"
 #include "camera/fog/MistTex.h"
+#include "camera/fog/PostEffectX.h"
 #include "camera/fog/PostMist.h"
 #include "camera/fog/PostMist3.h"
 #include "camera/fog/UseLight.h"
@@ -53,6 +54,20 @@ TEST_F(FogTest, OwnUnitsClearTheFogRoundThemAndTheRestStaysFogged) {
     // A second call while the overlay lives changes nothing.
     PostMist3::SetMistPerspect(battleCamera);
     EXPECT_EQ(PostMist3::Instance, fog);
+}
+
+TEST_F(FogTest, UnderTheGreyScreenTheSightsStayWhereTheUnitsAre) {
+    ShowField();
+    SpawnHero("knight", {6, 0, 0});
+    const Vec3 hero = battleCamera->WorldToScreen({6, 0, 0});
+    const Vec3 mirrored{kWidth - hero.x, hero.y, 0};
+    PostMist3::SetMistPerspect(battleCamera);
+    PostEffectX::DoGray();
+    RunFrames(20);
+    // The camera draws into half the screen's pixels, yet the sources lie on the screen's own grid.
+    ASSERT_EQ(battleCamera->pixelWidth(), kWidth / 2);
+    EXPECT_FALSE(PostMist3::Instance->MaskBy(ToInt(hero.x), ToInt(hero.y)));
+    EXPECT_TRUE(PostMist3::Instance->MaskBy(ToInt(mirrored.x), ToInt(mirrored.y)));
 }
 
 TEST_F(FogTest, WithoutOwnUnitsTheFogStaysWhole) {
