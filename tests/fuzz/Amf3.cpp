@@ -9,14 +9,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Value value;
     try {
         value = DecodeAmf3(fuzz::Input(data, size));
-    } catch (const Amf3Error&) {
+    } catch (const Amf3Error& error) {
+        fuzz::Refused(error);
         return 0;
     }
     try {
         // Whatever it decoded, it can encode again, short of a kind that AMF3 cannot carry.
         const Value again = DecodeAmf3(EncodeAmf3(value));
         (void)again;
-    } catch (const Amf3Error&) {
+    } catch (const Amf3Error& error) {
+        fuzz::Refused(error);
     }
     return 0;
 }

@@ -2,6 +2,9 @@
 // brackets. The rows are read as the client reads the asset and its performs; then each text cell also goes through the
 // other cell readers of the tables, the unit cells of the battle rounds among them.
 
+#include <stdexcept>
+
+#include "core/util/Numbers.h"
 #include "core/util/StringUtils.h"
 #include "data/DataTypes.h"
 #include "data/Model_configData.h"
@@ -15,27 +18,41 @@ using namespace vuror;
 
 namespace {
 
+/// The numeric readers fail the whole cell for one piece that is no number, or one too large, by throwing.
+template <class Read>
+void ReadNumbers(Read read) {
+    try {
+        read();
+    } catch (const FormatError& error) {
+        fuzz::Refused(error);
+    } catch (const std::overflow_error& error) {
+        fuzz::Refused(error);
+    } catch (const std::invalid_argument& error) {
+        fuzz::Refused(error);  // A range cell that is not valid.
+    }
+}
+
 void ReadCell(std::string_view cell) {
-    StringUtils::GetStringToInt(cell);
-    StringUtils::GetStringToFloat(cell, '|');
     StringUtils::GetStringSubVo(cell);
     StringUtils::SplitVoString(cell);
     StringUtils::GetWaveString(cell);
     StringUtils::GetStringSeparator(cell);
     StringUtils::GetStringVo(cell);
     StringUtils::GetMonsterList(cell);
-    StringUtils::GetStringValueListToInt(cell);
-    StringUtils::GetArrayStringToInt(cell);
-    StringUtils::GetArrayStringToFloat(cell);
-    StringUtils::GetStringValuesToInt(cell, 1);
-    StringUtils::GetStringValuesToFloat(cell, 2);
     StringUtils::SplitArr(cell);
-    try {
+    StringUtils::GetStringValues(cell, 1);
+    ReadNumbers([&] { StringUtils::GetStringToInt(cell); });
+    ReadNumbers([&] { StringUtils::GetStringToInt(cell, ',', '|'); });
+    ReadNumbers([&] { StringUtils::GetStringToFloat(cell, '|'); });
+    ReadNumbers([&] { StringUtils::GetStringValueListToInt(cell); });
+    ReadNumbers([&] { StringUtils::GetArrayStringToInt(cell); });
+    ReadNumbers([&] { StringUtils::GetArrayStringToFloat(cell); });
+    ReadNumbers([&] { StringUtils::GetStringValuesToInt(cell, 1); });
+    ReadNumbers([&] { StringUtils::GetStringValuesToFloat(cell, 2); });
+    ReadNumbers([&] {
         int least = 0, most = 0;
         StringUtils::GetAttrRange(cell, least, most);
-    } catch (const std::exception&) {
-        // Documented for a cell that is not valid.
-    }
+    });
     for (const EntityType kind : {EntityType::Hero, EntityType::Monster}) {
         EntityVoHelper::GetEntityVo(cell, kind, TeamType::BL);
     }

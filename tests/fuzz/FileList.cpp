@@ -36,14 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view list = input.substr(std::min(lineEnd + 1, input.size()));
     try {
         if (DataVersion::CheckVersionUpdate(kLocalVersion, version)) DataVersion::GetUpdateList(version, kLocalVersion);
-    } catch (const MalformedUpdate&) {
+    } catch (const MalformedUpdate& error) {
+        fuzz::Refused(error);
     }
     try {
         const std::string folder = DownloadedBundlePath("");
         for (const auto& [key, file] : UpdateCheck::CheckDownloadFiles(std::string(kFolderUrl), list)) {
             if (!IsInside(file.local_path, folder)) std::abort();
         }
-    } catch (const MalformedUpdate&) {
+    } catch (const MalformedUpdate& error) {
+        fuzz::Refused(error);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "fuzz/FuzzSupport.h"
 
 #include <cstdlib>
+#include <fmt/format.h>
 #include <string_view>
 
 #include "platform/base/Asset.h"
@@ -12,9 +13,20 @@ namespace vuror::fuzz {
 
 using namespace platform;
 
+namespace {
+
+bool verbose = false;
+
+}  // namespace
+
 void Start() {
     const char* keep = std::getenv("VUROR_FUZZ_LOG");
-    if (!keep || std::string_view(keep) != "1") Log::SetSink([](LogKind, std::string_view) {});
+    verbose = keep && std::string_view(keep) == "1";
+    if (!verbose) Log::SetSink([](LogKind, std::string_view) {});
+}
+
+void Refused(const std::exception& error) {
+    if (verbose) fmt::print(stderr, "refused: {}\n", error.what());
 }
 
 void EndOfFrame() {

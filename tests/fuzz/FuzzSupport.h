@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string_view>
 
 namespace vuror::fuzz {
@@ -15,7 +16,11 @@ inline std::string_view Input(const uint8_t* data, size_t size) {
 }
 
 /// Drops the log, which malformed input fills with error lines. VUROR_FUZZ_LOG=1 keeps it, to see why an input fails.
+/// Call it from `LLVMFuzzerInitialize`.
 void Start();
+
+/// For an error that the reader promises. With VUROR_FUZZ_LOG=1 it is printed.
+void Refused(const std::exception& error);
 
 /// What the end of a frame does: frees the assets that nobody holds and the memory of destroyed objects.
 void EndOfFrame();

@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         ImportModel("model", fuzz::Input(data, size),
                     [](const std::string& address) -> std::string { throw ContentError(address, "there is no such file"); });
-    } catch (const std::exception&) {
-        // The importer promises an exception with the reason for any malformed file.
+    } catch (const std::exception& error) {
+        fuzz::Refused(error);  // The importer promises one with the reason for any malformed file.
     }
     fuzz::EndOfFrame();
     return 0;

@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     SByteBuffer buffer(bytes);
     try {
         for (EntityVo record;;) record.ReadFromBuffer(buffer);
-    } catch (const EndOfStreamError&) {
+    } catch (const EndOfStreamError& error) {
+        fuzz::Refused(error);
     }
 
     // The same bytes as a stream of typed fields, the first byte of each choosing the type.
@@ -51,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                      &TypeOf<bool>()};
     try {
         for (;;) fields.Read(types[fields.ReadByte() % std::size(types)]);
-    } catch (const EndOfStreamError&) {
+    } catch (const EndOfStreamError& error) {
+        fuzz::Refused(error);
     }
     return 0;
 }

@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         stream.remove_prefix(packet.bodyBuffer.size());
         try {
             GameSocket::getInstance().ResponseCb(packet.headBuffer, packet.bodyBuffer);
-        } catch (const std::runtime_error&) {
-            // A body that does not inflate.
+        } catch (const std::runtime_error& error) {
+            fuzz::Refused(error);  // A body that does not inflate.
         }
     }
     return 0;

@@ -48,10 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::ofstream(tablePath, std::ios::binary | std::ios::trunc) << fuzz::Input(data, size);
     try {
         XMLUtils::ReadXMLToObject(tablePath, TypeOf<Row>());
-    } catch (const std::runtime_error&) {
-        // A table without items or keys, or with one end tag too many (std::out_of_range is a logic_error, though
-        // documented), is refused.
-    } catch (const std::out_of_range&) {
+    } catch (const std::runtime_error& error) {
+        fuzz::Refused(error);  // A table without items or keys.
+    } catch (const std::out_of_range& error) {
+        fuzz::Refused(error);  // One end tag too many.
     }
     return 0;
 }
