@@ -1,7 +1,7 @@
 // The bodies of server messages, which the scripts decode with `amf3.decode` and whose values they send back encoded.
 
-#include "fuzz/FuzzSupport.h"
 #include "platform/script/Amf3.h"
+#include "fuzz/FuzzSupport.h"
 
 using namespace vuror;
 

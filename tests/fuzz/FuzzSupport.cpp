@@ -1,7 +1,7 @@
 #include "fuzz/FuzzSupport.h"
 
-#include <cstdlib>
 #include <fmt/format.h>
+#include <cstdlib>
 #include <string_view>
 
 #include "platform/base/Asset.h"

@@ -23,8 +23,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
-        ImportModel("model", fuzz::Input(data, size),
-                    [](const std::string& address) -> std::string { throw ContentError(address, "there is no such file"); });
+        ImportModel("model", fuzz::Input(data, size), [](const std::string& address) -> std::string {
+            throw ContentError(address, "there is no such file");
+        });
     } catch (const std::exception& error) {
         fuzz::Refused(error);  // The importer promises one with the reason for any malformed file.
     }

@@ -47,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The same bytes as a stream of typed fields, the first byte of each choosing the type.
     SByteBuffer fields(bytes);
-    const TypeInfo* const types[] = {&TypeOf<uint8_t>(), &TypeOf<int32_t>(), &TypeOf<uint16_t>(), &TypeOf<int64_t>(),
-                                     &TypeOf<float>(),   &TypeOf<double>(),  &TypeOf<std::string>(), &TypeOf<Vec3>(),
-                                     &TypeOf<bool>()};
+    const TypeInfo* const types[] = {&TypeOf<uint8_t>(),     &TypeOf<int32_t>(), &TypeOf<uint16_t>(),
+                                     &TypeOf<int64_t>(),     &TypeOf<float>(),   &TypeOf<double>(),
+                                     &TypeOf<std::string>(), &TypeOf<Vec3>(),    &TypeOf<bool>()};
     try {
         for (;;) fields.Read(types[fields.ReadByte() % std::size(types)]);
     } catch (const EndOfStreamError& error) {
