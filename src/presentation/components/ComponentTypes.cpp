@@ -59,7 +59,8 @@ void RegisterDecidingComponents(TypeRegistry& types) {
         .Field("mat", &RenderQueue::mat)
         .Field("meshRender", &RenderQueue::meshRender);
     using RenderType = RenderQueueModifier::RenderType;
-    types.Enum<RenderType>("RenderQueueModifier.RenderType", {{"FRONT", RenderType::FRONT}, {"BACK", RenderType::BACK}});
+    types.Enum<RenderType>("RenderQueueModifier.RenderType",
+                           {{"FRONT", RenderType::FRONT}, {"BACK", RenderType::BACK}});
     types.Class<RenderQueueModifier, Behaviour>("RenderQueueModifier")
         .Field("mtarget", &RenderQueueModifier::mtarget)
         .Field("mtype", &RenderQueueModifier::mtype)

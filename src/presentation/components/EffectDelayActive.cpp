@@ -22,8 +22,7 @@ void EffectPlayTool::ShowEffect(bool isShow, Handle<SceneObject> obj) {
 }
 
 void EffectPlayTool::Run(bool play) {
-    EffectQualityAdapter::SetReactiveAction(transform(),
-                                            Callback(this, [this, play] { play ? Play() : Stop(); }));
+    EffectQualityAdapter::SetReactiveAction(transform(), Callback(this, [this, play] { play ? Play() : Stop(); }));
     if (EffectQualityAdapter::IsEffectShutOff(transform())) return;
     Apply(play, particle, animator);
 }
@@ -43,8 +42,8 @@ void EffectPlayTool::Apply(bool play, const std::vector<Handle<ParticleSystem>>&
 }
 
 void EffectDelayActive::SetActive(bool isActive, float delay) {
-    EffectQualityAdapter::SetReactiveAction(
-        transform(), Callback(this, [this, isActive, delay] { SetActive(isActive, delay); }));
+    EffectQualityAdapter::SetReactiveAction(transform(),
+                                            Callback(this, [this, isActive, delay] { SetActive(isActive, delay); }));
     if (EffectQualityAdapter::IsEffectShutOff(transform())) return;
     if (!cMgr) cMgr = std::make_unique<CoroutineManager>();
     if (activeTask) cMgr->StopCoroutine(activeTask);

@@ -44,8 +44,8 @@ void EffectScaler::KeepValues() {
     const float before = last_scale ? last_scale->x : 1.0f;
     kept_.clear();
     for (Handle<ParticleSystem> system : object().GetComponentsInChildren<ParticleSystem>(Search::IncludeInactive)) {
-        kept_.push_back({system, system->startSize / before, system->startSpeed / before,
-                         system->gravityModifier / before});
+        kept_.push_back(
+            {system, system->startSize / before, system->startSpeed / before, system->gravityModifier / before});
     }
 }
 

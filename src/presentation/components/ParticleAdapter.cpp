@@ -54,9 +54,8 @@ bool ParticleAdapter::AdaptDown() {
     std::erase_if(list, [](Handle<ParticleAdapter> each) { return !each; });
     if (list.empty()) return false;
     const SortImportant& imp = Global<Budget>().imp;
-    std::stable_sort(list.begin(), list.end(), [&imp](Handle<ParticleAdapter> x, Handle<ParticleAdapter> y) {
-        return imp.Compare(*x, *y) < 0;
-    });
+    std::stable_sort(list.begin(), list.end(),
+                     [&imp](Handle<ParticleAdapter> x, Handle<ParticleAdapter> y) { return imp.Compare(*x, *y) < 0; });
     std::optional<int> reducedLevel;
     // A copy: a reduction touches only systems, but the list is the process's.
     for (Handle<ParticleAdapter> adapter : std::vector(list)) {

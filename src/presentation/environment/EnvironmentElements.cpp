@@ -124,8 +124,8 @@ bool FogElementParam::InitParam(std::string_view text) {
     const Value on = members->ValueOr("fog");
     if (!on.isBoolean()) return false;
     std::vector<float> numbers;
-    for (const char* name : {"fogStartDistance", "fogEndDistance", "fogDensity", "fogColor.r", "fogColor.g",
-                             "fogColor.b", "fogColor.a"}) {
+    for (const char* name :
+         {"fogStartDistance", "fogEndDistance", "fogDensity", "fogColor.r", "fogColor.g", "fogColor.b", "fogColor.a"}) {
         const std::optional<float> number = NumberOf(members->ValueOr(name));
         if (!number) return false;
         numbers.push_back(*number);
@@ -183,7 +183,8 @@ std::string LightElementParam::GetSaveString() const {
 void LightElementParam::ApplyElementParam(Handle<SceneObject> /*objScene*/) {
     std::vector<Handle<Light>> lights;
     for (Handle<Light> light : Light::All()) {
-        if (light->kind == LightKind::Directional && (light->cullingMask & Layers::Mask(kDefaultLayer)) != 0) lights.push_back(light);
+        if (light->kind == LightKind::Directional && (light->cullingMask & Layers::Mask(kDefaultLayer)) != 0)
+            lights.push_back(light);
     }
     if (lights.size() > 1) Log::Warning("场景中有多个平行光,请确认是否需要");
     if (lights.empty()) {

@@ -9,8 +9,6 @@
 namespace vuror {
 namespace {
 
-using Presets = OrderedMap<std::string, std::shared_ptr<EnvironmentParam>>;
-
 /// The members in the order their elements are applied, whatever the order in the file.
 template <class Element>
 std::unique_ptr<EnvironmentElementParam> Make() {
@@ -54,8 +52,12 @@ std::optional<std::string> EnvironmentManager::GetConfigContent(std::string_view
     return std::string(text->text());
 }
 
+OrderedMap<std::string, std::shared_ptr<EnvironmentParam>>& EnvironmentManager::dictEnvironmentParam() {
+    return Global<OrderedMap<std::string, std::shared_ptr<EnvironmentParam>>>();
+}
+
 void EnvironmentManager::ChangeEnvironment(const std::string& configName, Handle<SceneObject> objScene) {
-    Presets& presets = Global<Presets>();
+    auto& presets = dictEnvironmentParam();
     if (const std::shared_ptr<EnvironmentParam>* known = presets.Find(configName)) {
         // A copy: applying may add effects whose scripts reach back here.
         std::shared_ptr<EnvironmentParam> preset = *known;

@@ -27,6 +27,8 @@ public:
     static void ChangeEnvironment(const std::string& configName, Handle<SceneObject> objScene);
     /// Nothing when the text asset does not load.
     static std::optional<std::string> GetConfigContent(std::string_view configName);
+    /// The parsed presets by resource id, for the process.
+    static OrderedMap<std::string, std::shared_ptr<EnvironmentParam>>& dictEnvironmentParam();
 };
 
 }  // namespace vuror

@@ -33,9 +33,9 @@ std::vector<const FieldInfo*> ViewFields(const TypeInfo& type) {
 }  // namespace
 
 UIViewHelper::UIViewHelper()
-    : supportTypes{&TypeOf<Panel>(),     &TypeOf<Label>(),       &TypeOf<GridLayout>(), &TypeOf<TextureWidget>(),
-                   &TypeOf<Button>(),    &TypeOf<Sprite>(),      &TypeOf<TextInput>(),  &TypeOf<TableLayout>(),
-                   &TypeOf<Slider>(),    &TypeOf<Toggle>(),      &TypeOf<ScrollView>(), &TypeOf<SceneObject>()} {}
+    : supportTypes{&TypeOf<Panel>(),  &TypeOf<Label>(),  &TypeOf<GridLayout>(), &TypeOf<TextureWidget>(),
+                   &TypeOf<Button>(), &TypeOf<Sprite>(), &TypeOf<TextInput>(),  &TypeOf<TableLayout>(),
+                   &TypeOf<Slider>(), &TypeOf<Toggle>(), &TypeOf<ScrollView>(), &TypeOf<SceneObject>()} {}
 
 void UIViewHelper::GetLua() {
     if (!uiView) return;
@@ -58,7 +58,7 @@ void UIViewHelper::GetAll(const std::string& key, const Value& value) {
     }
     const ValueList& elements = value.list();
     for (size_t i = 0; i < elements.size(); ++i) GetAll(key + std::to_string(i), elements[i]);
-    luaLineList.push_back(FormatText("{0}List = {1}", {key, "{}"}));
+    luaLineList.push_back(key + "List = {}");
     for (size_t i = 0; i < elements.size(); ++i) {
         luaLineList.push_back(FormatText("table.insert({0}List, {1})", {key, key + std::to_string(i)}));
     }

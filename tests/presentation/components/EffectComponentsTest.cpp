@@ -23,8 +23,8 @@ protected:
     EffectComponentsTest() { RegisterEffectComponentTypes(types()); }
 
     /// A system with that maximum and rate under a new adapter.
-    static Handle<ParticleAdapter> Adapter(int important, int maxParticles, float rate, std::vector<int> countVault = {},
-                                           std::vector<float> rateVault = {}) {
+    static Handle<ParticleAdapter> Adapter(int important, int maxParticles, float rate,
+                                           std::vector<int> countVault = {}, std::vector<float> rateVault = {}) {
         const Handle<ParticleAdapter> adapter = Make<ParticleAdapter>("Budget");
         const Handle<ParticleSystem> system = adapter->object().AddComponent<ParticleSystem>();
         system->maxParticles = maxParticles;
@@ -44,8 +44,8 @@ TEST_F(EffectComponentsTest, ABudgetStepLowersCountAndRateDownToTheirFloors) {
     const struct {
         int count;
         float rate;
-    } steps[] = {{50, 40}, {30, 32}, {30, 25.6f}, {30, 20.48f}, {30, 16.384f}, {30, 13.1072f}, {30, 10.48576f},
-                 {30, 10}};
+    } steps[] = {{50, 40},      {30, 32},       {30, 25.6f},     {30, 20.48f},
+                 {30, 16.384f}, {30, 13.1072f}, {30, 10.48576f}, {30, 10}};
     for (const auto& [count, rate] : steps) {
         EXPECT_TRUE(ParticleAdapter::AdaptDown());
         EXPECT_EQ(SystemOf(adapter).maxParticles, count);
@@ -284,7 +284,8 @@ TEST_F(EffectComponentsTest, ASpellLastsItsLongestSystemOrTenWhenOneLoops) {
     for (const auto& [systems, life] : cases) {
         const Handle<SpellBehaviour> spell = Make<SpellBehaviour>();
         for (const auto& [duration, loop] : systems) {
-            const Handle<ParticleSystem> system = SceneObject::Create("S", spell->transform())->AddComponent<ParticleSystem>();
+            const Handle<ParticleSystem> system =
+                SceneObject::Create("S", spell->transform())->AddComponent<ParticleSystem>();
             system->duration = duration;
             system->loop = loop;
         }

@@ -53,14 +53,16 @@ protected:
         AddAsset(resId, MakeAsset<TextAsset>(resId, WriteJson(preset)));
     }
     static ValueMap Fog(std::initializer_list<std::pair<std::string, Value>> changes = {}) {
-        ValueMap fog{{"fog", true},         {"fogStartDistance", 5}, {"fogEndDistance", 50}, {"fogDensity", 0.2},
-                     {"fogColor.r", 0.1},   {"fogColor.g", "0.2"},   {"fogColor.b", 0.3},    {"fogColor.a", 1}};
-        for (const auto& [member, value] : changes) value.isNull() ? (void)fog.Erase(member) : (void)fog.Set(member, value);
+        ValueMap fog{{"fog", true},       {"fogStartDistance", 5}, {"fogEndDistance", 50}, {"fogDensity", 0.2},
+                     {"fogColor.r", 0.1}, {"fogColor.g", "0.2"},   {"fogColor.b", 0.3},    {"fogColor.a", 1}};
+        for (const auto& [member, value] : changes)
+            value.isNull() ? (void)fog.Erase(member) : (void)fog.Set(member, value);
         return fog;
     }
     static std::vector<std::string> ColourNames() {
         std::vector<std::string> names;
-        for (const Lightmap& each : RenderSettings::current().lightmaps) names.push_back(each.color ? each.color->name() : "-");
+        for (const Lightmap& each : RenderSettings::current().lightmaps)
+            names.push_back(each.color ? each.color->name() : "-");
         return names;
     }
 

@@ -72,9 +72,9 @@ TEST_F(PresentationToolsTest, AnEffectTemplateComesBackFromItsText) {
     const Value records = ParseJson(text);
     std::vector<std::string> keys;
     for (const Value& record : records.list()) keys.push_back(record["key"].text());
-    EXPECT_THAT(keys, ElementsAre("Engine.Transform", "VurorUdidaz.Audio.EffectSoundPlay",
-                                  "VurorUdidaz.Audio.EffectSoundPlay", "ControlParticle",
-                                  "VurorUdidaz.Character.DelayDestroy"));
+    EXPECT_THAT(
+        keys, ElementsAre("Engine.Transform", "VurorUdidaz.Audio.EffectSoundPlay", "VurorUdidaz.Audio.EffectSoundPlay",
+                          "ControlParticle", "VurorUdidaz.Character.DelayDestroy"));
     EXPECT_EQ(records.list()[0]["rotation"], Value("(0.0, 0.7, 0.0, 0.7)"));
 
     const Handle<SceneObject> copy = SceneObject::Create("Copy");
@@ -132,13 +132,13 @@ TEST_F(PresentationToolsTest, AViewGetsALineForEachSupportedWidgetAndAListForEac
     EXPECT_FALSE(helper->enabled());
     helper->uiView = view;
     helper->GetLua();
-    EXPECT_THAT(helper->luaLineList, ElementsAre("title = allGo:getItem(\"Panel/Title:Label\")",
-                                                 "prices0 = allGo:getItem(\"Panel/Price0:Label\")",
-                                                 "prices1 = allGo:getItem(\"Panel/Price1:Label\")",
-                                                 "prices2 = allGo:getItem(\"Panel/Price2:Label\")",
-                                                 "pricesList = {}", "table.insert(pricesList, prices0)",
-                                                 "table.insert(pricesList, prices1)",
-                                                 "table.insert(pricesList, prices2)", "shelf = allGo:getItem(\"Shelf\")"));
+    EXPECT_THAT(
+        helper->luaLineList,
+        ElementsAre("title = allGo:getItem(\"Panel/Title:Label\")", "prices0 = allGo:getItem(\"Panel/Price0:Label\")",
+                    "prices1 = allGo:getItem(\"Panel/Price1:Label\")",
+                    "prices2 = allGo:getItem(\"Panel/Price2:Label\")", "pricesList = {}",
+                    "table.insert(pricesList, prices0)", "table.insert(pricesList, prices1)",
+                    "table.insert(pricesList, prices2)", "shelf = allGo:getItem(\"Shelf\")"));
     EXPECT_EQ(Clipboard::text(), helper->output);
     EXPECT_TRUE(helper->output.ends_with("getItem(\"Shelf\")\n"));
 }
@@ -166,7 +166,8 @@ TEST_F(PresentationToolsTest, TheCensusCountsCopiesOfATemplateUnderOneKeyAndAppe
     const Handle<SceneObject> world = SceneObject::Create("World");
     const Handle<SceneObject> copy = SceneObject::Create("Fx(Clone)", world->transform());
     const Handle<SceneObject> glow = SceneObject::Create("Glow", copy->transform());
-    const Handle<ParticleSystem> sparks = SceneObject::Create("Sparks", glow->transform())->AddComponent<ParticleSystem>();
+    const Handle<ParticleSystem> sparks =
+        SceneObject::Create("Sparks", glow->transform())->AddComponent<ParticleSystem>();
     sparks->emissionRate = 100;
     EXPECT_EQ(ParticleCounter::GetGameObjectPath(sparks->object()), "/Fx/Glow/Sparks");
     EXPECT_EQ(ParticleCounter::GetGameObjectPath(*glow), "/Fx/Glow");
