@@ -2,6 +2,7 @@
 
 #include "Arena.h"
 #include "data/SkillDataPool.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/Scene.h"
 #include "skill/action/ActionManager.h"
 #include "unit/Entity.h"
@@ -82,6 +83,10 @@ void BM_Effects200(benchmark::State& state) {
     for (int i = 0; i < 200; ++i) crowd.units[i % crowd.units.size()]->StartEffect("glow");
     crowd.RunFrames(30);
     for (auto _ : state) crowd.RunFrames();
+    double particles = 0;
+    for (Handle<ParticleSystem> system : Scene::FindAll<ParticleSystem>()) particles += system->particleCount();
+    state.counters["systems"] = static_cast<double>(Scene::FindAll<ParticleSystem>().size());
+    state.counters["particles"] = particles;
 }
 BENCHMARK(BM_Effects200)->Unit(benchmark::kMillisecond);
 
