@@ -71,7 +71,7 @@ local skills = {
     shot "arrow", shot "fire_bolt", shot "frost_bolt", shot "light_bolt", shot "spore_bolt",
 
     -- Aldric's three blows come round in turn: the last taunts its target and shields him.
-    basicAttack {skill_id = "cleave", start_action_ids = "cleave", skill_index = 1, target_range = "3|3.2|120",
+    basicAttack {skill_id = "cleave", start_action_ids = "cleave", skill_index = 1, target_range = "3|3.5|180",
                  max_num = 0, hit_trigger_type = COLLIDER, hit_time = "0.35", damage_id = "2"},
     basicAttack {skill_id = "shield_bash", start_action_ids = "shield_bash", skill_index = 2,
                  hit_action_ids = "bash_hit", damage_id = "3", hit_higheff_ids = "taunt",
