@@ -69,7 +69,7 @@ return {
                  battle_round_id = "100"},
     },
     SysBattleRoundVo = {
-        ["100"] = {hero_1 = "1,2,3,4,5", monster_2 = {
+        ["100"] = {camera_pos = 1, hero_1 = "1,2,3,4,5", monster_2 = {
             {{"2001", MONSTER, 1}, {"2001", MONSTER, 2}, {"2001", MONSTER, 3}, {"2002", MONSTER, 4}},
             {{"2003", BOSS, 1}, {"2002", MONSTER, 4}, {"2002", MONSTER, 5}},
         }},
