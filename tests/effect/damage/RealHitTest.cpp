@@ -28,8 +28,10 @@ protected:
         }
         fan.indices = {0, 1, 2, 3, 4, 5};
         AddTemplate("Sector60", R"({"components": [{"class": "MeshFilter"}]})");
-        ResourceManager::LoadObject("Sector60")->root()->GetComponent<MeshFilter>()->SetMesh(
-            MakeAsset<Mesh>("fan", fan));
+        ResourceManager::LoadObject("Sector60")
+            ->root()
+            ->GetComponent<MeshFilter>()
+            ->SetMesh(MakeAsset<Mesh>("fan", fan));
     }
 
     UnitHandle wolf = WolfAt(0, 1.5f);
