@@ -11,8 +11,9 @@ read_globals = {
 globals = {
     "Main", "lobby", "CallView", "CallControl",
     "GameSetting", "TestSetting", "BattleSetting", "SeatSetting", "HomeBGM",
-    "DataManager", "Game", "LuaEnvironmentManager", "ModelTools", "PlatformWrapper", "ViewHelper",
-    "BattleManager", "BattleSceneDataTool", "GameLimitDataTool", "HeroDataTool", "ZelvoSceneManager",
+    "CameraRoot", "DataManager", "Game", "LuaEnvironmentManager", "ModelTools", "PlatformWrapper", "ViewHelper",
+    "BattleManager", "BattleSceneDataTool", "GameLimitDataTool", "HeroDataTool", "LevelManager", "RobotDataTool",
+    "ZelvoSceneManager",
     "AskView", "BattleView", "LoginView", "TopView",
 }
 

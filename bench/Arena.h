@@ -13,7 +13,7 @@ class Arena : public BattleTest {
 public:
     Arena() { ClientLogger::SetLevel(LogLevel::Error); }
 
-    using BattleTest::AddHero, BattleTest::AddMonster, BattleTest::SpawnHero;
+    using BattleTest::AddHero, BattleTest::AddMonster, BattleTest::Do, BattleTest::SpawnHero;
     using BattleTest::Advance, BattleTest::map, BattleTest::RunFrames, BattleTest::SetScene;
     using BattleTest::SpawnMonster, BattleTest::StartBattle, BattleTest::StartEmptyBattle;
 

@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "camera/fog/PostEffectX.h"
+#include "camera/fog/PostMist3.h"
 #include "platform/animation/ClipPlayer.h"
 #include "platform/base/Random.h"
 #include "platform/base/Time.h"
@@ -15,6 +17,8 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/device/GraphicsDevice.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/scene/Layers.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextureWidget.h"
 #include "platform/ui/UiRoot.h"
@@ -196,7 +200,12 @@ std::vector<Handle<Label>> AddHud(const Camera& battleCamera) {
     return labels;
 }
 
-void RunBattleFrames(benchmark::State& state) {
+/// What a variant of the battle frame puts on the battle camera.
+using ScreenEffect = void (*)(Camera& battleCamera);
+
+void RunBattleFrames(benchmark::State& state, ScreenEffect screenEffect = nullptr) {
+    // The fog's companion camera draws the scenery alone, on the map's layer.
+    Layers::SetNames({"Default", "Ground", "Map", "Unit", "LockUI", "Hud"});
     const Handle<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
     camera->transform().SetPosition({0, 12, -12});
     camera->transform().LookAt(kZero);
@@ -207,6 +216,8 @@ void RunBattleFrames(benchmark::State& state) {
     AddScenery(random);
     AddEffects();
     const std::vector<Handle<Label>> labels = AddHud(*camera);
+    if (const Handle<SceneObject> scenery = Scene::Find("Scenery")) scenery->SetLayerOfTree(Layers::Find("Map"));
+    if (screenEffect) screenEffect(*camera);
 
     const auto runFrame = [&] {
         labels[Time::frame() % kUnits]->SetText(fmt::format("英雄 {}", Time::frame() % 1000));
@@ -233,6 +244,30 @@ void BM_DrawBattle(benchmark::State& state) {
     ResetProcessState();
 }
 BENCHMARK(BM_DrawBattle)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The same with the fog of war over it: a second pass of the scenery at 480 x 270 and the overlay.
+void BM_DrawBattleWithFog(benchmark::State& state) {
+    ResetProcessState();
+    Time::SetClock(std::make_shared<SteppedClock>());
+    {
+        const Display display({.offScreen = true});
+        RunBattleFrames(state, [](Camera& camera) { PostMist3::SetMistPerspect(&camera); });
+    }
+    ResetProcessState();
+}
+BENCHMARK(BM_DrawBattleWithFog)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The same in grey: the battle drawn at half size into a texture and copied to the screen through the grey shader.
+void BM_DrawBattleWithGrey(benchmark::State& state) {
+    ResetProcessState();
+    Time::SetClock(std::make_shared<SteppedClock>());
+    {
+        const Display display({.offScreen = true});
+        RunBattleFrames(state, [](Camera& camera) { camera.object().AddComponent<Gray>()->DoGrayOnEffect(1); });
+    }
+    ResetProcessState();
+}
+BENCHMARK(BM_DrawBattleWithGrey)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vuror::platform

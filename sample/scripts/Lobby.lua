@@ -3,6 +3,7 @@
 require "Settings"
 require "DataManager"
 require "ViewHelper"
+require "CameraRoot"
 require "PlatformWrapper"
 require "UnitTools"
 require "BattleManager"

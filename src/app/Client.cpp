@@ -45,6 +45,7 @@ Client::~Client() {
 void Client::Open(const ClientOptions& options) {
     using Output = ClientOptions::Output;
     RegisterAllTypes(TypeRegistry::Instance());
+    BattlePresenter::Install(&presenter_);
     Package::Open(options.package);
     std::filesystem::create_directories(options.data);
     Application::facts().persistentPath = std::filesystem::absolute(options.data);
@@ -67,6 +68,7 @@ void Client::Open(const ClientOptions& options) {
 void Client::Close() {
     Scene::DestroyAll();
     display_.reset();
+    BattlePresenter::Install(nullptr);
     ResetProcessState();
 }
 

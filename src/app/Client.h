@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/GamePresenter.h"
 #include "platform/base/Clock.h"
 #include "platform/os/Screen.h"
 
@@ -49,6 +50,7 @@ private:
     void Close();
 
     std::unique_ptr<Display> display_;
+    GamePresenter presenter_;
 };
 
 }  // namespace vuror

@@ -2,6 +2,7 @@
 // What the battle asks of the cameras and the HUD, which are above it. The application installs the real presenter;
 // without one every request does nothing, and the battle plays the same.
 
+#include <optional>
 #include <string>
 
 #include "core/UnitHandle.h"
@@ -40,6 +41,8 @@ public:
     /// What head-up elements multiply their screen points by before unprojecting them: the grey screen's down-scaling
     /// factor while it runs, else 1.
     virtual float HeadUpScreenScale() { return 1; }
+    /// Whether the fog of war hides that screen point, in whole pixels; none while there is no fog of war.
+    virtual std::optional<bool> IsMaskedByFog(int /*x*/, int /*y*/) { return std::nullopt; }
 
     // HUD.
 };

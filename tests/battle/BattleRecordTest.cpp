@@ -3,6 +3,7 @@
 #include "data/DataInfo.h"
 #include "data/SkillInfo.h"
 #include "platform/os/KeyValueStore.h"
+#include "resource/AppConst.h"
 
 namespace vuror {
 namespace {
@@ -89,6 +90,9 @@ TEST_F(BattleRecordTest, ScriptsReachThePlayerAndItsSkills) {
     EXPECT_EQ(Eval("SF.CMapManager.GetPlayers()"), Value());
     EXPECT_EQ(Eval("SF.CSkillManager.GetSkillById('smash')"), Value());
     EXPECT_EQ(Eval("SF.CSkillManager.GetTotalCdTime('smash')"), Value(0));
+    EXPECT_EQ(Eval("SF.CGameManager.GetGroupbase()"), Value(0));
+    AppConst::groupBase = "42";
+    EXPECT_EQ(Eval("SF.CGameManager.GetGroupbase()"), Value(42));
 
     AddSkill("smash", "skill_name = 'Smash', skill_phase = '0.5,1,0.25'");
     AddHero("ogre", "skill_id = 'none,smash'");

@@ -54,6 +54,19 @@ TEST_F(GameManagerTest, PlayingTimeStandsStillInPausesAndCutScenesAndRestartsWit
     EXPECT_LT(GameManager::TotalPlayingSeconds, 0.1);
 }
 
+TEST_F(GameManagerTest, ExitForgetsTheLineUpAtOnceAndTearsDownInTheThirdFrameAfter) {
+    StartBattle();
+    GameManager::SetGameState(GameState::Game_Exit);
+    RunFrames();
+    EXPECT_FALSE(battleInfo().selfHeros);
+    RunFrames(2);
+    EXPECT_FALSE(GameManager::Instance()->IsNotInBattle());
+    EXPECT_THAT(ScriptCalls("BackScene"), IsEmpty());
+    RunFrames();
+    EXPECT_TRUE(GameManager::Instance()->IsNotInBattle());
+    EXPECT_THAT(ScriptCalls("BackScene"), SizeIs(1));
+}
+
 TEST_F(GameManagerTest, LeavingWhilePausedLetsTimeRunAgainAndNeverAnnouncesTheFight) {
     int fights = 0;
     MessageManager::addMsgLs(typeid(StartFightMsg), [&fights](const GameMessage&) { ++fights; });
@@ -122,6 +135,24 @@ TEST_F(GameManagerTest, StartingTwiceListensOnce) {
     EXPECT_THAT(prepared, SizeIs(1));
     EXPECT_THAT(ScriptCalls("OpenView(HeroView)"), SizeIs(1));
     EXPECT_THAT(Heroes(), SizeIs(1));
+}
+
+TEST_F(GameManagerTest, EachBattleHasATeamOfItsOwn) {
+    StartBattle("", "selfHeros = Team('knight', 'knight')");
+    EXPECT_THAT(IdsOf(*map().GetTeam()), ElementsAre(6));
+    Send(Msg::Battle_Control_GameRestart);
+    StartBattle("", kThreeKnights);
+    EXPECT_THAT(IdsOf(*map().GetTeam()), ElementsAre(12, 15));
+}
+
+TEST_F(GameManagerTest, WithoutItsObjectNoBattleStartsOrEnds) {
+    Destroy(GameManager::Instance()->object());
+    RunFrames();
+    GameManager::StartGame();
+    GameManager::EndGame();
+    EXPECT_EQ(TakeError(" ====>> StartGame Error : no Instance !!"), 1);
+    EXPECT_EQ(TakeError(" ====>> EndGame Error : no Instance !!"), 1);
+    EXPECT_TRUE(GameManager::isGameNone());
 }
 
 TEST_F(GameManagerTest, AutoBattleIsStoredForTheRoleAndAnnouncedWithPlay) {

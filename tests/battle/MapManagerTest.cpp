@@ -66,7 +66,63 @@ TEST_F(MapManagerTest, ReusableHeroIsListedUntilParkedAndRespawnsUnderItsNewTeam
     EXPECT_THAT(hero->position(), IsAt(4, 0, 0));
     EXPECT_THAT(Heroes(), ElementsAre(mate));
     EXPECT_THAT(Enemies(), ElementsAre(hero));
+    // The camps of skills are read from the name.
+    EXPECT_EQ(hero->name(), "figure_actor+BL_TEAM");
     EXPECT_EQ(map().GetTargetCount(TeamType::LM, TargetTag::Hero), 1);
+}
+
+TEST_F(MapManagerTest, PlayerIsListedAsEveryKindOfHeroAndCountedAsOne) {
+    EXPECT_FALSE(map().GetPlayers());
+    EXPECT_FALSE(map().isEnemyAllDeath());
+    EXPECT_TRUE(map().isEnemyHerosDeath());
+    const UnitHandle player = SpawnHero("knight", kZero, {.tag = "Player"});
+    for (TargetTag tag : {TargetTag::Player, TargetTag::Hero, TargetTag::HeroAndMonster, TargetTag::All}) {
+        EXPECT_THAT(*map().GetMapEntity(TeamType::LM, tag), ElementsAre(player));
+    }
+    EXPECT_FALSE(map().GetMapEntity(TeamType::LM, TargetTag::Monster));
+    EXPECT_EQ(map().GetTargetCount(TeamType::LM, TargetTag::Hero), 1);
+
+    // Only the lists of no team leave the dead out.
+    const UnitHandle rival = SpawnHero("knight", kZero, {.team = TeamType::BL});
+    const UnitHandle fallen = SpawnHero("knight", kZero, {.team = TeamType::BL});
+    fallen->SetLive(false);
+    EXPECT_THAT(*map().GetMapEntity(TeamType::BL, TargetTag::Hero, true), ElementsAre(rival, fallen));
+    EXPECT_THAT(*map().GetMapEntity(TeamType{5}, TargetTag::Hero, true), ElementsAre(player, rival));
+    EXPECT_EQ(Eval("#SF.CMapManager.GetPlayers(true)"), Value(2));
+    EXPECT_EQ(Eval("#SF.CMapManager.GetMapEntity(1, 2, true)"), Value(2));
+}
+
+TEST_F(MapManagerTest, ForcedDespawnPoolsAReusableUnitAndAnIdIsParkedOnce) {
+    const UnitHandle hero = SpawnHero("knight", kZero, {.reuse = true});
+    EXPECT_TRUE(map().RecycleUnit(hero));
+    EXPECT_FALSE(hero->object().activeSelf());
+    EXPECT_THAT(Heroes(), IsEmpty());
+
+    SpawnAttributes twin = Wolf(TeamType::LM);
+    twin.npcId = "knight";
+    twin.modelId = "figure_actor";
+    twin.uniqueId = hero->unique_id;
+    const UnitHandle other = map().SpawnUnit("Hero", twin, kZero, kNoRotation, kOne, UnitControlType::None, true);
+    EXPECT_TRUE(map().RecycleUnit(other));
+    EXPECT_EQ(TakeError(fmt::format("RecycleUnit: id already exists #{}", hero->unique_id)), 1);
+    EXPECT_TRUE(other->object().activeSelf());
+    EXPECT_EQ(map().GetRecycledUnit(hero->unique_id), hero);
+
+    const UnitHandle mate = SpawnHero("knight", kZero, {.reuse = true});
+    for (UnitHandle unit : {hero, mate}) {
+        map().ForceDespawnUnit(unit);
+        EXPECT_FALSE(map().GetRecycledUnit(unit->unique_id));
+        EXPECT_FALSE(unit->object().activeSelf());
+    }
+    EXPECT_THAT(Heroes(), IsEmpty());
+}
+
+TEST_F(MapManagerTest, NamesCarryTheTeamAndEndInASerialNumber) {
+    EXPECT_EQ(MapManager::GetName("ogre+LM_TEAM", TeamType::BL), "ogre+BL_TEAM");
+    EXPECT_EQ(MapManager::GetSerialNo("boss_wave_12"), 12);
+    EXPECT_EQ(MapManager::GetSerialNo("boss"), -1);
+    GameManager::EndGame();
+    EXPECT_EQ(MapManager::GetName("ogre+LM_TEAM", TeamType::BL), "ogre");
 }
 
 TEST_F(MapManagerTest, BadRequestsAreLoggedAndRegisterNothing) {

@@ -126,5 +126,24 @@ TEST_F(SpawnerTest, FollowersAreSeatedByRole) {
     }
 }
 
+TEST_F(SpawnerTest, TeamTakesItsSeatsInLineUpOrderOnceItHasSpawned) {
+    for (const auto& [id, role] : {std::pair("melee", 3), {"fz", 1}, {"fs", 2}, {"strong", 4}}) {
+        AddHero(id, fmt::format("pos = {}", role));
+    }
+    const std::pair<std::string_view, std::vector<int>> cases[] = {
+        {"'melee', 'fz', 'fs', 'fz'", {0, 1, 2, 3}},
+        {"'strong', 'strong', 'fs'", {0, 1, 2}},
+        {"'fs'", {1}},
+    };
+    for (const auto& [followers, seats] : cases) {
+        StartBattle("", fmt::format("selfHeros = Team('knight', {})", followers));
+        const UnitList heroes = Heroes();
+        std::vector<int> taken;
+        for (UnitHandle hero : std::span(heroes).subspan(1)) taken.push_back(hero->QueueIndex);
+        EXPECT_THAT(taken, testing::ElementsAreArray(seats)) << followers;
+        Send(Msg::Battle_Control_GameRestart);
+    }
+}
+
 }  // namespace
 }  // namespace vuror

@@ -28,6 +28,12 @@ assert(#visible("Square"):GetComponentsInChildren(Engine.Animator) == 5)
 assert(visible("BGM_bgm_town"):GetComponent(Engine.AudioSource).isPlaying)
 picture("town")
 
+-- The town drags, and springs back inside its limits.
+local townCamera = Engine.Camera.main.transform
+Scenario.drag(320, 180, 20, 180, 0.5)
+Scenario.seconds(2)
+assert(townCamera.localPosition.x > 7.8 and townCamera.localPosition.x <= 8, townCamera.localPosition.x)
+
 tap("TopView/Sound")
 assert(visible("BGM_bgm_town"):GetComponent(Engine.AudioSource).mute)
 

@@ -38,6 +38,8 @@ function Game.EnterTown()
     if audio:IsVoiceOpen() then audio:UnMuteAll() else audio:MuteAll() end
 
     loadScene("Town", function()
+        -- The town's camera takes its limits from the scene's map points.
+        ScriptFramework.CMapManager.SingletonCreate()
         Town.PlaceHeroes()
         Messages.SendMsg(GameMessageType.PlayHomeBGM)
         ViewHelper.CloseView("LoginView")
@@ -45,11 +47,13 @@ function Game.EnterTown()
     end)
 end
 
-function Game.EnterBattle(stageId)
+-- `description` is optional (BattleManager.Start).
+function Game.EnterBattle(stageId, description)
+    ScriptFramework.CMapManager.SingletonDestroy()
     ViewHelper.CloseView("TopView")
     loadScene(DataManager.GetItem("SysBattleSceneVo", stageId).scene_map_id, function()
         Messages.SendMsg(GameMessageType.PlayBGM, "bgm_battle")
-        BattleManager.Start(stageId)
+        BattleManager.Start(stageId, description)
     end)
 end
 

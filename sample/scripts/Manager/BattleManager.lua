@@ -8,8 +8,11 @@ local Runtime = ScriptFramework.CGameManager
 
 BattleManager = {}
 
-local stage
+local stage, description
 local secondsPlayed = 0
+-- Of the battle under way: the round that is fought, the hero that fights it one by one, and whether the scene is
+-- being loaded again for the next group of rounds.
+local round, heroIndex, isReloading = 0, 0, false
 
 local function runClock()
     if not Runtime.isPlaying() then return end
@@ -34,28 +37,65 @@ local function showResult(message)
     ViewHelper.OpenView("BattleView", result.stars > 0 and won or "Defeat", "To town")
 end
 
+-- The round's banner would be shown here; its enemies come at once.
+local function spawnRound()
+    Battle.SendMsg(BattleMessageType.Battle_Action_RoundStartSpawn)
+end
+
+-- The battle in the fresh scene has begun spawning, so it hears the round's start.
+local function goOnWithRound()
+    if not isReloading then return end
+    isReloading = false
+    ScriptFramework.CGameMessageManager.SendMsg(GameMessageType.LoadScene_End)
+end
+
 function BattleManager.Init()
     Engine.Looper.Frame:Add(runClock)
     Battle.AddListener(BattleMessageType.Battle_GameStartUI, openGate)
     Battle.AddListener(BattleMessageType.Battle_GamePrepare, beginPlay)
+    Battle.AddListener(BattleMessageType.Battle_Spawn_Start, goOnWithRound)
+    ScriptFramework.CUIMessageManager.AddListener(UIMessageType.UI_Battle_Round, spawnRound)
     Replies.AddListener_view(Network.BATTLE_RESULT, showResult)
 end
 
--- The stage's scene must be loaded.
-function BattleManager.Start(stageId)
-    stage, secondsPlayed = stageId, 0
+local function begin()
+    secondsPlayed = 0
     VurorUdidaz.Framework.ServerTime.SetCombatTime(0)
-    ScriptFramework.CBattleManager.StartBattle({
-        battleconfigId = 1,
-        info = {sceneId = stage, roundIndex = 0, roundCount = 1, tblBattleSpecialParam = {}},
-        selfHeros = ModelTools.lineUp,
-    })
+    description.info.roundIndex = round
+    ScriptFramework.CBattleManager.StartBattle(description)
     Runtime.StartGame()
+end
+
+-- The stage's scene must be loaded. Without a description of its own, the stage is fought by the player's team.
+function BattleManager.Start(stageId, fight)
+    stage, round, heroIndex, isReloading = stageId, 0, 0, false
+    description = fight or {
+        battleconfigId = 1,
+        info = {sceneId = stage, roundCount = 1, tblBattleSpecialParam = {}},
+        selfHeros = ModelTools.lineUp,
+    }
+    begin()
     ViewHelper.OpenView("BattleView", DataManager.GetItem("SysBattleSceneVo", stage).name, "Retreat")
 end
 
 function BattleManager.EndBattle(isPassed, stars)
     if stage then Network.ReportBattle(stage, isPassed, tonumber(stars) or 0) end
+end
+
+-- A round of a battle of several has ended. One by one, a lost round sends in the next hero while one is left; the
+-- battle is won with its last round, for full stars.
+function BattleManager.PassRound(isPassed)
+    local info = description.info
+    if info.isOneByOne and not isPassed and heroIndex + 1 < #description.selfHeros then
+        heroIndex = heroIndex + 1
+        return Battle.SendMsg(BattleMessageType.Battle_Action_NextHero)
+    end
+    local rounds = DataManager.GetItem("SysBattleSceneVo", info.sceneId).battle_round_count or 1
+    if isPassed and round + 1 < rounds then
+        round = round + 1
+        return Battle.SendMsg(BattleMessageType.Battle_Action_NextRound)
+    end
+    BattleManager.EndBattle(isPassed, isPassed and "3" or "0")
 end
 
 function BattleManager.Leave()
@@ -64,7 +104,19 @@ function BattleManager.Leave()
     Battle.SendMsg(BattleMessageType.Battle_Control_GameExit)
 end
 
+-- After a group of rounds the battle goes on in a fresh copy of its scene.
+local function reload()
+    local scene = Engine.Scene.name
+    isReloading = true
+    Engine.Routines.Start(function()
+        VurorUdidaz.Resource.ResourceManager.LoadScene(scene)
+        Engine.Routines.Await(Engine.SceneLoader.LoadAsync(scene))
+        begin()
+    end)
+end
+
 ZelvoSceneManager = {
     GetSceneName = function() return Engine.Scene.name end,
     BackScene = function() Game.EnterTown() end,
+    ReloadScene = reload,
 }

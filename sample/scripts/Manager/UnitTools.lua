@@ -22,5 +22,18 @@ function BattleSceneDataTool.GetSceneWaveInfo(sceneId, roundIndex)
     return round and round.monster_2
 end
 
+-- Robots stand in for players who are not there; a robot's line-up is fought as its stage's wave.
+RobotDataTool = {}
+
+function RobotDataTool.CheckRobot(roleId)
+    return DataManager.GetItem("SysRobotVo", tostring(roleId)) ~= nil
+end
+
+LevelManager = {}
+
+function LevelManager.CheckLevelPassed(sceneId)
+    return (ModelTools.stars["stage_" .. sceneId] or 0) > 0
+end
+
 -- No skill has to be unlocked.
 GameLimitDataTool = {CheckGameLimit = function() return true end}

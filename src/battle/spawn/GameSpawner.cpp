@@ -95,8 +95,12 @@ Routine GameSpawner::PreLoad_Coroutine() {
 }
 
 void GameSpawner::onStartSpawn() {
+    isLevelFinished = false;
+    isCheckVictory = false;
     RegisterMsgHandler();
     doSpawnStart();
+    bossWoundEventStatus.clear();
+    deadHeros.clear();
     doSpawnLMHeros();
 }
 
@@ -245,14 +249,14 @@ void GameSpawner::OnGetMsg_Battle_Add_One_Monster(const MobaMessage& message) {
 // ---- Waves and bosses ----
 
 void GameSpawner::OnGetMsg_Battle_Spawn_OneWaveSpawned(const MobaMessage& message) {
-    const int index = ToInt(NumberIn(message, "index"));
+    const WaveInfo wave = WaveInfo::FromJson(message.Param());
     oneWaveSpawned = true;
-    waveAllDeathDict.erase(index + 1);
-    if (index == 0 && battleInfo().isPVP && BattleManager::IsTargetRobot()) {
+    waveAllDeathDict.erase(wave.index + 1);
+    if (wave.index == 0 && battleInfo().isPVP && BattleManager::IsTargetRobot()) {
         BattleMessageManager::SendMsg(Msg::Battle_Spawn_Fight_Enemies_Finished);
     }
     // It may have died while it was still coming. An empty wave on a timer is a pause, and is not cut short.
-    if (NumberIn(message, "count") > 0 || battleInfo().spawnType == SpawnType::PVE) AnnounceWaveIfKilled();
+    if (wave.count > 0 || battleInfo().spawnType == SpawnType::PVE) AnnounceWaveIfKilled();
 }
 
 void GameSpawner::OnGetMsg_Entity_Death(const MobaMessage& message) {

@@ -96,6 +96,8 @@ private:
     std::optional<bool> Decide() const;
     bool IsPlayerDead() const;
     void doFinishLevel(bool pass);
+    /// Ends the round, or asks for the end of the battle.
+    void FinishLevel(bool pass);
     void BattleRoundEnd(bool pass) const;
     void FinishLevelStart() { CancelCalls(kVictoryCheck); }
     void FinishLevelEnd(bool pass);

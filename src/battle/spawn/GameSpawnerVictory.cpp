@@ -89,6 +89,10 @@ bool GameSpawner::IsPlayerDead() const {
 void GameSpawner::doFinishLevel(bool pass) {
     if (std::exchange(isLevelFinished, true)) return;
     isPass = pass;
+    FinishLevel(pass);
+}
+
+void GameSpawner::FinishLevel(bool pass) {
     if (!battleInfo().isMultiRound)
         return BattleMessageManager::SendMsg(BattleMessageType::Battle_Action_GameEnd, pass);
     BattleMessageManager::SendMsg(BattleMessageType::Battle_Action_RoundEnd, pass);

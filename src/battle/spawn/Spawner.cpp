@@ -6,6 +6,7 @@
 #include "battle/HeroesInBattle.h"
 #include "core/message/MessageFacades.h"
 #include "core/settings/GlobalVariables.h"
+#include "core/util/Numbers.h"
 #include "core/util/StringUtils.h"
 #include "data/DataTools.h"
 #include "data/RowReader.h"
@@ -15,6 +16,7 @@
 #include "scripting/ScriptFacades.h"
 #include "unit/Entity.h"
 #include "unit/PlayerControlMgr.h"
+#include "unit/TagManager.h"
 
 namespace vuror {
 namespace {
@@ -46,6 +48,11 @@ EntityVo Companion(const std::string& npcId, int queueIndex) {
     companion.ai_type = CharacterAIType::AI_Hero;
     companion.queueIndex = queueIndex;
     return companion;
+}
+
+void onSpawnMonsterForBossOneFinished(Entity& minion) {
+    minion.object().SetActive(false);
+    minion.transform().SetPosition(GlobalVariables::bossPosition);
 }
 
 /// Deals the offsets out at random, none twice before all have been used.
@@ -118,16 +125,22 @@ void Spawner::onSpawnOneFinishedCallback(UnitHandle unit, int waveIndex) {
 // ---- Teams ----
 
 void Spawner::BeginTeamSpawn(TeamSpawns& spawns, Routine routine) {
-    if (spawns.count++ == 0) ++TotalSpawnCount;
+    if (spawns.count++ == 0) AddSpawnCount();
     spawns.tasks.push_back(mCoroutineManager.StartCoroutine(std::move(routine)));
 }
 
 void Spawner::EndTeamSpawn(TeamSpawns& spawns) {
     if (spawns.count == 0) return;
-    if (--spawns.count == 0 && --TotalSpawnCount == 0) {
-        BattleMessageManager::SendMsg(BattleMessageType::Battle_Spawn_Finished);
-    }
+    if (--spawns.count == 0) RemoveSpawnCount();
     BattleMessageManager::SendMsg(spawns.finishedMessage);
+}
+
+void Spawner::RemoveSpawnCount() {
+    if (TotalSpawnCount > 0 && --TotalSpawnCount == 0) onSpawnFinishedCallback();
+}
+
+void Spawner::onSpawnFinishedCallback() {
+    BattleMessageManager::SendMsg(BattleMessageType::Battle_Spawn_Finished);
 }
 
 void Spawner::StopTeamSpawns(TeamSpawns& spawns) {
@@ -161,7 +174,7 @@ Routine Spawner::doSpawnPlayers_Coroutinue(std::vector<EntityVo> heroes, std::ve
         if (isOneByOne) break;
         co_await EndOfFrame{};
     }
-    EndTeamSpawn(lmHeroSpawns_);
+    onSpawnLMHerosEnd();
 }
 
 void Spawner::doSpawnEnemies(bool oneWaveKilled) {
@@ -195,7 +208,7 @@ Routine Spawner::SpawnEnemyHeroes(std::vector<EntityVo> heroes, std::vector<int>
         onSpawnOneFinishedCallback(doSpawnInstance(heroes[i], "Hero", TeamType::BL, points[i]), kNoWave);
         co_await NextFrame{};
     }
-    EndTeamSpawn(blHeroSpawns_);
+    onSpawnBLHerosEnd();
 }
 
 // ---- Waves ----
@@ -206,22 +219,24 @@ void Spawner::doSpawnMonsterByWave() {
         return stopSpawnMonsters();
     }
 
+    BlMonster.clear();
+    std::vector<std::string_view> tags;
     const ScriptTableRef waves = BattleSceneDataTool::GetSceneWaveInfo(battleInfo().sceneId, battleInfo().roundIndex);
-    std::vector<WaveMember> members;
     for (const Value& entry : ElementsOf(waves ? waves->Get(currentWave + 1) : Value())) {
         const std::optional<EntityVo> record = HeroesInBattle::GetEntityVo(entry);
         if (!record) continue;
         const auto kind = static_cast<WaveKind>(record->ai_type);
-        if (kind == WaveKind::Boss) members.push_back({*record, "Boss"});
-        if (kind == WaveKind::Monster) members.push_back({*record, "Monster"});
+        if (kind != WaveKind::Boss && kind != WaveKind::Monster) continue;
+        tags.push_back(kind == WaveKind::Boss ? TagManager::TAG_BOSS : TagManager::TAG_MONSTER);
+        BlMonster.push_back(*record);
     }
-    SpawnMonsterTasks.push_back(mCoroutineManager.StartCoroutine(SpawnWave(std::move(members), currentWave)));
+    SpawnMonsterTasks.push_back(mCoroutineManager.StartCoroutine(SpawnWave(BlMonster, std::move(tags), currentWave)));
 }
 
-Routine Spawner::SpawnWave(std::vector<WaveMember> members, int waveIndex) {
+Routine Spawner::SpawnWave(std::vector<EntityVo> records, std::vector<std::string_view> tags, int waveIndex) {
     UnitList units;
-    for (const WaveMember& member : members) {
-        const UnitHandle unit = doSpawnInstance(member.record, member.tag, TeamType::BL, 0);
+    for (size_t i = 0; i < records.size(); ++i) {
+        const UnitHandle unit = doSpawnInstance(records[i], tags[i], TeamType::BL, 0);
         if (unit) mostersEffects(*unit);
         onSpawnOneFinishedCallback(unit, waveIndex);
         units.push_back(unit);
@@ -232,9 +247,20 @@ Routine Spawner::SpawnWave(std::vector<WaveMember> members, int waveIndex) {
 
 void Spawner::onSpawnOneWaveFinishedCallback(const UnitList& units, int waveIndex) {
     ++currentWave;
-    if (!units.empty()) BattleMessageManager::SendMsg(BattleMessageType::Battle_Spawn_FirstBLUnit, units.front());
-    BattleMessageManager::SendMsg(BattleMessageType::Battle_Spawn_OneWaveSpawned,
-                                  WriteJson(ValueMap{{"count", units.size()}, {"index", waveIndex}}));
+    if (!units.empty() && units.front()) {
+        BattleMessageManager::SendMsg(BattleMessageType::Battle_Spawn_FirstBLUnit, units.front());
+    }
+    const WaveInfo wave{static_cast<int>(units.size()), waveIndex};
+    BattleMessageManager::SendMsg(BattleMessageType::Battle_Spawn_OneWaveSpawned, wave.ToJson());
+}
+
+std::string WaveInfo::ToJson() const {
+    return WriteJson(ValueMap{{"count", count}, {"index", index}});
+}
+
+WaveInfo WaveInfo::FromJson(const Value& text) {
+    const Value members = text.isText() ? TryParseJson(text.text()).value_or(Value()) : Value();
+    return {ToInt(NumberOf(members["count"]).value_or(0)), ToInt(NumberOf(members["index"]).value_or(0))};
 }
 
 void Spawner::doSpawnMonstersWithTimer() {
@@ -266,11 +292,11 @@ bool Spawner::CheckWaveAllDeath() const {
 
 void Spawner::doSpawnMonsterForBoss(UnitHandle boss, const ScriptTableRef& waveInfo) {
     if (!boss || !waveInfo) return;
-    std::vector<EntityVo> records;
+    BlMonster.clear();
     for (const Value& entry : ElementsOf(waveInfo->Get(0))) {
-        if (const std::optional<EntityVo> record = HeroesInBattle::GetEntityVo(entry)) records.push_back(*record);
+        if (const std::optional<EntityVo> record = HeroesInBattle::GetEntityVo(entry)) BlMonster.push_back(*record);
     }
-    SpawnMonsterTasks.push_back(mCoroutineManager.StartCoroutine(SpawnMinions(std::move(records))));
+    SpawnMonsterTasks.push_back(mCoroutineManager.StartCoroutine(SpawnMinions(BlMonster)));
     GlobalVariables::bossPosition = boss->transform().position();
 }
 
@@ -278,9 +304,8 @@ void Spawner::doSpawnMonsterForBoss(UnitHandle boss, const ScriptTableRef& waveI
 Routine Spawner::SpawnMinions(std::vector<EntityVo> records) {
     UnitList minions;
     for (const EntityVo& record : records) {
-        if (const UnitHandle minion = doSpawnInstance(record, "Monster", TeamType::BL, 0)) {
-            minion->object().SetActive(false);
-            minion->transform().SetPosition(GlobalVariables::bossPosition);
+        if (const UnitHandle minion = doSpawnInstance(record, TagManager::TAG_MONSTER, TeamType::BL, 0)) {
+            onSpawnMonsterForBossOneFinished(*minion);
             minions.push_back(minion);
         }
         co_await Seconds{battleInfo().monsterSpawnDelay};

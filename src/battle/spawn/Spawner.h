@@ -18,6 +18,16 @@ struct MonsterForBossWave {
     ScriptTableRef waveInfo;
 };
 
+/// The size and index of a spawned wave, which `Battle_Spawn_OneWaveSpawned` carries as JSON text.
+struct WaveInfo {
+    std::string ToJson() const;
+    /// Zeros for what the text lacks.
+    static WaveInfo FromJson(const Value& text);
+
+    int count = 0;
+    int index = 0;
+};
+
 class Spawner : public Behaviour {
 public:
     /// The line-ups of the battle that was set up last. They are the battle record's own lists, and may be null.
@@ -96,11 +106,6 @@ private:
         int count = 0;
     };
 
-    struct WaveMember {
-        EntityVo record;
-        std::string_view tag;
-    };
-
     Routine doSpawnInstance_Coroutinue(UnitHandle target);
     void LoadWeaponRes(Entity& target, const EntityVo& vo);
     /// The puff in which a unit of a wave appears.
@@ -109,11 +114,17 @@ private:
     // Each routine has its own copy of the records, since the lists change while it runs.
     Routine doSpawnPlayers_Coroutinue(std::vector<EntityVo> heroes, std::vector<int> points);
     Routine SpawnEnemyHeroes(std::vector<EntityVo> heroes, std::vector<int> points);
-    Routine SpawnWave(std::vector<WaveMember> members, int waveIndex);
+    Routine SpawnWave(std::vector<EntityVo> records, std::vector<std::string_view> tags, int waveIndex);
     Routine SpawnMinions(std::vector<EntityVo> records);
 
+    /// The side's first spawn under way counts once, however many follow it before it ends.
     void BeginTeamSpawn(TeamSpawns& spawns, Routine routine);
     void EndTeamSpawn(TeamSpawns& spawns);
+    void onSpawnLMHerosEnd() { EndTeamSpawn(lmHeroSpawns_); }
+    void onSpawnBLHerosEnd() { EndTeamSpawn(blHeroSpawns_); }
+    void AddSpawnCount() { ++TotalSpawnCount; }
+    void RemoveSpawnCount();
+    static void onSpawnFinishedCallback();
     void StopTeamSpawns(TeamSpawns& spawns);
     void StopTasks(std::vector<Task>& tasks);
     void DestroyWaveTimer();
@@ -131,6 +142,8 @@ private:
     /// The sides whose heroes are being spawned.
     int TotalSpawnCount = 0;
     std::vector<Task> SpawnMonsterTasks;
+    /// The records of the wave or minion group that was spawned last.
+    std::vector<EntityVo> BlMonster;
 
     /// By the unit's object, which keeps its weapons while it is in its pool.
     OrderedMap<Handle<SceneObject>, std::vector<Handle<SceneObject>>> attachedWeapons_;

@@ -84,6 +84,7 @@ std::string Spawner::GetResId(const EntityVo& vo) {
 
 std::string Spawner::LoadEntityVo(const EntityVo& vo, TeamType teamType, int count) {
     std::string resId = GetResId(vo);
+    if (resId.empty()) return resId;
     if (const AssetRef<Template> model = ResourceManager::LoadObject(resId)) {
         AddToPool(teamType, model, count);
     } else {

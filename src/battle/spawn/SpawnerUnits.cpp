@@ -63,9 +63,11 @@ Ids AskForWeaponParts(std::string_view function, const std::string& weaponId, in
 
 /// The weapon "a_b_c" hangs on the bone "a_wuqi_c".
 std::string BoneOf(const std::string& modelId) {
-    Ids pieces = Split(modelId, "_");
-    if (pieces.size() > 1) pieces[1] = "wuqi";
-    return Join(pieces, "_");
+    const Ids pieces = Split(modelId, "_");
+    if (pieces.size() == 1) return modelId;
+    std::string bone = pieces[0] + "_wuqi";
+    for (size_t i = 2; i < pieces.size(); ++i) bone += "_" + pieces[i];
+    return bone;
 }
 
 /// The first descendant of that name, depth first.
@@ -125,6 +127,7 @@ UnitHandle Spawner::doSpawnInstance(const EntityVo& npcinfo, std::string_view ta
 }
 
 void Spawner::LoadWeaponRes(Entity& target, const EntityVo& vo) {
+    if (!StringUtils::CheckValid(vo.npc_id)) return;
     std::vector<Handle<SceneObject>>& attached = attachedWeapons_[target.object()];
     if (!attached.empty()) target.Weapons.clear();
     for (Handle<SceneObject> weapon : std::exchange(attached, {})) Destroy(weapon);
@@ -151,12 +154,15 @@ UnitHandle Spawner::doRespawnUnit(UnitHandle target) {
     if (!target->isLive() && !map.GetRecycledUnit(target->unique_id)) map.RecycleUnit(target);
 
     SpawnAttributes attributes;
+    attributes.uniqueId = target->unique_id;
     attributes.npcId = target->npc_id;
+    attributes.modelId = target->model_id;
     attributes.team = target->teamType();
     attributes.aiType = target->aiType;
     attributes.level = target->level;
     attributes.jinjie = target->jinjie;
     attributes.juexing = target->juexing;
+    attributes.queueIndex = target->QueueIndex;
     attributes.heroId = target->hero_id;
     const UnitHandle unit = map.RespawnUnit(target->unique_id, target->tag(), attributes, target->spwan_pos,
                                             target->spwan_rotation, UnitControlType::None);

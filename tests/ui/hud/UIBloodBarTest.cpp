@@ -1,0 +1,159 @@
+#include "battle/BattlePresenter.h"
+#include "platform/ui/Sprite.h"
+#include "scripting/Util.h"
+#include "ui/hud/HudTest.h"
+#include "ui/hud/UIBloodBar.h"
+
+namespace vuror {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr std::string_view kBar = R"({"name": "Bar", "components": [
+    {"class": "UIBloodBar", "node": {"object": "Node"}, "mfrontBloodSprite": {"object": "Node/Front"},
+     "mslideBloodSprite": {"object": "Node/Slide"}}],
+  "children": [{"name": "Node", "children": [
+    {"name": "Slide", "components": [{"class": "Sprite", "size": [128, 12], "pivot": "Left", "color": "#FFFFFF"}]},
+    {"name": "Front", "components": [
+        {"class": "Sprite", "size": [128, 12], "pivot": "Left", "color": "#FF0000", "depth": 1}]}]}]})";
+
+class UIBloodBarTest : public HudTest, protected BattlePresenter {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        Install(this);
+        AddTemplate("hud_bar", std::string(kBar));
+    }
+    void TearDown() override {
+        Install(nullptr);
+        HudTest::TearDown();
+    }
+    std::optional<bool> IsMaskedByFog(int /*x*/, int /*y*/) override { return fog; }
+
+    Handle<UIBloodBar> BarOver(UnitHandle unit) {
+        const Handle<UIBloodBar> bar = Add(kBar)->GetComponent<UIBloodBar>();
+        bar->SetTargetUnit(unit);
+        bar->SetHealthBarHeight(2);
+        RunFrames();
+        return bar;
+    }
+    static void Hit(UnitHandle unit, float hp) {
+        unit->SetHp(hp);
+        unit->BeInjured();
+    }
+    static int FrontWidth(const Handle<UIBloodBar>& bar) { return bar->mfrontBloodSprite->width(); }
+    static int SlideWidth(const Handle<UIBloodBar>& bar) { return bar->mslideBloodSprite->width(); }
+
+    std::optional<bool> fog;
+};
+
+TEST_F(UIBloodBarTest, TheTrailingBarFallsAHundredHpAStepAfterAPause) {
+    const UnitHandle wolf = SpawnMonster("wolf");
+    const Handle<UIBloodBar> bar = BarOver(wolf);
+    Hit(wolf, 500);
+    EXPECT_EQ(FrontWidth(bar), 64);
+    EXPECT_THAT(StepChanges([&] { return SlideWidth(bar); }, 14), testing::IsEmpty()) << "it waits 0.3 s";
+    EXPECT_THAT(StepChanges([&] { return SlideWidth(bar); }, 20), ElementsAre(115, 102, 89, 76, 64));
+}
+
+TEST_F(UIBloodBarTest, ABigUnitFallsAFractionOfItsHealthAndASecondHitGoesOnAtOnce) {
+    AddMonster("giant", "hp = 100000");
+    const UnitHandle giant = SpawnMonster("giant");
+    const Handle<UIBloodBar> bar = BarOver(giant);
+    Hit(giant, 50000);
+    StepChanges([&] { return SlideWidth(bar); }, 16);
+    EXPECT_EQ(bar->mnFalloffSpeed, 500);
+    const int sliding = SlideWidth(bar);
+    Hit(giant, 40000);
+    EXPECT_LT(StepChanges([&] { return SlideWidth(bar); }, 3).front(), sliding) << "no second pause";
+}
+
+TEST_F(UIBloodBarTest, AUnitWithoutHealthShowsAnEmptyBar) {
+    const UnitHandle wolf = SpawnMonster("wolf");
+    const Handle<UIBloodBar> bar = BarOver(wolf);
+    wolf->ChangeFinalProperty(AttrType::HpMax, 0);
+    Hit(wolf, 0);
+    EXPECT_EQ(FrontWidth(bar), 0);
+    Advance(1);
+    EXPECT_EQ(FrontWidth(bar), 0);
+}
+
+TEST_F(UIBloodBarTest, ANewUnitTakesTheBarFromTheOld) {
+    const UnitHandle first = SpawnMonster("wolf", {-2, 0, 0});
+    const UnitHandle second = SpawnMonster("wolf", {2, 0, 0});
+    const Handle<UIBloodBar> bar = BarOver(first);
+    bar->SetTargetUnit(second);
+    Hit(first, 100);
+    EXPECT_EQ(FrontWidth(bar), 128);
+    Hit(second, 250);
+    EXPECT_EQ(FrontWidth(bar), 32);
+}
+
+TEST_F(UIBloodBarTest, AHiddenMonsterBarShowsAtItsFirstWoundOnlyWhenThePlayerAsks) {
+    Do("ShowBlood = false; PrefsSettings = {isShowBlood = function(role) return role == 7 and ShowBlood end}");
+    const UnitHandle wolf = SpawnMonster("wolf");
+    const Handle<UIBloodBar> bar = BarOver(wolf);
+    bar->node->SetActive(false);
+    Hit(wolf, 900);
+    EXPECT_FALSE(bar->node->activeSelf());
+    Do("ShowBlood = true");
+    Hit(wolf, 800);
+    EXPECT_TRUE(bar->node->activeSelf());
+}
+
+TEST_F(UIBloodBarTest, FogHidesTheDirectSpritesFromTheNextFifteenthFrame) {
+    const Handle<UIBloodBar> bar = Add(R"({"name": "Bar", "components": [{"class": "UIBloodBar"}],
+        "children": [{"name": "Mark", "components": [{"class": "Sprite"}]},
+                     {"name": "Deep", "children": [{"name": "Sprite", "components": [{"class": "Sprite"}]}]}]})")
+                                       ->GetComponent<UIBloodBar>();
+    bar->SetTargetUnit(SpawnMonster("wolf"));
+    fog = true;
+    RunUntil([&] { return !Get<Sprite>("Bar/Mark")->enabled(); }, 15 * kFrame);
+    EXPECT_FALSE(Get<Sprite>("Bar/Mark")->enabled());
+    EXPECT_TRUE(Get<Sprite>("Bar/Deep/Sprite")->enabled());
+    fog = false;
+    RunFrames(14);
+    EXPECT_FALSE(Get<Sprite>("Bar/Mark")->enabled()) << "the answer is kept between tests";
+    RunFrames();
+    EXPECT_TRUE(Get<Sprite>("Bar/Mark")->enabled());
+}
+
+TEST_F(UIBloodBarTest, TheBarStandsAboveTheMovingUnit) {
+    const UnitHandle wolf = SpawnMonster("wolf", {-4, 0, 0});
+    BarOver(wolf);
+    for (const Vec3& place : {Vec3(-4, 0, 0), Vec3(4, 0, 3)}) {
+        wolf->transform().SetPosition(place);
+        const Image picture = Draw();
+        // The red front bar starts at the anchor, 2 units over the unit's feet.
+        const Vec2 anchor = OverField(place + Vec3(0, 2, 0));
+        EXPECT_THAT(ColorAt(picture, anchor + Vec2(20, 0)), LooksLike(kRed)) << place.x;
+        EXPECT_THAT(ColorAt(picture, anchor + Vec2(20, 20)), testing::Not(LooksLike(kRed))) << place.x;
+    }
+}
+
+TEST_F(UIBloodBarTest, AUnitStartedTwiceBeforePlayKeepsOneBar) {
+    Util::SetVariable("_G", "HudRoot", &root->transform());
+    Do(R"(
+        CharacterViewCtrl, made = {bars = {}}, 0
+        function CharacterViewCtrl.CreateHudBar(unit)
+            local bar = CharacterViewCtrl.bars[unit.unique_id]
+            if bar and not IsNull(bar) then return bar end
+            local object = Engine.SceneObject.Instantiate(VurorUdidaz.Resource.ResourceManager.LoadObject("hud_bar"), HudRoot)
+            bar = object:GetComponent("UIBloodBar")
+            bar:SetTargetUnit(unit)
+            CharacterViewCtrl.bars[unit.unique_id], made = bar, made + 1
+            return bar
+        end)");
+    SetScene("", {"monster_2 = {{{'wolf', 2, 1}}}"});
+    StartBattle("isShowHudBar = true", "selfHeros = Team('knight')");
+    RunFrames(5);
+    EXPECT_EQ(Eval("made"), Value(2));
+    EXPECT_EQ(root->object().GetComponentsInChildren<UIBloodBar>().size(), 2u);
+    for (const UnitHandle& unit : {map().GetPlayers()->front(), map().GetUnit(4)}) {
+        ASSERT_TRUE(unit);
+        EXPECT_TRUE(unit->mHpBar());
+    }
+}
+
+}  // namespace
+}  // namespace vuror
