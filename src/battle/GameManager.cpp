@@ -280,6 +280,8 @@ void GameManager::StopBattleWork() {
 
 void GameManager::TearDown() {
     isEndGame = true;
+    // The clock runs on the shared runner, which outlives a battle whose scene is torn down under it.
+    VTimer::Instance().StopTimer();
     SetGameState(GameState::Game_None);
     isPreLoad = false;
     BattlePresenter::Instance().FinishGray();

@@ -11,6 +11,7 @@
 #include "platform/assets/Bundle.h"
 #include "platform/base/Json.h"
 #include "platform/os/Application.h"
+#include "platform/os/Crypto.h"
 #include "platform/os/Files.h"
 #include "platform/render/Graphics.h"
 
@@ -237,13 +238,34 @@ std::string KilledFileContent(int number) {
     return std::string(20'000, static_cast<char>('a' + number % 26));
 }
 
-/// Updates the data folder; with a delay, the process is killed that long after the player has agreed.
-bool RunUpdate(const fs::path& data, std::optional<std::chrono::microseconds> killAfter) {
+/// The names by which a hostile listing points out of the bundle folder, then out of the data folder.
+const std::string kEscapes[] = {"../escape", "../../escape", "../../../escape", "set/../../../../escape"};
+
+/// Now and then the server spoils the first transfer of a start, and now and then its listing names files outside the
+/// folder.
+void Misbehave(devserver::WebServer& web, uint32_t seed) {
+    std::mt19937 chance(seed);
+    static constexpr Fault kFaults[] = {Fault::Truncate, Fault::Stall, Fault::Corrupt};
+    if (chance() % 3 == 0) web.AddFault("1.0.1/set/", kFaults[chance() % std::size(kFaults)], 1);
+    if (chance() % 8 == 0) {
+        const std::string escape = kEscapes[chance() % std::size(kEscapes)];
+        web.Put(kPlatformPath + "/1.0.1/files.txt",
+                WriteJson(ValueMap{{"set/0", ValueMap{{"md5", Md5Hex(KilledFileContent(0))}, {"size", 20'000}}},
+                                   {escape, ValueMap{{"md5", Md5Hex("out")}, {"size", 3}}}}));
+        web.Put(kPlatformPath + "/1.0.1/" + escape + "." + Md5Hex("out"), "out");
+    }
+}
+
+/// Updates the data folder; with a delay, the process is killed that long after the player has agreed. A hostile
+/// server misbehaves as the seed says.
+bool RunUpdate(const fs::path& data, std::optional<std::chrono::microseconds> killAfter,
+               std::optional<uint32_t> hostile = std::nullopt) {
     scenario::ClientHarness harness({.data = data, .draws = false});
     OfferUpdates(harness.server());
     std::map<std::string, std::string> files;
     for (int i = 0; i < kKilledFiles; ++i) files[fmt::format("set/{}", i)] = KilledFileContent(i);
     harness.server().PublishDataVersion("1", "1.0.1", files);
+    if (hostile) Misbehave(harness.server().web(), *hostile);
 
     harness.Start();
     harness.RunUntil([] { return Scene::Find("PopView") || Scene::Find("LoginView"); });
@@ -255,6 +277,25 @@ bool RunUpdate(const fs::path& data, std::optional<std::chrono::microseconds> ki
         }).detach();
     }
     return harness.RunUntil([] { return !!Scene::Find("LoginView"); }, 600);
+}
+
+/// Outside the data folder there are only the harnesses' copies of the package, and nowhere a file that a listing
+/// pointed out of its folder.
+void ExpectNothingWrittenOutside(const fs::path& scratch, const fs::path& data) {
+    const fs::path package = scenario::HarnessOptions::SamplePackage();
+    for (auto entry = fs::recursive_directory_iterator(scratch); entry != fs::recursive_directory_iterator(); ++entry) {
+        EXPECT_NE(entry->path().filename(), "escape") << entry->path();
+        if (entry->path() == data) {
+            entry.disable_recursion_pending();
+            continue;
+        }
+        if (entry->is_directory()) continue;
+        const fs::path inside = fs::relative(entry->path(), scratch);
+        const auto step = std::next(inside.begin());
+        const bool isPackaged = step != inside.end() && *step == "package" &&
+                                fs::exists(package / fs::relative(inside, *inside.begin() / "package"));
+        EXPECT_TRUE(isPackaged) << entry->path();
+    }
 }
 
 /// Gives the number of files in place.
@@ -281,19 +322,22 @@ TEST(KilledUpdateTest, EveryNextStartFindsWholeFilesAndTheUpdateFinishes) {
 
     for (int i = 0; i < kills; ++i) {
         const std::chrono::microseconds delay(chance() % 40'000);
+        const uint32_t hostility = chance();
         const pid_t child = fork();
         if (child == 0) {
             setenv("TMPDIR", scratch.c_str(), 1);
-            RunUpdate(data, delay);
+            RunUpdate(data, delay, hostility);
             pause();
         }
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        ExpectNothingWrittenOutside(scratch, data);
         if (ExpectOnlyWholeFiles(BundleFolder(data)) == kKilledFiles) fs::remove_all(data);
     }
     EXPECT_TRUE(RunUpdate(data, std::nullopt));
     EXPECT_EQ(ExpectOnlyWholeFiles(BundleFolder(data)), kKilledFiles);
+    ExpectNothingWrittenOutside(scratch, data);
     fs::remove_all(scratch);
 }
 

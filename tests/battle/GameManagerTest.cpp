@@ -1,6 +1,7 @@
 #include "battle/FlowTest.h"
 #include "core/message/MessageManager.h"
 #include "core/message/MobaMessageManager.h"
+#include "core/trigger/VTimer.h"
 #include "platform/os/KeyValueStore.h"
 
 namespace vuror {
@@ -153,6 +154,17 @@ TEST_F(GameManagerTest, WithoutItsObjectNoBattleStartsOrEnds) {
     EXPECT_EQ(TakeError(" ====>> StartGame Error : no Instance !!"), 1);
     EXPECT_EQ(TakeError(" ====>> EndGame Error : no Instance !!"), 1);
     EXPECT_TRUE(GameManager::isGameNone());
+}
+
+TEST_F(GameManagerTest, BattleDestroyedInTheMiddleStopsItsClock) {
+    StartEmptyBattle();
+    Advance(2);
+    EXPECT_GT(VTimer::Instance().CurTime(), 0);
+    const size_t running = Behaviour::runningRoutineCount();
+    Destroy(GameManager::Instance()->object());
+    Advance(3);
+    EXPECT_EQ(VTimer::Instance().CurTime(), 0);
+    EXPECT_EQ(Behaviour::runningRoutineCount(), running - 1);
 }
 
 TEST_F(GameManagerTest, AutoBattleIsStoredForTheRoleAndAnnouncedWithPlay) {

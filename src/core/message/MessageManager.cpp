@@ -38,4 +38,10 @@ void MessageManager::dropLs(const Listener& listener) {
     }
 }
 
+size_t MessageManager::listenerCount() {
+    size_t count = 0;
+    for (const auto& [messageClass, list] : Global<TypedBus>().listeners) count += list.size();
+    return count;
+}
+
 }  // namespace vuror

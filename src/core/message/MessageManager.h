@@ -20,6 +20,8 @@ public:
     static void dispatch(const GameMessage& message);
     /// Removes the listener's first occurrence from the earliest class that has it.
     static void dropLs(const Listener& listener);
+    /// Of every class, those whose owners are gone included.
+    static size_t listenerCount();
 };
 
 }  // namespace vuror

@@ -24,6 +24,12 @@ public:
         return found == chains_.end() ? nullptr : &found->second;
     }
 
+    size_t HandlerCount() const {
+        size_t count = 0;
+        for (const auto& [key, chain] : chains_) count += chain.size();
+        return count;
+    }
+
     void Enqueue(MobaMessage message) { queue_.push_back(std::move(message)); }
 
     void Deliver(const MobaMessage& message) {
@@ -93,6 +99,10 @@ void MobaMessageManager::UnRegistWebMessage(int id, const MobaMessageFunc& handl
 int MobaMessageManager::CallbackCount(int id) {
     const Bus::Chain* chain = Global<Bus>().FindChain(MobaMessageType::Client, id);
     return chain ? static_cast<int>(chain->size()) : 0;
+}
+
+size_t MobaMessageManager::ListenerCount() {
+    return Global<Bus>().HandlerCount();
 }
 
 MobaMessage MobaMessageManager::GetMessage(MobaMessageType type, int id, Value param, float delay, int unitId,

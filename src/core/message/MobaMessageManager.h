@@ -22,6 +22,8 @@ public:
     static void UnRegistMessage(int id, const MobaMessageFunc& handler);
     static void UnRegistWebMessage(int id, const MobaMessageFunc& handler);
     static int CallbackCount(int id);
+    /// Every handler of every id and family, those whose owners are gone included.
+    static size_t ListenerCount();
     /// Leaves everything in place: only the manager's destruction wipes the bus.
     static void ClearAll() {}
 

@@ -54,6 +54,11 @@ void Tracked::BeginNewLife() {
     ++detail::slots[handle_.slot].life;
 }
 
+size_t Tracked::liveCount() {
+    // Slot 0 is never taken.
+    return Table().slots.size() - 1 - Table().free.size();
+}
+
 std::string Tracked::Describe() const {
     return TypeInfo::For(typeid(*this)).name;
 }

@@ -62,6 +62,9 @@ public:
     /// How the log names it.
     virtual std::string Describe() const;
 
+    /// How many exist now, of every class: scene objects, components, assets, actions, running routines and the rest.
+    static size_t liveCount();
+
 protected:
     /// Makes every handle to it read as null, ahead of its destructor.
     void Expire();

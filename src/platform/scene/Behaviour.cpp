@@ -51,6 +51,10 @@ RoutineHandle Behaviour::Launch(std::unique_ptr<RunningRoutine> routine) {
     return handle;
 }
 
+size_t Behaviour::runningRoutineCount() {
+    return RunningRoutine::runningCount();
+}
+
 void Behaviour::StopRoutines(std::string_view name) {
     if (jobs_) EndMatching(jobs_->routines, [name](const RunningRoutine& routine) { return routine.name() == name; });
 }

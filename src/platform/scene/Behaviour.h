@@ -33,6 +33,9 @@ public:
     void CancelCalls(std::string_view name);
     void CancelAllCalls();
 
+    /// Routines that have started and not yet ended, on every behaviour.
+    static size_t runningRoutineCount();
+
 private:
     friend class RunningRoutine;
     friend class Scheduler;

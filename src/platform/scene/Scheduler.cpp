@@ -66,6 +66,7 @@ RunningRoutine::RunningRoutine(Behaviour& host, Routine routine, std::string_vie
       name_(name),
       observer_(std::move(observer)) {
     if (innermost_) innermost_->running = this;
+    ++runningCount_;
 }
 
 bool RunningRoutine::IsStillWaiting() const {

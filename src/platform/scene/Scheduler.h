@@ -65,6 +65,9 @@ struct TimedCall : Tracked {
 class RunningRoutine : public Tracked {
 public:
     RunningRoutine(Behaviour& host, Routine routine, std::string_view name, std::shared_ptr<RoutineObserver> observer);
+    ~RunningRoutine() override { --runningCount_; }
+
+    static size_t runningCount() { return runningCount_; }
 
     const std::string& name() const { return name_; }
     /// Runs the next step, unless what it waits for is not over or its observer holds it back.
@@ -92,6 +95,8 @@ private:
     std::vector<std::shared_ptr<void>> shares_;
     RoutineObserver::Outcome outcome_ = RoutineObserver::Outcome::Abandoned;
     bool isInStep_ = false;
+
+    static inline size_t runningCount_ = 0;
 };
 
 struct Behaviour::Jobs {
