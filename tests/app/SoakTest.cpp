@@ -29,18 +29,18 @@ protected:
     scenario::Soak soak;
 };
 
-/// Caches and pools fill up to what the warm-up needed, and a restart empties them; the rest comes back exactly.
+/// Pools and open bundles fill up to what the warm-up needed, and a restart empties them; the rest comes back exactly.
+/// Loaded assets are not counted: which of them stay cached depends on the skills that were cast.
 void ExpectBackToBaseline(const Census& census, const Census& baseline, const std::string& after) {
     const std::string counts =
         fmt::format("after {}\n  now {}\n  baseline {}", after, census.ToString(), baseline.ToString());
     EXPECT_LE(census.objects, baseline.objects) << counts;
-    EXPECT_LE(census.tracked, baseline.tracked) << counts;
     EXPECT_LE(census.routines, baseline.routines) << counts;
     EXPECT_LE(census.scriptHandles, baseline.scriptHandles) << counts;
     EXPECT_EQ(census.actions, 0) << counts;
     EXPECT_EQ(census.listeners, baseline.listeners) << counts;
     EXPECT_EQ(census.threads, baseline.threads) << counts;
-    EXPECT_EQ(census.descriptors, baseline.descriptors) << counts;
+    EXPECT_LE(census.descriptors, baseline.descriptors) << counts;
 }
 
 // VUROR_SOAK_BATTLES and VUROR_SOAK_RESTARTS set the length of the run, for a longer one.
@@ -51,8 +51,7 @@ TEST_F(SoakTest, BattlesAndRestartsLeaveTheClientAsTheyFoundIt) {
     Census baseline;
     try {
         soak.Launch();
-        soak.WarmUp();
-        baseline = soak.Count();
+        baseline = soak.WarmUp();
     } catch (const std::exception& error) {
         FAIL() << error.what();
     }

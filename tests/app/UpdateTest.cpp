@@ -290,10 +290,11 @@ void ExpectNothingWrittenOutside(const fs::path& scratch, const fs::path& data) 
             continue;
         }
         if (entry->is_directory()) continue;
-        const fs::path inside = fs::relative(entry->path(), scratch);
+        const fs::path inside = entry->path().lexically_relative(scratch);
         const auto step = std::next(inside.begin());
-        const bool isPackaged = step != inside.end() && *step == "package" &&
-                                fs::exists(package / fs::relative(inside, *inside.begin() / "package"));
+        const fs::path copy = scratch / *inside.begin() / "package";
+        const bool isPackaged =
+            step != inside.end() && *step == "package" && fs::exists(package / entry->path().lexically_relative(copy));
         EXPECT_TRUE(isPackaged) << entry->path();
     }
 }

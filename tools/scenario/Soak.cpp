@@ -12,7 +12,6 @@
 #include "core/message/MessageManager.h"
 #include "core/message/MobaMessageManager.h"
 #include "platform/base/Random.h"
-#include "platform/base/Tracked.h"
 #include "platform/base/ValueConversion.h"
 #include "platform/os/Files.h"
 #include "platform/scene/Behaviour.h"
@@ -158,8 +157,8 @@ constexpr std::string_view kInterruptionNames[] = {"none",    "pause",          
 
 std::string Census::ToString() const {
     return fmt::format(
-        "{} objects, {} tracked, {} actions, {} routines, {} listeners, {} script handles, {} threads, {} descriptors",
-        objects, tracked, actions, routines, listeners, scriptHandles, threads, descriptors);
+        "{} objects, {} actions, {} routines, {} listeners, {} script handles, {} threads, {} descriptors", objects,
+        actions, routines, listeners, scriptHandles, threads, descriptors);
 }
 
 std::string BattlePlan::ToString() const {
@@ -220,20 +219,38 @@ BattlePlan Soak::DrawBattle() {
     return plan;
 }
 
-void Soak::WarmUp() {
+Census Soak::WarmUp() {
+    std::vector<BattlePlan> plans;
     for (const std::string& kind : Kinds()) {
         BattlePlan plan = DrawBattle();
         plan.kind = kind;
         plan.lineUp = plan.rivals = kHeroes;
         plan.interruption = Interruption::None;
-        Play(plan);
+        plans.push_back(plan);
     }
     // Music that is still fading out when the player is back in the town takes a second source.
     for (Interruption early : {Interruption::ExitDuringPreload, Interruption::ImmediateExit}) {
-        BattlePlan plan = DrawBattle();
-        plan.interruption = early;
-        Play(plan);
+        plans.push_back(DrawBattle());
+        plans.back().interruption = early;
     }
+
+    // The first restart makes for good what the start-up made only once.
+    StartOver(1);
+    Census most;
+    for (const BattlePlan& plan : plans) {
+        Play(plan);
+        const Census census = Count();
+        for (auto [field, value] : {std::pair{&Census::objects, census.objects},
+                                    {&Census::actions, census.actions},
+                                    {&Census::routines, census.routines},
+                                    {&Census::listeners, census.listeners},
+                                    {&Census::scriptHandles, census.scriptHandles},
+                                    {&Census::threads, census.threads},
+                                    {&Census::descriptors, census.descriptors}}) {
+            most.*field = std::max(most.*field, value);
+        }
+    }
+    return most;
 }
 
 void Soak::Start(const BattlePlan& plan) {
@@ -326,13 +343,17 @@ std::string Soak::RestartApplication() {
         for (int i = 0; i < frames; ++i) RunBattleFrame(plan);
         done += " in a battle: " + plan.kind;
     }
+    StartOver(way);
+    return done;
+}
+
+void Soak::StartOver(int way) {
     switch (way) {
         case 0: harness_.Start(); break;
         case 1: Do("Game.Restart()"); break;
         default: Do("ScriptFramework.CGameMessageManager.SendMsg(GameMessageType.Game_Reload)"); break;
     }
     EnterTown();
-    return done;
 }
 
 Census Soak::Count() {
@@ -343,7 +364,6 @@ Census Soak::Count() {
     state.CollectGarbage();
     harness_.RunFrames(2);
     return {.objects = Scene::objectCount(),
-            .tracked = Tracked::liveCount(),
             .actions = LiveActions::count(),
             .routines = Behaviour::runningRoutineCount(),
             .listeners = MobaMessageManager::ListenerCount() + MessageManager::listenerCount(),

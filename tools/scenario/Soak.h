@@ -14,8 +14,6 @@ namespace vuror::scenario {
 /// What the process holds at one moment.
 struct Census {
     size_t objects = 0;
-    /// Everything with a handle: objects, components, assets, actions, routines and timed calls.
-    size_t tracked = 0;
     size_t actions = 0;
     size_t routines = 0;
     /// On the message bus and the typed bus.
@@ -59,8 +57,8 @@ public:
     void Launch();
     BattlePlan DrawBattle();
     /// A battle of every kind by the whole team, each played to its end, and two left at once, so that later ones find
-    /// the caches and pools as full as they will be.
-    void WarmUp();
+    /// the caches and pools as full as they will be. Gives the most of each count after them.
+    Census WarmUp();
     /// From the town back to the town; gives how it ended. Throws std::runtime_error for a battle that does not end in
     /// a generous time.
     std::string Play(const BattlePlan& plan);
@@ -74,6 +72,8 @@ public:
 
 private:
     void EnterTown();
+    /// By a new launch, the game's restart or its reload, and back into the town.
+    void StartOver(int way);
     void Start(const BattlePlan& plan);
     /// Runs frames until the condition holds; false after that many.
     bool RunUntil(const std::function<bool()>& condition, int frames);
