@@ -230,6 +230,38 @@ TEST_F(BattleCameraTest, ACentringPutsTheRootOnTheHeroAtOnceAndHoldsForItsKeepTi
     camera->UnLock();
 }
 
+TEST_F(BattleCameraTest, ATouchThatBeginsOnTheUiStopsTheSlideAndLocksTheDragUntilEveryFingerIsLifted) {
+    StartBattle();
+    const Handle<BoxCollider> button = Make<BoxCollider>("Button");
+    button->object().SetLayer(Layers::Find(UiObjects::kLayerName));
+    button->transform().SetPosition(uiCamera->transform().position() + uiCamera->transform().forward() * 5.0f);
+    const Vec2 onButton = uiCamera->WorldToScreen(button->transform().position());
+    const Vec2 beside = onButton + Vec2(200, 0);
+
+    Input::InjectPointerDown(beside);
+    RunFrames();
+    EXPECT_FALSE(camera->mbTouchLock) << "a touch beside the UI";
+    Input::InjectPointerUp(beside);
+    RunFrames();
+
+    camera->mmove.mmoveDirection = {1, 0, 0};
+    camera->mbIsFirstTouch = false;
+    Input::InjectPointerDown(onButton);
+    RunFrames();
+    EXPECT_TRUE(camera->mbTouchLock);
+    EXPECT_TRUE(camera->mbIsFirstTouch);
+    EXPECT_EQ(camera->mmove.mmoveDirection, kZero) << "the slide stops at once";
+    Input::InjectPointerDown(beside, 1);
+    Input::InjectPointerUp(onButton);
+    RunFrames(2);
+    EXPECT_TRUE(camera->mbTouchLock) << "one finger is still down";
+    Input::InjectPointerUp(beside, 1);
+    RunFrames();
+    EXPECT_TRUE(camera->mbTouchLock) << "the lifted finger is still reported in its last frame";
+    RunFrames();
+    EXPECT_FALSE(camera->mbTouchLock);
+}
+
 TEST_F(BattleCameraTest, OnlyTheCurrentControllersDestructionClearsTheInstance) {
     const Handle<BattleCameraMgr> second = Make<BattleCameraMgr>("SecondRig");
     EXPECT_EQ(BattleCameraMgr::Instance(), second);
