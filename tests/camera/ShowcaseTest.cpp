@@ -170,6 +170,22 @@ TEST_F(ShowcaseTest, TheMotionHelpersSpinAndShrinkTheirObjects) {
     const Handle<CProtate> turning = Make<CProtate>("Turning");
     Advance(1);
     EXPECT_NEAR(turning->transform().localEulerAngles().y, 90, 0.5f);
+
+    // The one keeps the speeds it was made with; the other reads its own every frame.
+    const Handle<SelfRotate> self = Make<SelfRotate>("Self");
+    turning->transform().SetLocalEulerAngles(kZero);
+    turning->rotationSpeedY = 0;
+    self->yRotate = 45;
+    Advance(1);
+    EXPECT_NEAR(turning->transform().localEulerAngles().y, 90, 0.5f);
+    EXPECT_NEAR(self->transform().localEulerAngles().y, 45, 0.5f);
+
+    const Handle<Camera> main = Make<Camera>("Main");
+    main->object().SetTag(std::string(Camera::kMainTag));
+    main->transform().SetPosition({10, 5, 10});
+    const Handle<BillBoard> board = Make<BillBoard>("Board");
+    RunFrames(2);
+    EXPECT_THAT(board->transform().forward(), IsNear(Normalized(Vec3(10, 5, 10)), 1e-4f));
 }
 
 TEST_F(ShowcaseTest, ATapOnALineUpHeroAsksForItsVoiceUnlessItLandsOnTheUi) {
