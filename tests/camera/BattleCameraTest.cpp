@@ -118,6 +118,29 @@ TEST_F(BattleCameraTest, TheBossSequenceFreezesTheCameraUntilItEnds) {
     EXPECT_THAT(root->position(), IsAt(6, 10.3f, -7.3f, 0.01f));
 }
 
+TEST_F(BattleCameraTest, TheStopAndEndMessagesFreezeItAndThePlayAndResumeMessagesFreeIt) {
+    StartBattle();
+    using Battle = BattleMessageType;
+    for (int stop :
+         {Battle::Battle_Action_BossCameraStart, Battle::Battle_Control_GameStop, Battle::Battle_Control_GameExit,
+          Battle::Battle_Control_GameOver, Battle::Battle_Finish_Level_Start}) {
+        camera->stopUpdate = false;
+        BattleMessageManager::SendMsg(stop);
+        RunFrames();
+        EXPECT_TRUE(camera->stopUpdate) << stop;
+    }
+    for (int resume :
+         {Battle::Battle_Action_BossCameraEnd, Battle::Battle_Control_GamePlay, Battle::Battle_Control_GameResume}) {
+        camera->stopUpdate = true;
+        BattleMessageManager::SendMsg(resume);
+        RunFrames();
+        EXPECT_FALSE(camera->stopUpdate) << resume;
+    }
+    camera->stopUpdate = true;
+    camera->InitCamera("");
+    EXPECT_FALSE(camera->stopUpdate) << "a new placement";
+}
+
 TEST_F(BattleCameraTest, MovesOfOtherUnitsLeaveTheOffsetModeAlone) {
     StartBattle();
     Advance(4);
