@@ -2,6 +2,8 @@
 
 #include "Arena.h"
 #include "data/SkillDataPool.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/scene/Scene.h"
 #include "skill/action/ActionManager.h"
 #include "unit/Entity.h"
 
@@ -68,6 +70,46 @@ void BM_TickingBuffs(benchmark::State& state) {
     for (auto _ : state) crowd.RunFrames();
 }
 BENCHMARK(BM_TickingBuffs)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+/// A cloud of sparks that stays on the unit until it is stopped.
+constexpr std::string_view kSparks =
+    R"({"children": [{"name": "Sparks", "components": [{"class": "ParticleSystem", "emissionRate": 20, "maxParticles": 40}]}]})";
+
+/// A frame with 200 live effects, each emitting particles, on 20 units.
+void BM_Effects200(benchmark::State& state) {
+    Crowd crowd(20);
+    crowd.AddTemplate("sparks", std::string(kSparks));
+    crowd.AddPerform("glow", "effect_id = 'sparks', effect_pos_type = 2, effect_time = 0");
+    for (int i = 0; i < 200; ++i) crowd.units[i % crowd.units.size()]->StartEffect("glow");
+    crowd.RunFrames(30);
+    for (auto _ : state) crowd.RunFrames();
+    double particles = 0;
+    for (Handle<ParticleSystem> system : Scene::FindAll<ParticleSystem>()) particles += system->particleCount();
+    state.counters["systems"] = static_cast<double>(Scene::FindAll<ParticleSystem>().size());
+    state.counters["particles"] = particles;
+}
+BENCHMARK(BM_Effects200)->Unit(benchmark::kMillisecond);
+
+/// Makes and destroys 1,000 effects an iteration; "objects" and "assets" count what is left over after each.
+void BM_EffectChurn(benchmark::State& state) {
+    Crowd crowd(10);
+    crowd.AddTemplate("sparks", std::string(kSparks));
+    crowd.AddPerform("flash", "effect_id = 'sparks', effect_pos_type = 2, effect_time = 0.1");
+    const auto churn = [&] {
+        for (int i = 0; i < 1000; ++i) {
+            crowd.units[i % crowd.units.size()]->StartEffect("flash");
+            if (i % 50 == 49) crowd.RunFrames();
+        }
+        crowd.Advance(0.5f);
+    };
+    churn();
+    const size_t objects = Scene::objectCount();
+    const size_t assets = Global<AssetStore>().size();
+    for (auto _ : state) churn();
+    state.counters["objects"] = static_cast<double>(Scene::objectCount()) - static_cast<double>(objects);
+    state.counters["assets"] = static_cast<double>(Global<AssetStore>().size()) - static_cast<double>(assets);
+}
+BENCHMARK(BM_EffectChurn)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace vuror

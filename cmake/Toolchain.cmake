@@ -29,3 +29,6 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(GTest REQUIRED)
 include(GoogleTest)
+
+# The fuzz preset turns this on: its targets link libFuzzer, which brings its own main.
+option(VUROR_FUZZ "Build the fuzz targets" OFF)

@@ -12,6 +12,7 @@ import figures
 import palette
 import places
 import props
+import sectors
 import skin
 import sounds
 import sprites
@@ -31,6 +32,8 @@ def art():
     yield from ((f"sounds/{name}.wav", sounds.effect, name) for name in sounds.EFFECTS)
     yield from ((f"textures/fx_{name}.png", sprites.png, name) for name in sprites.ALL)
     yield "textures/palette.png", palette.texture
+    yield "sectors/fans.glb", sectors.fans_glb
+    yield from ((f"sectors/{sectors.name(angle)}.template", sectors.template, angle) for angle in sectors.ANGLES)
     yield f"figures/{CONTROLLER.name}", CONTROLLER.read_bytes
     yield "ui/skin.png", skin.atlas_image
     yield "ui/skin.png.settings", skin.atlas_settings

@@ -62,11 +62,9 @@ class Document:
         if skinned:
             attributes["JOINTS_0"] = self._accessor([(v.joint, 0, 0, 0) for v in numbers], "B")
             attributes["WEIGHTS_0"] = self._accessor([(1, 0, 0, 0)] * len(numbers))
-        primitive = {
-            "attributes": attributes,
-            "material": material,
-            "indices": self._accessor([(i,) for i in indices], "H"),
-        }
+        primitive = {"attributes": attributes, "indices": self._accessor([(i,) for i in indices], "H")}
+        if material is not None:
+            primitive["material"] = material
         return self._add("meshes", name=name, primitives=[primitive])
 
     def node(self, name, parent=None, position=(0, 0, 0), **properties):

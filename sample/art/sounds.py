@@ -101,6 +101,9 @@ EFFECTS = {
     "sound_beam": lambda: mix((0, 1, glide("horn", 180, 420, 0.9)), (0, 1, glide("horn", 186, 432, 0.9))),
     "sound_frost": lambda: mix((0, 0.6, jingle("bell", "BGEbg--", 0.05, 1)), (0, 0.3, hiss(1, 0.5, 0.5, 7))),
     "sound_heal": lambda: jingle("bell", "cegCE----", 0.08, 1),
+    "sound_blast": lambda: mix((0, 1, thud(75, 0.9)), (0, 0.7, hiss(0.7, 0.05, 0.9, 4))),
+    "sound_burn": lambda: mix(*((i * 0.11, 0.5, hiss(0.8, 0.4, 0.12, 30)) for i in range(24))),
+    "sound_shield": lambda: mix((0, 0.8, jingle("bell", "CG--", 0.07, 1)), (0, 0.5, glide("horn", 260, 520, 0.5))),
     "sound_death": lambda: mix((0, 1, glide("pluck", 380, 80, 0.45)), (0.3, 0.8, thud(120, 0.25))),
     "sound_roar": lambda: mix(
         (0, 1, glide("horn", 95, 55, 1.1)), (0, 1, glide("horn", 118, 62, 1.1)), (0, 2, hiss(0.15, 0.04, 1.1, 2))

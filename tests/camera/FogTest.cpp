@@ -1,8 +1,13 @@
+#include <limits>
+
 #include "ScreenEffectTest.h"
 #include "camera/fog/MapRuler.h"
 #include "camera/fog/MistTex.h"
+#include "camera/fog/PostEffectX.h"
 #include "camera/fog/PostMist.h"
 #include "camera/fog/PostMist3.h"
+#include "camera/fog/UseLight.h"
+#include "core/settings/GlobalSettings.h"
 #include "platform/input/Input.h"
 #include "platform/os/Screen.h"
 
@@ -51,6 +56,20 @@ TEST_F(FogTest, OwnUnitsClearTheFogRoundThemAndTheRestStaysFogged) {
     EXPECT_EQ(PostMist3::Instance, fog);
 }
 
+TEST_F(FogTest, UnderTheGreyScreenTheSightsStayWhereTheUnitsAre) {
+    ShowField();
+    SpawnHero("knight", {6, 0, 0});
+    const Vec3 hero = battleCamera->WorldToScreen({6, 0, 0});
+    const Vec3 mirrored{kWidth - hero.x, hero.y, 0};
+    PostMist3::SetMistPerspect(battleCamera);
+    PostEffectX::DoGray();
+    RunFrames(20);
+    // The camera draws into half the screen's pixels, yet the sources lie on the screen's own grid.
+    ASSERT_EQ(battleCamera->pixelWidth(), kWidth / 2);
+    EXPECT_FALSE(PostMist3::Instance->MaskBy(ToInt(hero.x), ToInt(hero.y)));
+    EXPECT_TRUE(PostMist3::Instance->MaskBy(ToInt(mirrored.x), ToInt(mirrored.y)));
+}
+
 TEST_F(FogTest, WithoutOwnUnitsTheFogStaysWhole) {
     ShowField();
     SpawnMonster("wolf", {0, 0, 0});
@@ -58,6 +77,36 @@ TEST_F(FogTest, WithoutOwnUnitsTheFogStaysWhole) {
     RunFrames(20);
     EXPECT_TRUE(PostMist3::Instance->texs.empty());
     EXPECT_THAT(At(Draw(), battleCamera->WorldToScreen({2, 0, -1})), LooksLike({0.2f, 0.2f, 0.2f, 1}, 0.05f));
+}
+
+TEST_F(FogTest, TheEarlierOverlaysDimTheViewSaveRoundWhereThePointerWasLifted) {
+    ShowField();
+    const Vec2 lifted(kWidth / 2, kHeight / 2);
+    const Vec3 far{5, 5, 0};
+    for (const bool quad : {false, true}) {
+        SCOPED_TRACE(quad ? "quad" : "full screen");
+        if (quad) {
+            PostMist2::SetMist(battleCamera);
+        } else {
+            battleCamera->object().AddComponent<PostMist>();
+        }
+        Image picture;
+        for (int i = 0; i < 10; ++i) picture = Draw();
+        EXPECT_LT(At(picture, Vec3(lifted, 0)).g, 0.5f);
+
+        Input::InjectPointerDown(lifted);
+        Input::InjectPointerUp(lifted);
+        for (int i = 0; i < 10; ++i) picture = Draw();
+        EXPECT_THAT(At(picture, Vec3(lifted + Vec2(40, 0), 0)), LooksLike(kWhite));
+        EXPECT_LT(At(picture, far).g, 0.5f);
+
+        if (quad) {
+            DestroyImmediate(&PostMist2::Instance->object());
+        } else {
+            DestroyImmediate(battleCamera->object().GetComponent<PostMist>());
+            battleCamera->clearMode = ClearMode::SolidColor;
+        }
+    }
 }
 
 class FogOverlayTest : public BattleTest {
@@ -89,6 +138,13 @@ TEST_F(FogOverlayTest, TheFogTestTruncatesTheScreenPointToATexel) {
     }
     fog->texs.clear();
     EXPECT_TRUE(fog->MaskBy(960, 540));
+}
+
+TEST_F(FogOverlayTest, APointFarOffTheScreenLiesInFog) {
+    fog->texs = {{16, 9, 40}};
+    const int far = std::numeric_limits<int>::max();
+    EXPECT_TRUE(fog->MaskBy(far, -far));
+    EXPECT_FALSE(fog->MaskBy(960, 540));
 }
 
 TEST_F(FogOverlayTest, TheTexturesStartAllFogAndAllUnexplored) {
@@ -129,6 +185,22 @@ TEST_F(FogOverlayTest, ARewriteShowsTheExploredWindowRoundTheCompanionCamera) {
     EXPECT_EQ(fog->mask->Pixel(15, 9).a, 1);
 }
 
+TEST_F(FogOverlayTest, ACameraFarBeyondTheMapSeesAndExploresItsEdgeCells) {
+    const Handle<MapRuler> ruler = Make<MapRuler>("Ruler");
+    fog->bgCam = SceneObject::Create("CompanyCamera");
+    fog->bgCam->transform().SetPosition({1e12f, 10, -1e12f});
+    RunFrames(1);
+    ruler->SetPoint(143, 0, 0.25f);
+    fog->PassEntityight(std::vector<Entityight>{{{0, 0, 0}, 7}});
+    EXPECT_NEAR(fog->mask->Pixel(0, 0).a, 0.25f, 0.01f);
+    EXPECT_NEAR(fog->mask->Pixel(32, 18).a, 0.25f, 0.01f);
+
+    fog->tex->SetPixel(5, 5, kWhite.WithAlpha(0.1f));
+    ruler->FlushPixel(fog->bgCam->transform().position(), *fog->tex);
+    EXPECT_NEAR(ruler->ReadMask(143, 0), 0.1f, 1 / 255.0f);
+    EXPECT_EQ(ruler->ReadMask(0, 0), 1);
+}
+
 TEST_F(FogOverlayTest, TheExploredMaskOnlyEverFallsAndFlushesFromTheWrittenMist) {
     const Handle<MapRuler> ruler = Make<MapRuler>("Ruler");
     RunFrames(1);
@@ -160,6 +232,10 @@ TEST_F(FogOverlayTest, TheEarlierOverlaysClearWhereThePointerIsReleased) {
     PostMist2::SetMist(camera);
     RunFrames(1);
     ASSERT_TRUE(PostMist2::Instance);
+    // Before any source the full-screen pass holds no clearing and the quad all fog.
+    EXPECT_EQ(screen->tex->Pixel(0, 0).a, 0);
+    EXPECT_EQ(PostMist2::Instance->tex->Pixel(0, 0).a, 1);
+    EXPECT_EQ(PostMist2::Instance->tex->uploadedImage()->Pixel(31, 17).a, 1);
     Input::InjectPointerDown({0, 0});
     Input::InjectPointerUp({0, 0});
     RunFrames(1);
@@ -169,6 +245,16 @@ TEST_F(FogOverlayTest, TheEarlierOverlaysClearWhereThePointerIsReleased) {
     EXPECT_EQ(PostMist2::Instance->tex->Pixel(0, 0).a, 0);
     EXPECT_EQ(PostMist2::Instance->tex->Pixel(31, 17).a, 1);
     EXPECT_EQ(camera->clearMode, ClearMode::Nothing);
+}
+
+TEST_F(FogOverlayTest, ALightThatNeedsShadowsGoesWhenTheSettingsTurnThemOff) {
+    for (const bool shadows : {true, false}) {
+        SCOPED_TRACE(shadows);
+        GlobalSettings::Instance()->gameSetting.isShowShadow = shadows;
+        const Handle<UseLight> light = Make<UseLight>("ShadowLight");
+        RunFrames(1);
+        EXPECT_EQ(light->object().activeSelf(), shadows);
+    }
 }
 
 }  // namespace

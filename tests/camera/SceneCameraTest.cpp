@@ -108,6 +108,17 @@ TEST_F(SceneCameraTest, ATouchThatBeginsOnTheUiNeitherTapsNorDrags) {
     EXPECT_THAT(town->transform().position(), IsAt(0, 10, -10));
 }
 
+TEST_F(SceneCameraTest, ASecondFingerThatComesDownOnTheUiLocksAsWell) {
+    const Handle<HomeCameraMgr> town = MakeTown();
+    AddBox("Button", {500, 0, 10}, {2, 2, 1});
+    // The first finger lies off the UI's small button in the middle of the screen, the second on it.
+    Input::InjectPointerDown({10, 10}, 0);
+    Input::InjectPointerDown(kCentre, 1);
+    RunFrames(1);
+    EXPECT_TRUE(town->isLock());
+    EXPECT_EQ(town->mcurOperatePhase, eOperatePhase::None);
+}
+
 TEST_F(SceneCameraTest, ATownDragStopsAtTheSpringRangeAndSpringsBackInsideTheLimit) {
     const Handle<HomeCameraMgr> town = MakeTown();
     town->transform().SetPosition({20, 10, -10});
@@ -144,6 +155,13 @@ TEST_F(SceneCameraTest, TheTownTakesTheSceneLimitsOnceTheMapIsSetUp) {
     RunFrames(1);
     EXPECT_EQ(town->mfMaxZ, 7);
     EXPECT_TRUE(town->mmove.isVertical);
+
+    // The registry still reports its map once the scene's points are gone: the last limits stay.
+    DestroyImmediate(&MapPoints::Instance()->object());
+    RunFrames(1);
+    EXPECT_TRUE(MapManager::Instance().IsInitMap());
+    EXPECT_EQ(town->mfMaxZ, 7);
+    EXPECT_EQ(town->mmove.mfMaxZ, 7);
 }
 
 TEST_F(SceneCameraTest, WithoutCanMoveTheTownStaysButTheUiStillLocks) {

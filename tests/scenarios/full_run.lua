@@ -46,6 +46,8 @@ local gold = ModelTools.role.gold
 tap("TopView/Fight")
 Scenario.waitUntil(ScriptFramework.CGameManager.isPlaying)
 Scenario.seconds(3)
+-- The meadow lies under a fog that clears round the points where the pointer is lifted.
+Scenario.tap(220, 180)
 picture("battle")
 Scenario.waitUntil(function() return textOf("BattleView/Leave/Text") == "To town" end, 180)
 local result = textOf("BattleView/Status/Text")

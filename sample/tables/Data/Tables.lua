@@ -1,5 +1,7 @@
 -- The configuration tables, by the names under which the client asks for them. Row keys are texts.
 
+local skills = require "Skills"
+
 local function with(defaults)
     return function(cells)
         for cell, value in pairs(defaults) do
@@ -25,34 +27,26 @@ local function ranged(cells)
     return melee(with {pos = 2, atk_type = 2, atk_range = 7}(cells))
 end
 
-local attack = with {
-    skill_type = 1, skill_logic_type = 1, skill_trigger = 1, skill_index = 0, skill_num = "1|1", distance = 2,
-    target_type = 2, target_tag = 1, target_range = "4|2", max_num = 1, need_target = 1, interrupt = 1, cd = 0,
-    skill_phase = "0.05,0.6,0.15", hit_trigger_type = 1, hit_time = "0.3", hit_action_ids = "hurt", damage_id = "1",
-}
-
--- It hits when the perform of the same id reaches its target.
-local function shot(id)
-    return attack {skill_id = id, start_action_ids = id, distance = 7, target_range = "4|7", hit_trigger_type = 2}
-end
-
 local monsters = {
     melee {npc_id = "2001", hero_id = "2001", name = "Goblin", model_name = "goblin", hp = 420, attack = 45},
     ranged {npc_id = "2002", hero_id = "2002", name = "Shroom", model_name = "shroom", hp = 300, attack = 40,
             attack_id = "spore_bolt"},
     melee {npc_id = "2003", hero_id = "2003", name = "Ogre", model_name = "ogre", hp = 2600, attack = 90,
-           atk_range = 3, atk_speed = 0.7},
+           atk_range = 3, atk_speed = 0.7, skill_id = "ground_slam,enrage"},
 }
 
+-- The player's hero (pos 5) casts the first skill of each of the others; Skills.lua describes them all.
 local heroes = {
     melee {npc_id = "1001", name = "Aldric", model_name = "knight", hero_dubbing = "voice_knight", pos = 5, hp = 1800,
-           defense_p = 20},
-    ranged {npc_id = "1002", name = "Wren", model_name = "archer", hero_dubbing = "voice_archer", attack_id = "arrow"},
-    ranged {npc_id = "1003", name = "Ember", model_name = "mage", hero_dubbing = "voice_mage", attack_id = "fire_bolt"},
+           defense_p = 20, attack_id = "blow,cleave,shield_bash"},
+    ranged {npc_id = "1002", name = "Wren", model_name = "archer", hero_dubbing = "voice_archer", attack_id = "arrow",
+            skill_id = "arrow_rain,power_shot,crippling_shot"},
+    ranged {npc_id = "1003", name = "Ember", model_name = "mage", hero_dubbing = "voice_mage", attack_id = "fire_bolt",
+            skill_id = "meteor,flame_burst,fire_storm"},
     ranged {npc_id = "1004", name = "Isolde", model_name = "witch", hero_dubbing = "voice_witch",
-            attack_id = "frost_bolt"},
+            attack_id = "frost_bolt", skill_id = "frost_nova,frost_beam,hex"},
     ranged {npc_id = "1005", name = "Pip", model_name = "healer", hero_dubbing = "voice_healer", pos = 1,
-            attack_id = "light_bolt"},
+            attack_id = "light_bolt", skill_id = "blessing,mend,renew"},
     -- A monster builds on a hero's row.
     unpack(monsters),
 }
@@ -62,11 +56,10 @@ local BOSS, MONSTER = 1, 2
 return {
     SysHeroMainVo = keyedBy("npc_id", heroes),
     SysMonsterMainVo = keyedBy("npc_id", monsters),
-    SysSkillMainVo = keyedBy("skill_id", {
-        attack {skill_id = "blow", start_action_ids = "blow"},
-        shot "arrow", shot "fire_bolt", shot "frost_bolt", shot "light_bolt", shot "spore_bolt",
-    }),
-    SysSkillDamageVo = {["1"] = {damage_id = 1, type = 1, damage_type = 1, param = 1}},
+    SysSkillMainVo = skills.SysSkillMainVo,
+    SysSkillDamageVo = skills.SysSkillDamageVo,
+    SysSkillBuffVo = skills.SysSkillBuffVo,
+    SysSkillHigheffVo = skills.SysSkillHigheffVo,
     -- What a critical hit and a critical heal multiply by.
     SysFactorVo = {["1"] = 2, ["2"] = 1.5},
 

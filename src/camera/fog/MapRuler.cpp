@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/base/Global.h"
 #include "platform/render/Texture.h"
@@ -38,11 +39,16 @@ void MapRuler::FlushPixel(Vec3 camPos, const Texture& scr) {
     GetCamXY(camPos, cx, cy);
     for (int i = 0; i < scr.width(); ++i) {
         for (int j = 0; j < scr.height(); ++j) {
-            const int x = std::min(std::max(0, i + cx - scr.width() / 2), width - 1);
-            const int y = std::min(std::max(0, j + cy - scr.height() / 2), height - 1);
-            SetPoint(x, y, scr.Pixel(i, j).a);
+            SetPoint(WindowCell(i, cx, scr.width() / 2, width), WindowCell(j, cy, scr.height() / 2, height),
+                     scr.Pixel(i, j).a);
         }
     }
+}
+
+// In 64 bits: the camera's cell is not clamped and may lie at the edge of the integers.
+int MapRuler::WindowCell(int texel, int centre, int half, int cells) {
+    const int64_t cell = int64_t{texel} + centre - half;
+    return static_cast<int>(std::min<int64_t>(std::max<int64_t>(0, cell), cells - 1));
 }
 
 void MapRuler::SetPoint(int x, int y, float val) {

@@ -21,6 +21,9 @@ public:
     /// The mask only ever falls.
     void SetPoint(int x, int y, float val);
     float ReadMask(int x, int y) const;
+    /// The grid cell under texel `texel` of a window of `2 × half` texels centred on cell `centre`, kept inside
+    /// `cells`.
+    static int WindowCell(int texel, int centre, int half, int cells);
 
     // Their x give the map's x extent, and their z its z extent.
     Vec3 left{-23, 0, 0};

@@ -17,8 +17,10 @@ constexpr float kQuadBeyondNear = 0.01f;
 
 const ResetWithProcess kReset{PostMist2::Instance};
 
-AssetRef<Texture> MakeTexture(std::string name, int width, int height) {
-    return MakeAsset<Texture>(std::move(name), Image(width, height, PixelFormat::Alpha),
+AssetRef<Texture> MakeTexture(std::string name, int width, int height, Color first) {
+    Image image(width, height, PixelFormat::Alpha);
+    image.Fill(first);
+    return MakeAsset<Texture>(std::move(name), std::move(image),
                               TextureSampling{TextureFilter::Bilinear, TextureWrap::Clamp, false});
 }
 
@@ -39,7 +41,7 @@ void PostMist::OnFirstFrame() {
         return;
     }
     material = MakeAsset<Material>("PostMist", sh);
-    tex = MakeTexture("PostMist", PostMist3::texW, PostMist3::texH);
+    tex = MakeTexture("PostMist", PostMist3::texW, PostMist3::texH, kClear);
     material->SetTexture("_MistTex", tex);
     ResetMist();
     cam->clearMode = ClearMode::Nothing;
@@ -84,8 +86,9 @@ void PostMist2::SetMist(Handle<Camera> cam) {
     Instance = overlay;
 }
 
+// Without sources everything lies in fog, from the first frame on.
 void PostMist2::OnFirstFrame() {
-    tex = MakeTexture("Mist2", kWidth, kHeight);
+    tex = MakeTexture("Mist2", kWidth, kHeight, kWhite);
     if (mat) mat->SetTexture("_MistTex", tex);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "battle/MapManager.h"
 #include "camera/fog/MapRuler.h"
@@ -84,9 +85,10 @@ bool PostMist3::MaskBy(int sx, int sy) const {
     const int screenWidth = Screen::width();
     const int screenHeight = Screen::height();
     if (screenWidth <= 0 || screenHeight <= 0) return true;
-    const int i = sx * (tex ? tex->width() : texW) / screenWidth;
-    const int j = sy * (tex ? tex->height() : texH) / screenHeight;
-    return MistTex::GetMistAmt(i, j, texs) < 0.5f;
+    // In 64 bits, so that a point far off the screen cannot overflow; the division still truncates towards zero.
+    const int64_t i = int64_t{sx} * (tex ? tex->width() : texW) / screenWidth;
+    const int64_t j = int64_t{sy} * (tex ? tex->height() : texH) / screenHeight;
+    return MistTex::GetMistAmt(ToInt(static_cast<double>(i)), ToInt(static_cast<double>(j)), texs) < 0.5f;
 }
 
 void PostMist3::OnFrame() {
@@ -129,8 +131,8 @@ void PostMist3::RewriteTextures() {
         for (int j = 0; j < texH; ++j) {
             const float clearing = MistTex::GetNear(i, j, texs);
             if (ruler && mask) {
-                const int x = std::min(std::max(0, i + cx - mask->width() / 2), ruler->width - 1);
-                const int y = std::min(std::max(0, j + cy - mask->height() / 2), ruler->height - 1);
+                const int x = MapRuler::WindowCell(i, cx, mask->width() / 2, ruler->width);
+                const int y = MapRuler::WindowCell(j, cy, mask->height() / 2, ruler->height);
                 mask->SetPixel(i, j, white * ruler->ReadMask(x, y));
             }
             tex->SetPixel(i, j, white * (1 - clearing));

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/base/Time.h"
+#include "platform/scene/FrameStage.h"
 #include "platform/scene/HookList.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Scheduler.h"
@@ -30,6 +31,15 @@ struct FrameLoop::State {
     HookList overlay{HookList::Hook::Overlay};
 };
 
+namespace {
+// Only ever true inside the loop's physics steps, which fail no further than their guarded hooks.
+bool inPhysicsStep = false;
+}  // namespace
+
+bool IsInPhysicsStep() {
+    return inPhysicsStep;
+}
+
 void FrameLoop::RunFrame() {
     State& state = Global<State>();
     Scheduler& scheduler = Global<Scheduler>();
@@ -40,11 +50,13 @@ void FrameLoop::RunFrame() {
     RunStage(Stage::UiEvents);
 
     while (Time::TakePhysicsStep()) {
+        inPhysicsStep = true;
         RunFirstFrameHooks();
         state.physics.Refresh();
         state.physics.Run();
         RunStage(Stage::Physics);
         scheduler.RunPhysicsWaits();
+        inPhysicsStep = false;
     }
 
     RunFirstFrameHooks();

@@ -4,6 +4,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "resource/ResourceManager.h"
+#include "skill/action/PerformAction.h"
 
 namespace vuror {
 namespace {
@@ -17,6 +18,20 @@ protected:
         knight->ComboAttack(wolf);
         Advance(1.2f);
         return hp - wolf->hp();
+    }
+    /// A fan of 60 degrees, radius 1 and height 1, opening along +y as the content's sector templates do.
+    void AddSixtyDegreeFan() {
+        Geometry fan;
+        for (const float z : {-0.5f, 0.5f}) {
+            for (const Vec2& corner : {Vec2(0, 0), Vec2(-0.5f, 0.87f), Vec2(0.5f, 0.87f)})
+                fan.vertices.push_back({.position = Vec3(corner, z)});
+        }
+        fan.indices = {0, 1, 2, 3, 4, 5};
+        AddTemplate("Sector60", R"({"components": [{"class": "MeshFilter"}]})");
+        ResourceManager::LoadObject("Sector60")
+            ->root()
+            ->GetComponent<MeshFilter>()
+            ->SetMesh(MakeAsset<Mesh>("fan", fan));
     }
 
     UnitHandle wolf = WolfAt(0, 1.5f);
@@ -56,20 +71,24 @@ TEST_F(RealHitTest, GuidedSkillLeavesFourRecordsInTheDamageLog) {
 }
 
 TEST_F(RealHitTest, SectorOpensAheadOfItsNode) {
-    Geometry fan;
-    for (const float z : {-0.5f, 0.5f}) {
-        for (const Vec2& corner : {Vec2(0, 0), Vec2(-0.5f, 0.87f), Vec2(0.5f, 0.87f)})
-            fan.vertices.push_back({.position = Vec3(corner, z)});
-    }
-    fan.indices = {0, 1, 2, 3, 4, 5};
-    AddTemplate("Sector60", R"({"components": [{"class": "MeshFilter"}]})");
-    ResourceManager::LoadObject("Sector60")->root()->GetComponent<MeshFilter>()->SetMesh(MakeAsset<Mesh>("fan", fan));
+    AddSixtyDegreeFan();
     Describe("hit_trigger_type = 2, target_range = '3|6|60', max_num = 0, hit_time = '0.2'");
     const UnitHandle ahead = WolfAt(1, 4.5f);
     for (const Vec2& outside : {Vec2(0, -2), Vec2(3, 1), Vec2(0, 8)}) WolfAt(outside.x, outside.y);
     Watch(ActionManager::AddDamage(key, "p", knight, {}));
     Advance(0.5f);
     EXPECT_THAT(EveryoneHit(), testing::ElementsAre(wolf, ahead));
+}
+
+TEST_F(RealHitTest, SectorTurnsWithItsCaster) {
+    AddSixtyDegreeFan();
+    Describe("hit_trigger_type = 2, target_range = '3|6|60', max_num = 0, hit_time = '0.2'", "effect_type = '1'");
+    knight->transform().SetEulerAngles({0, 90, 0});
+    const UnitHandle ahead = WolfAt(4.5f, 1);
+    WolfAt(1, 4.5f);
+    Watch(ActionManager::PlayPerform(key, "p", knight, {}, std::nullopt));
+    Advance(0.5f);
+    EXPECT_THAT(EveryoneHit(), testing::ElementsAre(ahead));
 }
 
 }  // namespace

@@ -1,0 +1,340 @@
+#include "battle/support/BattleTest.h"
+#include "core/task/TaskManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "presentation/PresentationTypes.h"
+#include "presentation/components/EffectDelayActive.h"
+#include "presentation/components/EffectQualityAdapter.h"
+#include "presentation/components/EffectScaler.h"
+#include "presentation/components/GhostShadow.h"
+#include "presentation/components/ParticleAdapter.h"
+#include "presentation/components/SmallEffects.h"
+#include "presentation/components/TextureScrollers.h"
+#include "presentation/components/UVAnimCtrl.h"
+#include "resource/ResourceManager.h"
+
+namespace vuror {
+namespace {
+
+class EffectComponentsTest : public BattleTest {
+protected:
+    EffectComponentsTest() { RegisterEffectComponentTypes(types()); }
+
+    /// A system with that maximum and rate under a new adapter.
+    static Handle<ParticleAdapter> Adapter(int important, int maxParticles, float rate,
+                                           std::vector<int> countVault = {}, std::vector<float> rateVault = {}) {
+        const Handle<ParticleAdapter> adapter = Make<ParticleAdapter>("Budget");
+        const Handle<ParticleSystem> system = adapter->object().AddComponent<ParticleSystem>();
+        system->maxParticles = maxParticles;
+        system->emissionRate = rate;
+        adapter->important = important;
+        adapter->ps = {system};
+        adapter->countVault = std::move(countVault);
+        adapter->rateVault = std::move(rateVault);
+        return adapter;
+    }
+    static ParticleSystem& SystemOf(Handle<ParticleAdapter> adapter) { return *adapter->ps.front(); }
+};
+
+TEST_F(EffectComponentsTest, ABudgetStepLowersCountAndRateDownToTheirFloors) {
+    const auto adapter = Adapter(1, 100, 50, {30}, {10});
+    RunFrames();
+    const struct {
+        int count;
+        float rate;
+    } steps[] = {{50, 40},      {30, 32},       {30, 25.6f},     {30, 20.48f},
+                 {30, 16.384f}, {30, 13.1072f}, {30, 10.48576f}, {30, 10}};
+    for (const auto& [count, rate] : steps) {
+        EXPECT_TRUE(ParticleAdapter::AdaptDown());
+        EXPECT_EQ(SystemOf(adapter).maxParticles, count);
+        EXPECT_NEAR(SystemOf(adapter).emissionRate, rate, 1e-3f);
+    }
+    EXPECT_FALSE(ParticleAdapter::AdaptDown());
+}
+
+TEST_F(EffectComponentsTest, TheLeastImportantAreLoweredFirstAndTogether) {
+    const auto first = Adapter(1, 100, 50);
+    const auto important = Adapter(2, 100, 50);
+    const auto second = Adapter(1, 10, 10, {10}, {10});
+    const auto single = Adapter(1, 1, 10, {0}, {10});
+    RunFrames();
+    EXPECT_TRUE(ParticleAdapter::AdaptDown());
+    EXPECT_EQ(SystemOf(first).maxParticles, 50);
+    EXPECT_EQ(SystemOf(important).maxParticles, 100);
+    EXPECT_EQ(SystemOf(second).maxParticles, 10);
+    // A single particle truncates to none: the emission stops and the maximum stays.
+    EXPECT_FALSE(SystemOf(single).emissionEnabled);
+    EXPECT_EQ(SystemOf(single).maxParticles, 1);
+
+    platform::Destroy(first->object());
+    RunFrames();
+    EXPECT_THAT(ParticleAdapter::particles(), testing::SizeIs(3));
+    EXPECT_TRUE(ParticleAdapter::AdaptDown());
+    EXPECT_EQ(SystemOf(important).maxParticles, 50);
+}
+
+TEST_F(EffectComponentsTest, AStepAboveNineTenthsActsAsNineTenths) {
+    const auto adapter = Adapter(1, 100, 50);
+    adapter->countStep = 1.5f;
+    RunFrames();
+    ParticleAdapter::AdaptDown();
+    EXPECT_EQ(SystemOf(adapter).maxParticles, 90);
+    EXPECT_FLOAT_EQ(SystemOf(adapter).emissionRate, 40);
+}
+
+class DelayActiveTest : public EffectComponentsTest {
+protected:
+    DelayActiveTest() {
+        globalObject->GetOrAddComponent<TaskManager>();
+        effect = Make<EffectDelayActive>("Effect");
+        system = effect->object().AddComponent<ParticleSystem>();
+        tool = effect->object().AddComponent<EffectPlayTool>();
+        effect = effect->object().AddComponent<EffectDelayActive>();
+        platform::Destroy(effect->object().GetComponent<EffectDelayActive>());
+        RunFrames();
+    }
+    Handle<EffectDelayActive> effect;
+    Handle<ParticleSystem> system;
+    Handle<EffectPlayTool> tool;
+};
+
+TEST_F(DelayActiveTest, HidingStopsTheToolAfterTheDelayAndALaterCallCancelsIt) {
+    ASSERT_EQ(effect->playTool, tool);
+    EXPECT_TRUE(system->isPlaying());
+    effect->SetActive(false, 2);
+    Advance(1);
+    effect->SetActive(false, 2);
+    Advance(1.5f);
+    EXPECT_TRUE(effect->activeInHierarchy());
+    EXPECT_TRUE(system->isPlaying());
+    Advance(0.6f);
+    EXPECT_FALSE(effect->activeInHierarchy());
+}
+
+TEST_F(DelayActiveTest, ShowingActivatesAtTheEndOfAFrameAndPlaysAtTheNext) {
+    effect->object().SetActive(false);
+    effect->SetActive(true, 0);
+    EXPECT_FALSE(effect->activeInHierarchy());
+    RunFrames();
+    EXPECT_TRUE(effect->activeInHierarchy());
+    system->Stop();
+    system->Clear();
+    RunFrames();
+    EXPECT_TRUE(system->isPlaying());
+}
+
+TEST_F(DelayActiveTest, AShutOffEffectStaysAsItIsAndKeepsTheCall) {
+    const Handle<EffectQualityAdapter> quality = effect->object().AddComponent<EffectQualityAdapter>();
+    quality->IsHighQuality = false;
+    effect->SetActive(false, 0);
+    Advance(1);
+    EXPECT_TRUE(effect->activeInHierarchy());
+    ASSERT_TRUE(quality->ReactiveCall);
+
+    quality->IsHighQuality = std::nullopt;
+    quality->ReactiveCall();
+    Advance(0.2f);
+    EXPECT_FALSE(effect->activeInHierarchy());
+    // Once more shut off, activating the node hides it again.
+    quality->IsHighQuality = false;
+    effect->object().SetActive(true);
+    EXPECT_FALSE(effect->activeInHierarchy());
+}
+
+TEST_F(EffectComponentsTest, StoppingAToolFreezesItsAnimatorsAtTheStart) {
+    const Handle<EffectPlayTool> tool = Make<EffectPlayTool>();
+    const Handle<Animator> animator = tool->object().AddComponent<Animator>();
+    tool->CollectObjects();
+    tool->Stop();
+    EXPECT_EQ(animator->speed(), 0);
+    tool->Play();
+    EXPECT_EQ(animator->speed(), 1);
+}
+
+class ScalerTest : public EffectComponentsTest {
+protected:
+    ScalerTest() {
+        root = SceneObject::Create("Effect");
+        system = SceneObject::Create("Sparks", root->transform())->AddComponent<ParticleSystem>();
+        system->startSize = 2;
+        system->startSpeed = 4;
+        system->gravityModifier = 1;
+        system->object().SetActive(false);
+    }
+    void ScaleTo(Vec3 scale) {
+        root->transform().SetLocalScale(scale);
+        RunFrames();
+    }
+    Vec3 Values() const { return {system->startSize, system->startSpeed, system->gravityModifier}; }
+
+    Handle<SceneObject> root;
+    Handle<ParticleSystem> system;
+};
+
+TEST_F(ScalerTest, ParticlesFollowTheXOfTheScaleEvenThroughNothing) {
+    root->AddComponent<EffectScaler>();
+    RunFrames();
+    EXPECT_THAT(Values(), IsAt(2, 4, 1));
+    const struct {
+        Vec3 scale;
+        Vec3 values;
+    } steps[] = {
+        {{2, 5, 5}, {4, 8, 2}}, {{3, 3, 3}, {6, 12, 3}}, {{0, 3, 3}, {0, 0, 0}},
+        {{0, 1, 1}, {0, 0, 0}}, {{3, 1, 1}, {6, 12, 3}}, {{1, 1, 1}, {2, 4, 1}},
+    };
+    for (const auto& [scale, values] : steps) {
+        ScaleTo(scale);
+        EXPECT_THAT(Values(), IsAt(values.x, values.y, values.z)) << scale.x;
+    }
+}
+
+TEST_F(ScalerTest, TheStaticScaleReachesInactiveSystemsAndIgnoresOne) {
+    EffectScaler::ScaleParticleSystem(root, 1);
+    EXPECT_THAT(Values(), IsAt(2, 4, 1));
+    EffectScaler::ScaleParticleSystem(root, 0.5f);
+    EXPECT_THAT(Values(), IsAt(1, 2, 0.5f));
+}
+
+class GhostTest : public EffectComponentsTest {
+protected:
+    GhostTest() {
+        content().AddFolder(SAMPLE_ART_DIR);
+        AddTemplate("ghostly", R"({"template": {"asset": "art/figures/knight.glb"}})");
+        body = Instantiate(ResourceManager::LoadObject("ghostly"));
+        ghost = body->AddComponent<GhostShadow>();
+    }
+    static size_t Images() { return Scene::FindAll<MeshRenderer>().size(); }
+
+    Handle<SceneObject> body;
+    Handle<GhostShadow> ghost;
+};
+
+TEST_F(GhostTest, PlayingLeavesFadingImagesAtTheRate) {
+    ASSERT_TRUE(ghost->mrenderer);
+    Advance(1);
+    EXPECT_EQ(Images(), 0u);
+    ghost->Play(true);
+    RunFrames();
+    EXPECT_EQ(ghost->imageCount(), 1u);
+    const Handle<MeshRenderer> first = Scene::FindAll<MeshRenderer>().front();
+    EXPECT_EQ(first->name(), body->name() + "_Ghost");
+    EXPECT_GT(first->mesh()->geometry().vertices.size(), 0u);
+    Advance(0.25f);
+    EXPECT_LT(first->sharedMaterial()->color().a, 1);
+    Advance(1);
+    EXPECT_FALSE(first);
+    EXPECT_GE(Images(), 2u);
+    EXPECT_LE(Images(), 4u);
+}
+
+TEST_F(GhostTest, ImagesGoWithTheComponentAndTakeTheirMeshAndMaterial) {
+    ghost->Play(true);
+    Advance(0.4f);
+    ASSERT_GE(Images(), 2u);
+    const Handle<MeshRenderer> image = Scene::FindAll<MeshRenderer>().front();
+    const Handle<Mesh> mesh = image->mesh();
+    const Handle<Material> material = image->sharedMaterial().handle();
+    platform::Destroy(ghost);
+    RunFrames();
+    EXPECT_EQ(Images(), 0u);
+    EXPECT_FALSE(mesh);
+    EXPECT_FALSE(material);
+}
+
+TEST_F(EffectComponentsTest, AFrameSheetWalksItsCellsRowByRow) {
+    const Handle<MeshRenderer> renderer = MeshRenderer::Create("Sheet", Shape::Quad, Material::Stock("Unlit"));
+    const Handle<UVAnimCtrl> sheet = renderer->object().AddComponent<UVAnimCtrl>();
+    sheet->loop = false;
+    EXPECT_EQ(renderer->material()->GetTextureScale(Material::kMainTexture), Vec2(0.25f, 0.25f));
+    // 5 cells a second: a row lasts 0.8 s, and the frame that ends it shows the next.
+    Advance(0.8f + kFrame / 2);
+    EXPECT_EQ(sheet->stepy, 1);
+    EXPECT_EQ(renderer->material()->GetTextureOffset(Material::kMainTexture), Vec2(1, 0.25f));
+    Advance(2.4f);
+    EXPECT_EQ(renderer->material()->GetTextureOffset(Material::kMainTexture), Vec2(1, 1));
+    Advance(1);
+    EXPECT_EQ(renderer->material()->GetTextureOffset(Material::kMainTexture), Vec2(1, 1));
+
+    sheet->SetIsEnable(false);
+    RunFrames();
+    EXPECT_FALSE(sheet->enabled());
+    sheet->SetIsEnable(true);
+    EXPECT_TRUE(sheet->enabled());
+}
+
+TEST_F(EffectComponentsTest, TimedCellsFollowTheGameTime) {
+    const Handle<MeshRenderer> renderer = MeshRenderer::Create("Sheet", Shape::Quad, Material::Stock("Unlit"));
+    renderer->object().AddComponent<UVdh>();
+    RunUntil([] { return Time::now() >= 1.0; });
+    RunFrames(0);
+    const Vec2 offset = renderer->material()->GetTextureOffset(Material::kMainTexture);
+    const int n = static_cast<int>(std::floor(Time::now() * 5));
+    EXPECT_EQ(n, 5);
+    EXPECT_NEAR(offset.x, 0.25f, 1e-5f);
+    EXPECT_NEAR(offset.y, 0.75f, 1e-5f);
+}
+
+TEST_F(EffectComponentsTest, ASpellLastsItsLongestSystemOrTenWhenOneLoops) {
+    const struct {
+        std::vector<std::pair<float, bool>> systems;
+        float life;
+    } cases[] = {{{}, 0}, {{{1.5f, false}, {3, false}}, 3}, {{{20, false}, {1, true}, {30, false}}, 10}};
+    for (const auto& [systems, life] : cases) {
+        const Handle<SpellBehaviour> spell = Make<SpellBehaviour>();
+        for (const auto& [duration, loop] : systems) {
+            const Handle<ParticleSystem> system =
+                SceneObject::Create("S", spell->transform())->AddComponent<ParticleSystem>();
+            system->duration = duration;
+            system->loop = loop;
+        }
+        EXPECT_EQ(spell->getMaxParticleLife(), life);
+    }
+}
+
+TEST_F(EffectComponentsTest, ATintTurnsRedOnceAndBackToWhatItWas) {
+    const Handle<MeshRenderer> renderer = MeshRenderer::Create("Aim", Shape::Quad, Material::Stock("Unlit"));
+    renderer->material()->SetColor(SetParticleColors::kTintColor, {0, 1, 0, 0.5f});
+    const Handle<SetParticleColors> colours = renderer->object().AddComponent<SetParticleColors>();
+    colours->SetRenderType(SetParticleColors::ColorType::red);
+    EXPECT_EQ(renderer->material()->GetColor(SetParticleColors::kTintColor), Color(1, 0, 0, 1));
+    renderer->material()->SetColor(SetParticleColors::kTintColor, kWhite);
+    colours->SetRenderType(SetParticleColors::ColorType::red);
+    EXPECT_EQ(renderer->material()->GetColor(SetParticleColors::kTintColor), kWhite);
+    colours->SetRenderType(SetParticleColors::ColorType::normal);
+    EXPECT_EQ(renderer->material()->GetColor(SetParticleColors::kTintColor), Color(0, 1, 0, 0.5f));
+}
+
+TEST_F(EffectComponentsTest, ABobbingObjectSwingsBetweenItsBottomAndItsHeight) {
+    const Handle<Floatate> bob = Make<Floatate>();
+    float lowest = 10;
+    float highest = -10;
+    for (int i = 0; i < 90; ++i) {
+        RunFrames();
+        lowest = std::min(lowest, bob->transform().position().y);
+        highest = std::max(highest, bob->transform().position().y);
+    }
+    EXPECT_NEAR(lowest, 0, 0.01f);
+    EXPECT_NEAR(highest, 0.5f, 0.01f);
+}
+
+TEST_F(EffectComponentsTest, AReplayWaitsStrictlyLongerThanItsTimeAndNotInAPause) {
+    const Handle<ReplayEffect> replay = Make<ReplayEffect>();
+    const Handle<ParticleSystem> system = replay->object().AddComponent<ParticleSystem>();
+    system->loop = false;
+    system->duration = 0.1f;
+    system->startLifetime = 0.1f;
+    replay->particles = {system};
+    Advance(0.5f);
+    EXPECT_FALSE(system->isPlaying());
+    Time::SetScale(0);
+    Advance(2);
+    EXPECT_FALSE(system->isPlaying());
+    Time::SetScale(1);
+    Advance(0.6f);
+    EXPECT_TRUE(system->isPlaying());
+}
+
+}  // namespace
+}  // namespace vuror
