@@ -4,12 +4,15 @@
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
 #include "presentation/PresentationTypes.h"
 #include "presentation/components/EffectDelayActive.h"
 #include "presentation/components/EffectQualityAdapter.h"
 #include "presentation/components/EffectScaler.h"
 #include "presentation/components/GhostShadow.h"
 #include "presentation/components/ParticleAdapter.h"
+#include "presentation/components/RenderQueueModifier.h"
 #include "presentation/components/SmallEffects.h"
 #include "presentation/components/TextureScrollers.h"
 #include "presentation/components/UVAnimCtrl.h"
@@ -17,6 +20,8 @@
 
 namespace vuror {
 namespace {
+
+using testing::ElementsAre;
 
 class EffectComponentsTest : public BattleTest {
 protected:
@@ -153,6 +158,88 @@ TEST_F(EffectComponentsTest, StoppingAToolFreezesItsAnimatorsAtTheStart) {
     EXPECT_EQ(animator->speed(), 1);
 }
 
+/// A sprite drawn by a panel whose calls start at queue 3000, and an effect of two renderers that share a material.
+class RenderOrderTest : public EffectComponentsTest {
+protected:
+    RenderOrderTest() {
+        panel = Make<Panel>("Ui");
+        panel->queueMode = Panel::QueueMode::StartAt;
+        widget = SceneObject::Create("Button", panel->transform())->AddComponent<Sprite>();
+        effect = SceneObject::Create("Effect");
+        shared = MakeAsset<Material>("glow", Shader::Find("Unlit"));
+        for (const char* name : {"Front", "Back"}) {
+            MeshRenderer::Create(name, Shape::Quad, nullptr, effect->transform())->SetSharedMaterial(shared);
+        }
+        other = MeshRenderer::Create("Elsewhere", Shape::Quad, nullptr);
+        other->SetSharedMaterial(shared);
+    }
+    std::vector<int> Queues() const {
+        std::vector<int> queues;
+        for (Handle<MeshRenderer> each : effect->GetComponentsInChildren<MeshRenderer>(Search::IncludeInactive)) {
+            queues.push_back(each->material()->renderQueue());
+        }
+        return queues;
+    }
+
+    Handle<Panel> panel;
+    Handle<Sprite> widget;
+    Handle<SceneObject> effect;
+    AssetRef<Material> shared;
+    Handle<MeshRenderer> other;
+};
+
+TEST_F(RenderOrderTest, AModifierFollowsItsWidgetsCallOnlyWhenThatMoves) {
+    const Handle<RenderQueueModifier> modifier = effect->AddComponent<RenderQueueModifier>();
+    const int before = shared->renderQueue();
+    Advance(0.1f);
+    EXPECT_THAT(Queues(), ElementsAre(before, before)) << "without a widget";
+
+    modifier->SetTargetRenderType(widget, RenderQueueModifier::RenderType::BACK);
+    Advance(0.1f);
+    ASSERT_EQ(widget->renderQueue(), 3000);
+    EXPECT_THAT(Queues(), ElementsAre(2999, 2999));
+    EXPECT_EQ(shared->renderQueue(), before) << "the renderers' own copies change";
+
+    // Its last queue is the same, so nothing is written again until the widget's call moves.
+    effect->transform().child(0)->object().GetComponent<MeshRenderer>()->material()->SetRenderQueue(10);
+    Advance(0.1f);
+    EXPECT_THAT(Queues(), ElementsAre(10, 2999));
+    panel->startingQueue = 3100;
+    Advance(0.1f);
+    EXPECT_THAT(Queues(), ElementsAre(3099, 3099));
+    modifier->SetTargetRenderType(widget, RenderQueueModifier::RenderType::FRONT);
+    Advance(0.1f);
+    EXPECT_THAT(Queues(), ElementsAre(3101, 3101));
+
+    widget->object().SetActive(false);
+    Advance(0.1f);
+    EXPECT_THAT(Queues(), ElementsAre(3101, 3101)) << "a widget not drawn";
+}
+
+TEST_F(RenderOrderTest, AParticleControlPutsTheSharedMaterialAfterItsWidgetEveryFrame) {
+    effect->transform().child(1)->object().SetActive(false);
+    const Handle<ControlParticle> control = effect->AddComponent<ControlParticle>();
+    const int before = shared->renderQueue();
+    RunFrames(2);
+    EXPECT_THAT(control->renders, testing::SizeIs(2)) << "inactive ones too";
+    EXPECT_EQ(shared->renderQueue(), before) << "without a widget";
+
+    control->SetWidget(widget, 5);
+    RunFrames(2);
+    EXPECT_EQ(shared->renderQueue(), 3005);
+    EXPECT_EQ(other->sharedMaterial()->renderQueue(), 3005) << "every user of the material follows";
+    shared->SetRenderQueue(1);
+    RunFrames();
+    EXPECT_EQ(shared->renderQueue(), 3005) << "written again each frame";
+
+    for (const int offset : {-3000, -3001}) {
+        shared->SetRenderQueue(7);
+        control->SetWidget(widget, offset);
+        RunFrames(2);
+        EXPECT_EQ(shared->renderQueue(), 7) << offset;
+    }
+}
+
 class ScalerTest : public EffectComponentsTest {
 protected:
     ScalerTest() {
@@ -241,6 +328,20 @@ TEST_F(GhostTest, ImagesGoWithTheComponentAndTakeTheirMeshAndMaterial) {
     EXPECT_EQ(Images(), 0u);
     EXPECT_FALSE(mesh);
     EXPECT_FALSE(material);
+}
+
+TEST_F(GhostTest, DeactivatingTheModelTakesItsImagesAlongButDisablingDoesNot) {
+    ghost->Play(true);
+    Advance(0.2f);
+    ghost->SetEnabled(false);
+    RunFrames();
+    ASSERT_GE(Images(), 1u);
+    const Handle<Mesh> mesh = Scene::FindAll<MeshRenderer>().front()->mesh();
+    body->SetActive(false);
+    RunFrames();
+    EXPECT_EQ(Images(), 0u);
+    EXPECT_FALSE(mesh);
+    EXPECT_EQ(ghost->imageCount(), 0u);
 }
 
 TEST_F(EffectComponentsTest, AFrameSheetWalksItsCellsRowByRow) {
