@@ -45,6 +45,9 @@ assert(ScriptFramework.CViewManager.GetOpenViewList() == '["TopView"]')
 local gold = ModelTools.role.gold
 tap("TopView/Fight")
 Scenario.waitUntil(ScriptFramework.CGameManager.isPlaying)
+-- The meadow's preset hazes the distance with the colour of its sky.
+local settings = Engine.RenderSettings.current
+assert(settings.fog and settings.fogMode == Engine.FogMode.Linear and settings.fogEndDistance == 110)
 Scenario.seconds(3)
 picture("battle")
 Scenario.waitUntil(function() return textOf("BattleView/Leave/Text") == "To town" end, 180)

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "battle/support/BattleTest.h"
 #include "core/task/TaskManager.h"
 #include "platform/animation/Animator.h"
@@ -240,6 +242,15 @@ TEST_F(RenderOrderTest, AParticleControlPutsTheSharedMaterialAfterItsWidgetEvery
     }
 }
 
+TEST_F(RenderOrderTest, AFixedQueueTakesTheParticlesOfItsTreeOnly) {
+    const Handle<ParticleSystem> inside =
+        SceneObject::Create("Inside", effect->transform())->AddComponent<ParticleSystem>();
+    const Handle<ParticleSystem> outside = Make<ParticleSystem>("Outside");
+    effect->AddComponent<RenderQueue>();
+    EXPECT_EQ(inside->renderer()->material()->renderQueue(), 4000);
+    EXPECT_NE(outside->renderer()->material()->renderQueue(), 4000);
+}
+
 class ScalerTest : public EffectComponentsTest {
 protected:
     ScalerTest() {
@@ -363,6 +374,56 @@ TEST_F(EffectComponentsTest, AFrameSheetWalksItsCellsRowByRow) {
     EXPECT_FALSE(sheet->enabled());
     sheet->SetIsEnable(true);
     EXPECT_TRUE(sheet->enabled());
+}
+
+TEST_F(EffectComponentsTest, AScrollStepsEachFrameAndWrapsOrStopsOutsideOne) {
+    for (const bool loop : {false, true}) {
+        const Handle<MeshRenderer> renderer = MeshRenderer::Create("Scroll", Shape::Quad, Material::Stock("Unlit"));
+        const Handle<UVAnimCtrl> scroll = renderer->object().AddComponent<UVAnimCtrl>();
+        scroll->isOffset = true;
+        scroll->loop = loop;
+        scroll->ox = 0.3f;
+        Time::SetScale(0);
+        RunFrames(4);
+        const float x = renderer->material()->GetTextureOffset(Material::kMainTexture).x;
+        EXPECT_NEAR(x, 1.2f, 1e-5f) << "per frame, paused too";
+        RunFrames(10);
+        if (loop) {
+            EXPECT_LE(scroll->offsetX, 1.3f + 1e-5f);
+        } else {
+            EXPECT_NEAR(renderer->material()->GetTextureOffset(Material::kMainTexture).x, 1.2f, 1e-5f);
+        }
+        Time::SetScale(1);
+    }
+}
+
+TEST_F(EffectComponentsTest, RandomCellsStayWithinTheScrollSpeed) {
+    const Handle<MeshRenderer> renderer = MeshRenderer::Create("Sheet", Shape::Quad, Material::Stock("Unlit"));
+    const Handle<UVdhC> cells = renderer->object().AddComponent<UVdhC>();
+    std::set<float> seen;
+    for (int i = 0; i < 200; ++i) {
+        RunFrames();
+        seen.insert(cells->frame);
+        // Cell 4 opens the second row, counted downward.
+        const float row = cells->frame < 4 ? 0 : -0.25f;
+        EXPECT_EQ(renderer->material()->GetTextureOffset(Material::kMainTexture), Vec2(cells->frame / 4, row));
+    }
+    EXPECT_THAT(seen, ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_EQ(renderer->material()->GetTextureScale(Material::kMainTexture), Vec2(0.25f, 0.25f));
+}
+
+TEST_F(EffectComponentsTest, AWaveRepeatsEachSecondAndStandsStillInAPause) {
+    const Handle<WaveController> wave = Make<WaveController>();
+    wave->positionY = Curve::Linear(0, 0, 1, 1);
+    wave->rotationY = 90;
+    RunUntil([] { return Time::now() >= 0.5; });
+    const Vec3 position = wave->transform().localPosition();
+    EXPECT_NEAR(position.z, 0.2f * static_cast<float>(Time::now() - std::floor(Time::now())), 1e-4f);
+    const Quat turned = wave->transform().localRotation();
+    Time::SetScale(0);
+    RunFrames(5);
+    EXPECT_EQ(wave->transform().localPosition(), position);
+    EXPECT_EQ(wave->transform().localRotation(), turned);
 }
 
 TEST_F(EffectComponentsTest, TimedCellsFollowTheGameTime) {
