@@ -18,6 +18,7 @@
 #include "presentation/components/SmallEffects.h"
 #include "presentation/components/TextureScrollers.h"
 #include "presentation/components/UVAnimCtrl.h"
+#include "presentation/effect/CharacterEffect.h"
 #include "resource/ResourceManager.h"
 
 namespace vuror {
@@ -89,6 +90,18 @@ TEST_F(EffectComponentsTest, AStepAboveNineTenthsActsAsNineTenths) {
     ParticleAdapter::AdaptDown();
     EXPECT_EQ(SystemOf(adapter).maxParticles, 90);
     EXPECT_FLOAT_EQ(SystemOf(adapter).emissionRate, 40);
+}
+
+TEST_F(EffectComponentsTest, AUnitHidingItsParticlesSwitchesTheBudgetsRenderers) {
+    const Handle<CharacterEffect> unit = Make<CharacterEffect>("Unit");
+    const Handle<MeshRenderer> glow = MeshRenderer::Create("Glow", Shape::Quad, nullptr, unit->transform());
+    const Handle<ParticleAdapter> adapter = glow->object().AddComponent<ParticleAdapter>();
+    adapter->rd = {glow};
+    RunFrames();
+    unit->SetParticlesVisible(false);
+    EXPECT_FALSE(glow->enabled());
+    unit->SetParticlesVisible(true);
+    EXPECT_TRUE(glow->enabled());
 }
 
 class DelayActiveTest : public EffectComponentsTest {
