@@ -3,7 +3,7 @@ max_line_length = 120
 
 -- What the client puts into the scripts' state.
 read_globals = {
-    "Engine", "UI", "VurorUdidaz", "ScriptFramework", "CommonSDKManager", "IsNull", "TypeOf",
+    "Engine", "UI", "VurorUdidaz", "ScriptFramework", "CommonSDKManager", "EnvironmentManager", "IsNull", "TypeOf",
     "BattleMessageType", "EntityMessageType", "GameMessageType", "UIMessageType",
 }
 

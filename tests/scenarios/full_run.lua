@@ -45,6 +45,9 @@ assert(ScriptFramework.CViewManager.GetOpenViewList() == '["TopView"]')
 local gold = ModelTools.role.gold
 tap("TopView/Fight")
 Scenario.waitUntil(ScriptFramework.CGameManager.isPlaying)
+-- The meadow's preset hazes the distance with the colour of its sky.
+local settings = Engine.RenderSettings.current
+assert(settings.fog and settings.fogMode == Engine.FogMode.Linear and settings.fogEndDistance == 110)
 Scenario.seconds(3)
 -- The meadow lies under a fog that clears round the points where the pointer is lifted.
 Scenario.tap(220, 180)

@@ -47,11 +47,19 @@ function Game.EnterTown()
     end)
 end
 
+-- The environment preset that dresses a battle scene once it is loaded, by scene, with the object it is applied to.
+local ENVIRONMENTS = {Meadow = {preset = "meadow_haze", root = "Meadow"}}
+
 -- `description` is optional (BattleManager.Start).
 function Game.EnterBattle(stageId, description)
     ScriptFramework.CMapManager.SingletonDestroy()
     ViewHelper.CloseView("TopView")
-    loadScene(DataManager.GetItem("SysBattleSceneVo", stageId).scene_map_id, function()
+    local sceneName = DataManager.GetItem("SysBattleSceneVo", stageId).scene_map_id
+    loadScene(sceneName, function()
+        local environment = ENVIRONMENTS[sceneName]
+        if environment then
+            EnvironmentManager.ChangeEnvironment(environment.preset, Engine.Scene.Find(environment.root))
+        end
         Messages.SendMsg(GameMessageType.PlayBGM, "bgm_battle")
         BattleManager.Start(stageId, description)
     end)
