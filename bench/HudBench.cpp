@@ -1,4 +1,6 @@
 #include "Arena.h"
+#include "camera/CameraRoot.h"
+#include "camera/battle/BattleCameraMgr.h"
 #include "platform/base/Json.h"
 #include "platform/base/TypeRegistry.h"
 #include "platform/render/Camera.h"
@@ -44,7 +46,12 @@ struct HudArena : Arena {
         const Handle<SceneObject> camera = SceneObject::Create("BattleCamera");
         camera->transform().SetPosition({0, 30, -36});
         camera->transform().LookAt(kZero);
-        Util::SetVariable("_G", "BattleCamera", camera->AddComponent<Camera>());
+        const Handle<Camera> battleCamera = camera->AddComponent<Camera>();
+        const Handle<BattleCameraMgr> manager = SceneObject::Create("BattleCameraMgr")->AddComponent<BattleCameraMgr>();
+        manager->mcamera = battleCamera;
+        manager->SetEnabled(false);
+        SceneObject::Create("CameraRoot")->AddComponent<CameraRoot>();
+        Util::SetVariable("_G", "BattleCamera", battleCamera);
         Util::SetVariable("_G", "UiCamera", ui->GetComponentInChildren<Camera>());
         Do(R"(CameraRoot = {GetCamera = function(kind)
             if kind == 2 then return BattleCamera elseif kind == 3 then return UiCamera end
