@@ -77,14 +77,17 @@ void BM_Hud(benchmark::State& state) {
     constexpr int kUnits = 50;
     HudArena arena;
     std::vector<UnitHandle> units;
+    Handle<UIBloodBar> last;
     for (int i = 0; i < kUnits; ++i) {
         const UnitHandle unit = arena.SpawnMonster("wolf", {i % 10 * 4.0f - 20, 0, i / 10 * 4.0f - 10});
-        Instantiate(arena.bar, arena.root)->GetComponent<UIBloodBar>()->SetTargetUnit(unit);
+        last = Instantiate(arena.bar, arena.root)->GetComponent<UIBloodBar>();
+        last->SetTargetUnit(unit);
         arena.MakeNumber(unit);
         arena.MakeNumber(unit);
         units.push_back(unit);
     }
     arena.RunFrames(2);
+    if (last->transform().localPosition() == kZero) state.SkipWithError("the bars are not placed");
     int frame = 0;
     for (auto _ : state) {
         const Vec3 step = kRight * (frame++ % 20 < 10 ? 0.1f : -0.1f);

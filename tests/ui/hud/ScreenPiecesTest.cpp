@@ -73,7 +73,8 @@ TEST_F(HudTest, AMonsterEntrysTouchTakesOnlyTheLastHandler) {
 }
 
 TEST_F(HudTest, TheTestModeBarMakesNamedButtonsWithOneHandlerEach) {
-    AddTemplate("TestButton", R"({"layer": "UI", "components": [{"class": "Widget", "touchable": true, "size": [60, 40]}],
+    AddTemplate("TestButton",
+                R"({"layer": "UI", "components": [{"class": "Widget", "touchable": true, "size": [60, 40]}],
         "children": [{"name": "Text", "layer": "UI", "components": [{"class": "Label"}]}]})");
     const Handle<UITestModeView> bar = Show(R"({"name": "TestBar", "components": [
         {"class": "UITestModeView", "mRoot": {"object": "Buttons"}}], "children": [{"name": "Buttons"}]})")
@@ -144,8 +145,8 @@ TEST_F(HudTest, AHealthFillGlidesToItsNewRatio) {
 TEST_F(HudTest, AHeadUpLabelFollowsItsAnchorWithAnOffset) {
     const Handle<KorvoHudTarget> anchor = Make<KorvoHudTarget>("Anchor");
     anchor->transform().SetPosition({2, 0, 1});
-    const Handle<KorvoBloodHud> label = Add(R"({"name": "Label", "components": [{"class": "KorvoBloodHud"}]})")
-                                            ->GetComponent<KorvoBloodHud>();
+    const Handle<KorvoBloodHud> label =
+        Add(R"({"name": "Label", "components": [{"class": "KorvoBloodHud"}]})")->GetComponent<KorvoBloodHud>();
     label->uiCamera = uiCamera;
     label->SetParam(anchor, battleCamera);
     label->SetOffset(0, 1.5f);
