@@ -11,6 +11,8 @@ namespace vuror {
 namespace {
 
 constexpr std::string_view kElement = "guideId";
+constexpr std::string_view kOpen = "<guideId>";
+constexpr std::string_view kClose = "</guideId>";
 
 const std::pair<char, std::string_view> kEntities[] = {
     {'&', "&amp;"}, {'<', "&lt;"}, {'>', "&gt;"}, {'"', "&quot;"}, {'\'', "&apos;"}};
@@ -46,7 +48,7 @@ std::string Unescape(std::string_view text) {
 }  // namespace
 
 std::string GuidePoint::ToXML() const {
-    return fmt::format("<{0}>{1}</{0}>\n", kElement, Escape(guide_id));
+    return fmt::format("{}{}{}\n", kOpen, Escape(guide_id), kClose);
 }
 
 void GuidePoint::FromXML(const XMLNode& node) {
