@@ -97,6 +97,7 @@ void RegisterBars(TypeRegistry& types) {
         .Method("SetHpPercent", &KorvoBloodHud::SetHpPercent)
         .VisibleToScripts();
     types.Class<KorvoWidgetsGroup, Behaviour>("KorvoWidgetsGroup")
+        .Field("widgets", &KorvoWidgetsGroup::widgets)
         .Property("color", &KorvoWidgetsGroup::color, &KorvoWidgetsGroup::SetColor)
         .Property("alpha", &KorvoWidgetsGroup::alpha, &KorvoWidgetsGroup::SetAlpha)
         .Method("CollectWidgets", &KorvoWidgetsGroup::CollectWidgets)
@@ -205,7 +206,6 @@ void RegisterGuide(TypeRegistry& types) {
         .Field("guide_id", &GuidePoint::guide_id)
         .Field("guide_object", &GuidePoint::guide_object)
         .Method("ToXML", &GuidePoint::ToXML)
-        .Method("FromXML", &GuidePoint::FromXML)
         .VisibleToScripts();
     types.Class<GuideObject, Behaviour>("GuideObject")
         .StaticProperty("Instance", [] { return GuideObject::Instance; })
@@ -221,12 +221,28 @@ void RegisterGuide(TypeRegistry& types) {
 
 void RegisterPointers(TypeRegistry& types) {
     types.Class<SkillPointer, Behaviour>("SkillPointer")
+        .Field("angel", &SkillPointer::angel)
+        .Field("pos", &SkillPointer::pos)
+        .Field("isShow", &SkillPointer::isShow)
+        .Field("isCancel", &SkillPointer::isCancel)
+        .Field("MoveOutSkillUI", &SkillPointer::MoveOutSkillUI)
+        .Field("AplhaChange", &SkillPointer::AplhaChange)
+        .Field("endSelectObj", &SkillPointer::endSelectObj)
+        .Field("isConjuring", &SkillPointer::isConjuring)
+        .Field("mbNeedRangePointer", &SkillPointer::mbNeedRangePointer)
+        .Field("mfMaxRange", &SkillPointer::mfMaxRange)
+        .Field("mfMinRange", &SkillPointer::mfMinRange)
+        .Field("mbIsChangeSprite", &SkillPointer::mbIsChangeSprite)
+        .Field("isReady", &SkillPointer::isReady)
         .Field("theurgist", &SkillPointer::theurgist)
         .Field("target", &SkillPointer::target)
         .Field("mAttackRange", &SkillPointer::mAttackRange)
         .Field("mEffectiveRange", &SkillPointer::mEffectiveRange)
         .Field("mAttackTweenScale", &SkillPointer::mAttackTweenScale)
         .Field("mEffectTweenScale", &SkillPointer::mEffectTweenScale)
+        .Field("endPosition", &SkillPointer::endPosition)
+        .Field("skillMainId", &SkillPointer::skillMainId)
+        .Field("skillDistance", &SkillPointer::skillDistance)
         .Method("CreateSkillPointer", &SkillPointer::CreateSkillPointer)
         .Method("Show", &SkillPointer::Show)
         .Method("Hide", &SkillPointer::Hide)
@@ -253,6 +269,8 @@ void RegisterPointers(TypeRegistry& types) {
         .Field("mspriteSector45_Yellow", &SectorPointer::mspriteSector45_Yellow)
         .Field("mspriteSector60_Green", &SectorPointer::mspriteSector60_Green)
         .Field("mspriteSector60_Yellow", &SectorPointer::mspriteSector60_Yellow)
+        .Field("mmatSector", &SectorPointer::mmatSector)
+        .Field("mfCurDistance", &SectorPointer::mfCurDistance)
         .Field("Radius", &SectorPointer::Radius)
         .Field("sectorType", &SectorPointer::sectorType)
         .VisibleToScripts();
@@ -266,6 +284,7 @@ void RegisterPointers(TypeRegistry& types) {
         .Field("mspriteRectangleTopYellow", &LinePointer::mspriteRectangleTopYellow)
         .Field("mspriteRectangleBottomGreen", &LinePointer::mspriteRectangleBottomGreen)
         .Field("mspriteRectangelBottomYellow", &LinePointer::mspriteRectangelBottomYellow)
+        .Field("mfCurDistance", &LinePointer::mfCurDistance)
         .Field("Length", &LinePointer::Length)
         .VisibleToScripts();
     types.Class<CirclePointer, SkillPointer>("CirclePointer")
@@ -275,6 +294,8 @@ void RegisterPointers(TypeRegistry& types) {
         .Field("Z_Distance", &CirclePointer::Z_Distance)
         .VisibleToScripts();
     types.Class<Circle, Behaviour>("Circle")
+        .Field("mainRender", &Circle::mainRender)
+        .Field("curColor", &Circle::curColor)
         .Field("curRaduio", &Circle::curRaduio)
         .Method("SetRaduio", &Circle::SetRaduio)
         .VisibleToScripts();
