@@ -13,7 +13,7 @@ TestSetting = {}
 
 BattleSetting = {
     -- UI units: a number starts above the head bar.
-    offsetToHeroHeadBlood = 34,
+    offsetToHeroHeadBlood = 56,
     CAmFOLLOW_DOUBLE_SPD = 6,
     maxScale = 1.5,
     minScale = 0.5,

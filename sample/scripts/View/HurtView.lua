@@ -11,10 +11,12 @@ HurtView = {}
 -- The client's kinds (BattleFontType).
 local ATTACK_BL, ATTACK_LM, CRIT, HEAL, MISS, IMMUNE, BLOCK, ABSORB, CRIT_LM, CRIT_BL = 0, 1, 2, 3, 4, 5, 6, 7, 8, 9
 -- Game seconds a number stays before it fades.
-local SHOWN_FOR = 0.6
--- Numbers that come close after each other over one unit take the next of these places, so that none covers another.
-local LANES = {Engine.Vector3(0, 0, 0), Engine.Vector3(-38, 34, 0), Engine.Vector3(38, 68, 0)}
-local lanes = setmetatable({}, {__mode = "k"})
+local SHOWN_FOR = 0.5
+-- Numbers that come close after each other take the next of these places, so that they cover each other less where
+-- units crowd.
+local V = Engine.Vector3
+local LANES = {V(0, 0, 0), V(-52, 28, 0), V(52, 28, 0), V(-26, 58, 0), V(26, 58, 0), V(0, 88, 0)}
+local last = {time = -1, index = 0}
 
 -- Outcomes that show a word in place of a number.
 local WORDS = {[MISS] = "MISS", [IMMUNE] = "IMMUNE", [BLOCK] = "BLOCK", [ABSORB] = "ABSORB"}
@@ -32,10 +34,10 @@ local function textFor(kind, amount)
     return kind == HEAL and "+" or "", shown
 end
 
-local function laneFor(unit)
-    local now, last = Engine.Time.now, lanes[unit]
-    local index = (last and now - last.time < SHOWN_FOR) and last.index % #LANES + 1 or 1
-    lanes[unit] = {time = now, index = index}
+local function nextLane()
+    local now = Engine.Time.now
+    local index = now - last.time < SHOWN_FOR and last.index % #LANES + 1 or 1
+    last = {time = now, index = index}
     return LANES[index]
 end
 
@@ -58,7 +60,7 @@ local function onJumpFont(message)
     local number = Resources.AddObject(HurtView.gameObject, "HurtNumber"):GetComponent(HurtPointUpdate)
     number:SetHero(unit)
     number:SetText(kind, word, amount)
-    number.moveItem.transform.localPosition = laneFor(unit)
+    number.moveItem.transform.localPosition = nextLane()
     fadeLater(number)
 end
 
