@@ -2,6 +2,7 @@
 -- the client's SkillControl on this view turns presses into casts, and this fills the buttons and shows their
 -- cooldowns.
 
+local Battle = ScriptFramework.CBattleMessageManager
 local Looper = Engine.Looper
 
 SkillView = {}
@@ -70,14 +71,21 @@ local function showCooldowns()
     end
 end
 
+-- Nothing is cast over the result.
+local function hideButtons()
+    for slot = 1, SLOTS do part(slot, ""):SetActive(false) end
+end
+
 function SkillView.Update()
     refresh()
 end
 
 function SkillView.RegisterUpdateHandler()
     Looper.Frame:Add(showCooldowns)
+    Battle.AddListener(BattleMessageType.Battle_GameOver, hideButtons)
 end
 
 function SkillView.CancelUpdateHandler()
     Looper.Frame:Remove(showCooldowns)
+    Battle.RemoveListener(BattleMessageType.Battle_GameOver, hideButtons)
 end

@@ -58,8 +58,14 @@ local function startClock()
     clock():StartCountDown()
 end
 
+local function showButtons(shown)
+    for _, name in ipairs {"Auto", "Speed", "Pause"} do SystemButtonView.allGo[name]:SetActive(shown) end
+end
+
+-- The result is shown over the field: the clock stands, and the buttons have nothing left to do.
 local function stopClock()
     clock():StopCountDown()
+    showButtons(false)
 end
 
 function SystemButtonView.Init()
@@ -75,6 +81,7 @@ function SystemButtonView.Update()
     timer:ResetStartTime()
     timer:StopCountDown()
     isPaused = false
+    showButtons(true)
     for index, step in ipairs(SPEEDS) do
         if step.level == Speed.GetTimeScale() then speed = index end
     end
