@@ -4,6 +4,8 @@ max_line_length = 120
 -- What the client puts into the scripts' state.
 read_globals = {
     "Engine", "UI", "VurorUdidaz", "ScriptFramework", "CommonSDKManager", "EnvironmentManager", "IsNull", "TypeOf",
+    -- The head-up display's classes.
+    "HurtPointUpdate", "SkillControl", "UIBloodBar", "UISkillUpdateItem", "UISystemButtonUpdateView",
     "BattleMessageType", "EntityMessageType", "GameMessageType", "UIMessageType",
 }
 
@@ -13,8 +15,8 @@ globals = {
     "GameSetting", "TestSetting", "BattleSetting", "SeatSetting", "HomeBGM",
     "CameraRoot", "DataManager", "Game", "LuaEnvironmentManager", "ModelTools", "PlatformWrapper", "ViewHelper",
     "BattleManager", "BattleSceneDataTool", "GameLimitDataTool", "HeroDataTool", "LevelManager", "RobotDataTool",
-    "ZelvoSceneManager",
-    "AskView", "BattleView", "LoginView", "TopView",
+    "ZelvoSceneManager", "CharacterViewCtrl", "GuideManager", "PrefsSettings",
+    "AskView", "BattleView", "LoginView", "TopView", "CharacterView", "HurtView", "SkillView", "SystemButtonView",
 }
 
 files["tests/scenarios"] = {read_globals = {"Scenario"}}

@@ -52,6 +52,9 @@ Scenario.seconds(3)
 -- The meadow lies under a fog that clears round the points where the pointer is lifted.
 Scenario.tap(220, 180)
 picture("battle")
+-- The head-up display: the clock counts down the stage's limit, and the heroes and the monsters have head bars.
+assert(textOf("SystemButtonView/Clock/Time"):match("^02:5%d$"), textOf("SystemButtonView/Clock/Time"))
+assert(#visible("CharacterView"):GetComponentsInChildren(UIBloodBar) >= 5)
 Scenario.waitUntil(function() return textOf("BattleView/Leave/Text") == "To town" end, 180)
 local result = textOf("BattleView/Status/Text")
 assert(result:find("Victory") and ModelTools.role.gold > gold and ModelTools.stars.stage_1 > 0, result)
