@@ -4,8 +4,6 @@ max_line_length = 120
 -- What the client puts into the scripts' state.
 read_globals = {
     "Engine", "UI", "VurorUdidaz", "ScriptFramework", "CommonSDKManager", "EnvironmentManager", "IsNull", "TypeOf",
-    -- The head-up display's classes.
-    "HurtPointUpdate", "SkillControl", "UIBloodBar", "UISkillUpdateItem", "UISystemButtonUpdateView",
     "BattleMessageType", "EntityMessageType", "GameMessageType", "UIMessageType",
 }
 

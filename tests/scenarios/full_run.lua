@@ -54,7 +54,7 @@ Scenario.tap(220, 180)
 picture("battle")
 -- The head-up display: the clock counts down the stage's limit, and the heroes and the monsters have head bars.
 assert(textOf("SystemButtonView/Clock/Time"):match("^02:5%d$"), textOf("SystemButtonView/Clock/Time"))
-assert(#visible("CharacterView"):GetComponentsInChildren(UIBloodBar) >= 5)
+assert(#visible("CharacterView"):GetComponentsInChildren(VurorUdidaz.Framework.UIBloodBar) >= 5)
 Scenario.waitUntil(function() return textOf("BattleView/Leave/Text") == "To town" end, 180)
 local result = textOf("BattleView/Status/Text")
 assert(result:find("Victory") and ModelTools.role.gold > gold and ModelTools.stars.stage_1 > 0, result)

@@ -58,12 +58,12 @@ Scenario.seconds(2.5)
 assert(ServerTime.GetCombatTime() >= 1, ServerTime.GetCombatTime())
 
 -- A bar for each unit, over the unit.
-local bars = find("CharacterView"):GetComponentsInChildren(UIBloodBar)
+local bars = find("CharacterView"):GetComponentsInChildren(VurorUdidaz.Framework.UIBloodBar)
 assert(#bars == 8, #bars .. " bars for five heroes and three monsters")
 
 -- Numbers over the fighting.
 local number = Scenario.waitUntil(function()
-    local numbers = find("HurtView"):GetComponentsInChildren(HurtPointUpdate)
+    local numbers = find("HurtView"):GetComponentsInChildren(VurorUdidaz.Framework.HurtPointUpdate)
     return numbers[1]
 end)
 assert(number.label.shuzi.text:match("^%+?%d+$"), number.label.shuzi.text)

@@ -31,7 +31,7 @@ function CharacterViewCtrl.CreateHudBar(unit)
     if not CharacterView.gameObject or IsNull(CharacterView.gameObject) then ViewHelper.OpenView("CharacterView") end
 
     local object = Resources.AddObject(CharacterView.gameObject, "HudBar")
-    bar = object:GetComponent(UIBloodBar)
+    bar = object:GetComponent(VurorUdidaz.Framework.UIBloodBar)
     bar:SetTargetUnit(unit)
     bar:SetHealthBarHeight(unit:GetHeight() + ABOVE_HEAD)
     bar:SetHealthBarColor(frontColour(unit), TRAILING)

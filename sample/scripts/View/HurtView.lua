@@ -57,7 +57,8 @@ local function onJumpFont(message)
     -- A hit for nothing is not worth a number.
     if word == "" and amount == "0" then return end
 
-    local number = Resources.AddObject(HurtView.gameObject, "HurtNumber"):GetComponent(HurtPointUpdate)
+    local object = Resources.AddObject(HurtView.gameObject, "HurtNumber")
+    local number = object:GetComponent(VurorUdidaz.Framework.HurtPointUpdate)
     number:SetHero(unit)
     number:SetText(kind, word, amount)
     number.moveItem.transform.localPosition = nextLane()

@@ -18,7 +18,7 @@ local function part(slot, path)
 end
 
 local function itemOf(slot)
-    return part(slot, ""):GetComponent(UISkillUpdateItem)
+    return part(slot, ""):GetComponent(VurorUdidaz.Framework.UISkillUpdateItem)
 end
 
 local function firstSkill(row)
@@ -57,7 +57,7 @@ local function refresh()
         part(slot, ""):SetActive(shown)
         if shown then fill(slot, skills[slot]) end
     end
-    SkillView.gameObject:GetComponent(SkillControl):Reset()
+    SkillView.gameObject:GetComponent(VurorUdidaz.Framework.SkillControl):Reset()
 end
 
 local function showCooldowns()

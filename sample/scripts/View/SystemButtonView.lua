@@ -14,7 +14,7 @@ local SPEEDS = {{level = 2, text = "x1"}, {level = 3, text = "x1.5"}, {level = 4
 local speed, isPaused = 1, false
 
 local function clock()
-    return SystemButtonView.gameObject:GetComponent(UISystemButtonUpdateView)
+    return SystemButtonView.gameObject:GetComponent(VurorUdidaz.Framework.UISystemButtonUpdateView)
 end
 
 local function showAuto()

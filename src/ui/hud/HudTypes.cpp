@@ -24,7 +24,7 @@ namespace vuror {
 namespace {
 
 void RegisterSkillButtons(TypeRegistry& types) {
-    types.Class<UISkillUpdateItem, Behaviour>("UISkillUpdateItem")
+    types.Class<UISkillUpdateItem, Behaviour>("VurorUdidaz.Framework.UISkillUpdateItem")
         .Field("locked", &UISkillUpdateItem::locked)
         .Field("lockedProcessed", &UISkillUpdateItem::lockedProcessed)
         .Field("SpriteLock", &UISkillUpdateItem::SpriteLock)
@@ -36,7 +36,7 @@ void RegisterSkillButtons(TypeRegistry& types) {
         .Method("SetLock", &UISkillUpdateItem::SetLock)
         .Method("SetJJCLock", &UISkillUpdateItem::SetJJCLock)
         .VisibleToScripts();
-    types.Class<SkillControl, Behaviour>("SkillControl")
+    types.Class<SkillControl, Behaviour>("VurorUdidaz.Framework.SkillControl")
         .Field("pressedTimeLength", &SkillControl::pressedTimeLength)
         .Field("isActive", &SkillControl::isActive)
         .Property("IsMouseOverUI", &SkillControl::IsMouseOverUI)
@@ -45,7 +45,7 @@ void RegisterSkillButtons(TypeRegistry& types) {
 }
 
 void RegisterBars(TypeRegistry& types) {
-    types.Class<UIBloodBar, Behaviour>("UIBloodBar")
+    types.Class<UIBloodBar, Behaviour>("VurorUdidaz.Framework.UIBloodBar")
         .Field("inCombat", &UIBloodBar::inCombat)
         .Field("node", &UIBloodBar::node)
         .Field("mfrontBloodSprite", &UIBloodBar::mfrontBloodSprite)
@@ -122,7 +122,7 @@ void RegisterNumbers(TypeRegistry& types) {
         .Method("SetFont", &UIBattleFont::SetFont)
         .Method("FadeOut", &UIBattleFont::FadeOut)
         .VisibleToScripts();
-    types.Class<HurtPointUpdate, Behaviour>("HurtPointUpdate")
+    types.Class<HurtPointUpdate, Behaviour>("VurorUdidaz.Framework.HurtPointUpdate")
         .Field("pooled", &HurtPointUpdate::pooled)
         .Field("moveItem", &HurtPointUpdate::moveItem)
         .Field("label", &HurtPointUpdate::label)
@@ -133,7 +133,7 @@ void RegisterNumbers(TypeRegistry& types) {
 }
 
 void RegisterClocks(TypeRegistry& types) {
-    types.Class<UISystemButtonUpdateView, Behaviour>("UISystemButtonUpdateView")
+    types.Class<UISystemButtonUpdateView, Behaviour>("VurorUdidaz.Framework.UISystemButtonUpdateView")
         .Field("LabelTopTimer", &UISystemButtonUpdateView::LabelTopTimer)
         .Field("maxSeconds", &UISystemButtonUpdateView::maxSeconds)
         .Method("SetCombatDuration", &UISystemButtonUpdateView::SetCombatDuration)
@@ -146,7 +146,7 @@ void RegisterClocks(TypeRegistry& types) {
         .Method("SetGameTimeColor", &UISystemButtonUpdateView::SetGameTimeColor)
         .Method("ShowTopTimer", &UISystemButtonUpdateView::ShowTopTimer)
         .VisibleToScripts();
-    types.Class<UIDaoJiShiItem, Behaviour>("UIDaoJiShiItem")
+    types.Class<UIDaoJiShiItem, Behaviour>("VurorUdidaz.Framework.UIDaoJiShiItem")
         .Field("TimeLabel", &UIDaoJiShiItem::TimeLabel)
         .Method("Setdayanta_startsweeptime", &UIDaoJiShiItem::Setdayanta_startsweeptime)
         .Method("SetAllTime", &UIDaoJiShiItem::SetAllTime)
