@@ -68,11 +68,11 @@ local number = Scenario.waitUntil(function()
 end)
 assert(number.label.shuzi.text:match("^%+?%d+$"), number.label.shuzi.text)
 
--- One button for each team mate; the two with skills are open and named, the others locked.
-for slot, name in ipairs {"", "Flare", "Frost Field", ""} do
+-- One button for each team mate, named after its first skill.
+for slot, name in ipairs {"Arrow Rain", "Flare", "Frost Field", "Blessing"} do
     local button = "SkillView/Skill" .. slot
     assert(textOf(button .. "/Name") == name, textOf(button .. "/Name"))
-    assert(find(button):Find("Lock").activeSelf == (name == ""), slot)
+    assert(not find(button):Find("Lock").activeSelf, slot)
 end
 
 -- By hand: a tap casts, and the button shows its cooldown. The hero may be busy with a blow: tap again.
