@@ -15,6 +15,7 @@ globals = {
     "BattleManager", "BattleSceneDataTool", "GameLimitDataTool", "HeroDataTool", "LevelManager", "RobotDataTool",
     "ZelvoSceneManager", "CharacterViewCtrl", "GuideManager", "PrefsSettings",
     "AskView", "BattleView", "LoginView", "TopView", "CharacterView", "HurtView", "SkillView", "SystemButtonView",
+    "JoystickView",
 }
 
 files["tests/scenarios"] = {read_globals = {"Scenario"}}

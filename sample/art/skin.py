@@ -85,6 +85,27 @@ HUD = {
     "icon_pause": (shape("M18 14h10v36h-10zM36 14h10v36h-10z"), 0),
     "icon_play": (shape("M22 13L50 32 22 51z"), 0),
     "icon_speed": (shape("M11 16L31 32 11 48zM33 16L53 32 33 48z"), 0),
+    # The joystick's pad, with a chevron toward each way it steers, and the knob that the thumb pushes over it.
+    "joystick_base": (
+        [
+            tag("circle", cx=32, cy=32, r=29, fill=NIGHT, fill_opacity=0.55, stroke=GOLD, stroke_width=2.5),
+            tag("circle", cx=32, cy=32, r=17, fill="none", stroke="#C4842A", stroke_width=1, stroke_opacity=0.7),
+            *[
+                tag("path", d="M27 9L32 4 37 9", fill="none", stroke="#FFF0B8", stroke_width=2.5, stroke_linecap="round",
+                    stroke_linejoin="round", transform=f"rotate({angle} 32 32)")
+                for angle in (0, 90, 180, 270)
+            ],
+        ],
+        0,
+    ),
+    "joystick_knob": (
+        [
+            tag("circle", cx=32, cy=32, r=28, fill=GOLD, stroke=INK, stroke_width=4),
+            tag("circle", cx=32, cy=32, r=19, fill="#C4842A", opacity=0.6),
+            tag("ellipse", cx=26, cy=22, rx=11, ry=6, fill="white", opacity=0.45),
+        ],
+        0,
+    ),
 }
 
 # Name: (drawing in a cell, the margin that slicing does not stretch).

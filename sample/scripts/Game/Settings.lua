@@ -39,8 +39,13 @@ SeatSetting = {
     Seat11 = Vector3(-5, 0, 0),
 }
 
--- The player's choices, by role: the sample shows a monster's hidden head bar at its first wound.
-PrefsSettings = {isShowBlood = function() return true end}
+-- The player's choices, by role: the sample shows a monster's hidden head bar at its first wound. A tap on the ground
+-- walks the hero (control state 0), except while the joystick is held: then the stick alone steers (1), and the thumb
+-- on it neither re-aims the walk nor walks the hero to the ground under it when lifted.
+PrefsSettings = {
+    isShowBlood = function() return true end,
+    GetControlState = function() return JoystickView and JoystickView.isHeld() and 1 or 0 end,
+}
 
 -- The town's music for each weather.
 HomeBGM = {fair = "bgm_town"}

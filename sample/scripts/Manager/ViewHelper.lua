@@ -12,6 +12,7 @@ local VIEWS = {
     HurtView = {layerType = Layer.Base, isDestroy = true},
     SkillView = {layerType = Layer.Base, isDestroy = true},
     SystemButtonView = {layerType = Layer.Base, isDestroy = true},
+    JoystickView = {layerType = Layer.Base, isDestroy = true},
     AskView = {layerType = Layer.High, IsPop = true, isDestroy = true, isUnloadDelay = true},
 }
 
