@@ -50,8 +50,13 @@ local stick = find("JoystickView/Pad")
 local pad = pointOf("JoystickView/Pad")
 local camera = Engine.Camera.main.transform
 local ahead = Vector3(camera.forward.x, 0, camera.forward.z).normalized
-for _, push in ipairs {{along = ahead, x = 0, y = 45}, {along = camera.right, x = 45, y = 0}} do
+for index, push in ipairs {{along = ahead, x = 0, y = 45}, {along = camera.right, x = 45, y = 0}} do
     local from = position()
+    if index == 1 then
+        ScriptFramework.LuaTimerManager.CreateTimerEventByLuaFunction(function()
+            Scenario.screenshot("screenshots/by_hand_joystick.png")
+        end, 1, false, false)
+    end
     Scenario.drag(pad.x, pad.y, pad.x + push.x, pad.y + push.y, 1.2)
     local walked = position() - from
     assert(walked.magnitude > 2 and Vector3.Dot(walked.normalized, push.along) > 0.9, tostring(walked))
@@ -61,7 +66,6 @@ for _, push in ipairs {{along = ahead, x = 0, y = 45}, {along = camera.right, x 
 end
 -- The thumb was on the stick, not on the ground: no walk there, and no mark.
 assert(not Engine.Scene.Find("mouseclick(Clone)"))
-Scenario.screenshot("screenshots/by_hand_joystick.png")
 
 -- A tap on the ground walks the hero there, under a mark. The camera is still catching up with the hero: the point
 -- is where it meets the ground.

@@ -10,7 +10,7 @@ JoystickView = {}
 
 -- In the pad's own units, from its centre: how far the knob goes, how near a touch must begin to take the stick, and
 -- the push below which the hero is not steered.
-local REACH, GRIP, SLACK = 70, 150, 12
+local REACH, GRIP, SLACK = 62, 150, 12
 -- How the pad looks while it rests and while it is held.
 local RESTING, HELD = 0.6, 1
 
