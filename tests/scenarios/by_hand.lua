@@ -95,7 +95,7 @@ for slot, skill in ipairs(hero.skills) do
         Scenario.frames(3)
         return started[skill]
     end, 20)
-    print(slot, skill, casts[#casts], textOf(button .. "/Cooldown"))
+    assert(casts[#casts] == slot - 1 and textOf(button .. "/Cooldown"):match("^%d+$"), button)
 end
 -- A tap on a goblin picks it, and the hero goes for it.
 local goblin = ScriptFramework.CMapManager.GetMapEntity(1, 1, true)[1]
