@@ -126,7 +126,7 @@ Scenario.waitUntil(function() return not Engine.Scene.Find("LoadingView") end)
 local started = Engine.Time.frame
 Scenario.seconds(3)
 -- The meadow lies under a fog that clears round the points where the pointer is lifted.
-Scenario.tap(220, 180)
+Scenario.tap(Engine.Screen.width * 0.34, Engine.Screen.height * 0.5)
 picture("battle")
 
 Scenario.waitUntil(function() return Engine.Scene.Find("ResultView/Leave") end, 180)
