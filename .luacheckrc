@@ -5,6 +5,7 @@ max_line_length = 120
 read_globals = {
     "Engine", "UI", "VurorUdidaz", "ScriptFramework", "CommonSDKManager", "IsNull", "TypeOf",
     "BattleMessageType", "EntityMessageType", "GameMessageType", "UIMessageType",
+    "LoadFade", "ModelAppear", "ModelClick", "ModelRotate",
 }
 
 -- What the client looks for among the globals: the entry points, the settings, and the modules that it calls by name.
@@ -15,6 +16,7 @@ globals = {
     "BattleManager", "BattleSceneDataTool", "GameLimitDataTool", "HeroDataTool", "LevelManager", "RobotDataTool",
     "ZelvoSceneManager",
     "AskView", "BattleView", "LoginView", "TopView",
+    "HeroListView", "LoadingView", "ResultView", "StageView",
 }
 
 files["tests/scenarios"] = {read_globals = {"Scenario"}}

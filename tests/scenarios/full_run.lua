@@ -85,9 +85,10 @@ picture("heroes")
 
 -- The hero on the pedestal turns as the pointer drags across it.
 local showcase = Engine.Scene.Find("HomeCameraRoot"):GetComponent(Engine.Camera)
-local onModel = showcase:WorldToScreen(Engine.Scene.Find("Showcase/Spot").transform.position + Engine.Vector3(0, 1.5, 0))
+local spot = Engine.Scene.Find("Showcase/Spot").transform
+local onModel = showcase:WorldToScreen(spot.position + Engine.Vector3(0, 1.5, 0))
 Scenario.drag(onModel.x, onModel.y, onModel.x - 100, onModel.y, 0.5)
-local yaw = Engine.Scene.Find("Showcase/Spot").transform.children[1]:Find("Model").localEulerAngles.y
+local yaw = spot.children[1]:Find("Model").localEulerAngles.y
 assert(yaw > 30 and yaw < 41, yaw)
 
 -- A card shows its hero; a tick sends one to the bench, but never the leader.
@@ -135,7 +136,8 @@ isCounting = false
 assert(textOf("ResultView/Title") == "Victory!" and ModelTools.role.gold > gold and ModelTools.stars.stage_1 > 0)
 picture("result")
 printDamage()
-print("result: " .. textOf("ResultView/Title") .. " with " .. ModelTools.stars.stage_1 .. " stars in " .. frames .. " frames")
+local title, stars = textOf("ResultView/Title"), ModelTools.stars.stage_1
+print(string.format("result: %s with %d stars in %d frames", title, stars, frames))
 tap("ResultView/Leave")
 Scenario.waitUntil(inTown, 30)
 
