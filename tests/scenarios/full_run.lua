@@ -113,8 +113,7 @@ picture("stages")
 
 local gold = ModelTools.role.gold
 local function fightFirstStage()
-    local row = visible("StageView/List/Grid").transform.children[1]
-    tapAt(UI.InputCamera.mainCamera:WorldToScreen(row:Find("Fight").position))
+    tap("StageView/List/Grid/Stage1/Fight")
     visible("LoadingView")
 end
 fightFirstStage()

@@ -39,6 +39,8 @@ local function bind(row, entry)
     local id = stages[entry]
     if not id then return end
     local stage = DataManager.GetItem("SysBattleSceneVo", id)
+    -- Named after its stage, so that a tap can find it.
+    row.name = "Stage" .. id
     part(row, "Name", UI.Label).text = stage.name
     part(row, "Summary", UI.Label).text = stage.summary
     local stars = ModelTools.stars["stage_" .. id] or 0
