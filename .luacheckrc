@@ -3,7 +3,7 @@ max_line_length = 120
 
 -- What the client puts into the scripts' state.
 read_globals = {
-    "Engine", "UI", "VurorUdidaz", "ScriptFramework", "CommonSDKManager", "IsNull", "TypeOf",
+    "Engine", "UI", "VurorUdidaz", "ScriptFramework", "CommonSDKManager", "EnvironmentManager", "IsNull", "TypeOf",
     "BattleMessageType", "EntityMessageType", "GameMessageType", "UIMessageType",
     "LoadFade", "ModelAppear", "ModelClick", "ModelRotate",
 }
@@ -14,8 +14,8 @@ globals = {
     "GameSetting", "TestSetting", "BattleSetting", "SeatSetting", "HomeBGM",
     "CameraRoot", "DataManager", "Game", "LuaEnvironmentManager", "ModelTools", "PlatformWrapper", "ViewHelper",
     "BattleManager", "BattleSceneDataTool", "GameLimitDataTool", "HeroDataTool", "LevelManager", "RobotDataTool",
-    "ZelvoSceneManager",
-    "AskView", "BattleView", "LoginView", "TopView",
+    "ZelvoSceneManager", "CharacterViewCtrl", "GuideManager", "PrefsSettings",
+    "AskView", "BattleView", "LoginView", "TopView", "CharacterView", "HurtView", "SkillView", "SystemButtonView",
     "HeroListView", "LoadingView", "ResultView", "StageView",
 }
 

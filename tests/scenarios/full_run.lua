@@ -122,12 +122,18 @@ Scenario.screenshot("screenshots/loading.png")
 assert(textOf("LoadingView/Stage") == "The Meadow")
 isCounting = true
 Scenario.waitUntil(Runtime.isPlaying, 30)
+-- The meadow's preset hazes the distance with the colour of its sky.
+local settings = Engine.RenderSettings.current
+assert(settings.fog and settings.fogMode == Engine.FogMode.Linear and settings.fogEndDistance == 110)
 Scenario.waitUntil(function() return not Engine.Scene.Find("LoadingView") end)
 local started = Engine.Time.frame
 Scenario.seconds(3)
 -- The meadow lies under a fog that clears round the points where the pointer is lifted.
 Scenario.tap(Engine.Screen.width * 0.34, Engine.Screen.height * 0.5)
 picture("battle")
+-- The head-up display: the clock counts down the stage's limit, and the heroes and the monsters have head bars.
+assert(textOf("SystemButtonView/Clock/Time"):match("^02:5%d$"), textOf("SystemButtonView/Clock/Time"))
+assert(#visible("CharacterView"):GetComponentsInChildren(VurorUdidaz.Framework.UIBloodBar) >= 5)
 
 Scenario.waitUntil(function() return Engine.Scene.Find("ResultView/Leave") end, 180)
 local frames = Engine.Time.frame - started

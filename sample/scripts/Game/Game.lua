@@ -71,16 +71,24 @@ function Game.EnterTown()
     end)
 end
 
+-- The environment preset that dresses a battle scene once it is loaded, by scene, with the object it is applied to.
+local ENVIRONMENTS = {Meadow = {preset = "meadow_haze", root = "Meadow"}}
+
 -- `description` is optional (BattleManager.Start). The loading screen covers the way until the battle plays.
 function Game.EnterBattle(stageId, description)
     ScriptFramework.CMapManager.SingletonDestroy()
     isLoading = true
+    local sceneName = DataManager.GetItem("SysBattleSceneVo", stageId).scene_map_id
     Routines.Start(function()
         fadeThrough(function()
             ViewHelper.CloseView("TopView")
             ViewHelper.OpenView("LoadingView", stageId)
         end)
-        loadScene(DataManager.GetItem("SysBattleSceneVo", stageId).scene_map_id, function()
+        loadScene(sceneName, function()
+            local environment = ENVIRONMENTS[sceneName]
+            if environment then
+                EnvironmentManager.ChangeEnvironment(environment.preset, Engine.Scene.Find(environment.root))
+            end
             Messages.SendMsg(GameMessageType.PlayBGM, "bgm_battle")
             BattleManager.Start(stageId, description)
         end)

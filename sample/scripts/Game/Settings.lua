@@ -12,7 +12,8 @@ GameSetting = {
 TestSetting = {}
 
 BattleSetting = {
-    offsetToHeroHeadBlood = 2,
+    -- UI units: a number starts above the head bar.
+    offsetToHeroHeadBlood = 56,
     CAmFOLLOW_DOUBLE_SPD = 6,
     maxScale = 1.5,
     minScale = 0.5,
@@ -37,6 +38,9 @@ SeatSetting = {
     Seat10 = Vector3(-1, 0, 4),
     Seat11 = Vector3(-5, 0, 0),
 }
+
+-- The player's choices, by role: the sample shows a monster's hidden head bar at its first wound.
+PrefsSettings = {isShowBlood = function() return true end}
 
 -- The town's music for each weather.
 HomeBGM = {fair = "bgm_town"}

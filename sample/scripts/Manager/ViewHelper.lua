@@ -11,13 +11,18 @@ local VIEWS = {
     LoadingView = {layerType = Layer.Top, isDestroy = true},
     BattleView = {layerType = Layer.Base, isDestroy = true},
     ResultView = {layerType = Layer.High, isDestroy = true},
+    -- The battle's head-up display.
+    CharacterView = {layerType = Layer.Base, isDestroy = true},
+    HurtView = {layerType = Layer.Base, isDestroy = true},
+    SkillView = {layerType = Layer.Base, isDestroy = true},
+    SystemButtonView = {layerType = Layer.Base, isDestroy = true},
     AskView = {layerType = Layer.High, IsPop = true, isDestroy = true, isUnloadDelay = true},
 }
 
 ViewHelper = {}
 
 function ViewHelper.OpenView(name, ...)
-    -- A battle asks for views of the HUD, which the sample does without.
+    -- A battle asks for more views than the sample has.
     if not VIEWS[name] then return end
     require(name)
     local cfg = VurorUdidaz.Framework.WindowCfg.New()

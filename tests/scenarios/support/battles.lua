@@ -44,7 +44,8 @@ function Battles.addStage(id, cells, rounds)
     for cell, value in pairs(cells) do stage[cell] = value end
     DataManager.GetTable("SysBattleSceneVo")[id] = stage
     for index, waves in ipairs(rounds) do
-        DataManager.GetTable("SysBattleRoundVo")[tostring(id + index - 1)] = {hero_1 = "1,2,3,4,5", monster_2 = waves}
+        DataManager.GetTable("SysBattleRoundVo")[tostring(id + index - 1)] = {hero_1 = "1,2,3,4,5", monster_2 = waves,
+                                                                           camera_pos = 1}
     end
 end
 
