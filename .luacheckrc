@@ -5,6 +5,7 @@ max_line_length = 120
 read_globals = {
     "Engine", "UI", "VurorUdidaz", "ScriptFramework", "CommonSDKManager", "EnvironmentManager", "IsNull", "TypeOf",
     "BattleMessageType", "EntityMessageType", "GameMessageType", "UIMessageType",
+    "LoadFade", "ModelAppear", "ModelClick", "ModelRotate",
 }
 
 -- What the client looks for among the globals: the entry points, the settings, and the modules that it calls by name.
@@ -15,7 +16,7 @@ globals = {
     "BattleManager", "BattleSceneDataTool", "GameLimitDataTool", "HeroDataTool", "LevelManager", "RobotDataTool",
     "ZelvoSceneManager", "CharacterViewCtrl", "GuideManager", "PrefsSettings",
     "AskView", "BattleView", "LoginView", "TopView", "CharacterView", "HurtView", "SkillView", "SystemButtonView",
-    "JoystickView",
+    "HeroListView", "LoadingView", "ResultView", "StageView", "JoystickView",
 }
 
 files["tests/scenarios"] = {read_globals = {"Scenario"}}

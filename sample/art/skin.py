@@ -1,6 +1,7 @@
 """The UI's skin: one atlas of frames, buttons and icons, and the backdrop of the update and login screens."""
 
 import json
+import math
 import random
 
 from svg import glow, tag, to_png
@@ -27,6 +28,29 @@ def line(path):
 
 
 SPEAKER = tag("path", d="M10 24h10l13-11v38l-13-11h-10z", fill=INK)
+
+
+def star(fill, stroke):
+    points = " ".join(
+        f"{32 + radius * math.sin(math.pi * i / 5):.1f},{34 - radius * math.cos(math.pi * i / 5):.1f}"
+        for i, radius in zip(range(10), [28, 12] * 5)
+    )
+    return [tag("polygon", points=points, fill=fill, stroke=stroke, stroke_width=4, stroke_linejoin="round")]
+
+
+def tick_box(ticked):
+    mark = [tag("path", d="M18 33l10 10 19-22", fill="none", stroke="#2E7D32", stroke_width=7, stroke_linecap="round")]
+    return [box(PAPER, INK, 10)] + (mark if ticked else [])
+
+
+def badge(colour, *drawing):
+    """A round icon for a hero's role."""
+    return [tag("circle", cx=32, cy=32, r=28, fill=colour, stroke=INK, stroke_width=4), *drawing]
+
+
+def light(path, width=6):
+    return tag("path", d=path, fill="none", stroke=PAPER, stroke_width=width, stroke_linecap="round",
+               stroke_linejoin="round")
 
 
 def emblem(*drawing):
@@ -123,6 +147,15 @@ SPRITES = {
     ),
     "sound_on": ([SPEAKER, line("M41 24q6 8 0 16M48 17q12 15 0 30")], 0),
     "sound_off": ([SPEAKER, line("M42 24l14 16M56 24l-14 16")], 0),
+    "star_on": (star(GOLD, "#A86A1C"), 0),
+    "star_off": (star("#8A8FA8", "#4B4F66"), 0),
+    "tick_on": (tick_box(True), 16),
+    "tick_off": (tick_box(False), 16),
+    "role_sword": (badge("#77829B", light("M47 17L28 36", 8), light("M20 30l14 14", 5), light("M25 39l-9 9", 5)), 0),
+    "role_bow": (badge("#43AD55", light("M22 14q22 18 0 36", 5), light("M22 14v36", 2), light("M16 32h30M40 26l6 6-6 6")), 0),
+    "role_flame": (badge("#EA4A45", tag("path", d="M32 12c4 10 14 14 12 26a12 12 0 0 1-24 0c0-8 6-10 6-16 4 4 4 8 6 8 2-6 0-12 0-18z", fill=PAPER)), 0),
+    "role_frost": (badge("#3F7FE8", light("M32 14v36M16 23l32 18M16 41l32-18", 5)), 0),
+    "role_heal": (badge("#E85D94", light("M32 18v28M18 32h28", 9)), 0),
     **HUD,
 }
 

@@ -109,12 +109,12 @@ end)
 
 -- The stage is won with automatic play still off, and the result leads back to the town.
 assert(Battles.report() == "EndBattle(true,3)" and not Runtime.isGameAuto(), Battles.calls[1])
-Scenario.waitUntil(function() return textOf("BattleView/Leave/Text") == "To town" end)
-assert(textOf("BattleView/Status/Text"):find("Victory"), textOf("BattleView/Status/Text"))
+Scenario.waitUntil(function() return Engine.Scene.Find("ResultView/Leave") end)
+assert(textOf("ResultView/Title") == "Victory!", textOf("ResultView/Title"))
 -- Nobody is steered over the result.
 Scenario.waitUntil(function() return not stick.activeSelf end, 1)
 Scenario.seconds(0.5)
 Scenario.screenshot("screenshots/by_hand_won.png")
-tap("BattleView/Leave")
+tap("ResultView/Leave")
 Scenario.waitUntil(function() return Engine.Scene.name == "Town" and Engine.Scene.Find("TopView") end, 30)
 assert(not Engine.Scene.Find("JoystickView"))

@@ -26,9 +26,7 @@ end
 local function showResult(message)
     -- The player may have left before the answer came.
     if not stage then return end
-    local result = message.Param.Parameters
-    local won = string.format("Victory!  Stars: %d  [FFE3A0]+%d gold[-]", result.stars, result.reward)
-    ViewHelper.OpenView("BattleView", result.stars > 0 and won or "Defeat", "To town")
+    ViewHelper.OpenView("ResultView", message.Param.Parameters)
 end
 
 -- The round's banner would be shown here; its enemies come at once.

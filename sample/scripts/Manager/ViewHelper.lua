@@ -6,7 +6,11 @@ local Layer = {Base = 1, Low = 2, Middle = 3, High = 4, Top = 5}
 local VIEWS = {
     LoginView = {layerType = Layer.Middle, IsFullUI = true, isDestroy = true},
     TopView = {layerType = Layer.Base, IsStatic = true},
+    HeroListView = {layerType = Layer.Middle, isDestroy = true},
+    StageView = {layerType = Layer.Middle, isDestroy = true},
+    LoadingView = {layerType = Layer.Top, isDestroy = true},
     BattleView = {layerType = Layer.Base, isDestroy = true},
+    ResultView = {layerType = Layer.High, isDestroy = true},
     -- The battle's head-up display.
     CharacterView = {layerType = Layer.Base, isDestroy = true},
     HurtView = {layerType = Layer.Base, isDestroy = true},
