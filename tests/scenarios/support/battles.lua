@@ -77,6 +77,8 @@ function Battles.fight(stageId, description)
     Battles.calls = {}
     Game.EnterBattle(stageId, description)
     Scenario.waitUntil(Runtime.isPlaying, 30)
+    -- The loading screen lifts only after play has begun, and until then it takes the taps.
+    Scenario.waitUntil(function() return not Engine.Scene.Find("LoadingView") end)
 end
 
 -- The first report that starts with this ("EndBattle" by default), once it has come.
