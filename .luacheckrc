@@ -3,8 +3,9 @@ max_line_length = 120
 
 -- What the client puts into the scripts' state.
 read_globals = {
-    "Engine", "UI", "VurorUdidaz", "ScriptFramework", "CommonSDKManager", "IsNull", "TypeOf",
+    "Engine", "UI", "VurorUdidaz", "ScriptFramework", "CommonSDKManager", "EnvironmentManager", "IsNull", "TypeOf",
     "BattleMessageType", "EntityMessageType", "GameMessageType", "UIMessageType",
+    "LoadFade", "ModelAppear", "ModelClick", "ModelRotate",
 }
 
 -- What the client looks for among the globals: the entry points, the settings, and the modules that it calls by name.
@@ -13,8 +14,9 @@ globals = {
     "GameSetting", "TestSetting", "BattleSetting", "SeatSetting", "HomeBGM",
     "CameraRoot", "DataManager", "Game", "LuaEnvironmentManager", "ModelTools", "PlatformWrapper", "ViewHelper",
     "BattleManager", "BattleSceneDataTool", "GameLimitDataTool", "HeroDataTool", "LevelManager", "RobotDataTool",
-    "ZelvoSceneManager",
-    "AskView", "BattleView", "LoginView", "TopView",
+    "ZelvoSceneManager", "CharacterViewCtrl", "GuideManager", "PrefsSettings",
+    "AskView", "BattleView", "LoginView", "TopView", "CharacterView", "HurtView", "SkillView", "SystemButtonView",
+    "HeroListView", "LoadingView", "ResultView", "StageView", "JoystickView",
 }
 
 files["tests/scenarios"] = {read_globals = {"Scenario"}}

@@ -1,4 +1,6 @@
 #include "Arena.h"
+#include "camera/CameraRoot.h"
+#include "camera/battle/BattleCameraMgr.h"
 #include "platform/base/Json.h"
 #include "platform/base/TypeRegistry.h"
 #include "platform/render/Camera.h"
@@ -44,7 +46,12 @@ struct HudArena : Arena {
         const Handle<SceneObject> camera = SceneObject::Create("BattleCamera");
         camera->transform().SetPosition({0, 30, -36});
         camera->transform().LookAt(kZero);
-        Util::SetVariable("_G", "BattleCamera", camera->AddComponent<Camera>());
+        const Handle<Camera> battleCamera = camera->AddComponent<Camera>();
+        const Handle<BattleCameraMgr> manager = SceneObject::Create("BattleCameraMgr")->AddComponent<BattleCameraMgr>();
+        manager->mcamera = battleCamera;
+        manager->SetEnabled(false);
+        SceneObject::Create("CameraRoot")->AddComponent<CameraRoot>();
+        Util::SetVariable("_G", "BattleCamera", battleCamera);
         Util::SetVariable("_G", "UiCamera", ui->GetComponentInChildren<Camera>());
         Do(R"(CameraRoot = {GetCamera = function(kind)
             if kind == 2 then return BattleCamera elseif kind == 3 then return UiCamera end
@@ -70,14 +77,17 @@ void BM_Hud(benchmark::State& state) {
     constexpr int kUnits = 50;
     HudArena arena;
     std::vector<UnitHandle> units;
+    Handle<UIBloodBar> last;
     for (int i = 0; i < kUnits; ++i) {
         const UnitHandle unit = arena.SpawnMonster("wolf", {i % 10 * 4.0f - 20, 0, i / 10 * 4.0f - 10});
-        Instantiate(arena.bar, arena.root)->GetComponent<UIBloodBar>()->SetTargetUnit(unit);
+        last = Instantiate(arena.bar, arena.root)->GetComponent<UIBloodBar>();
+        last->SetTargetUnit(unit);
         arena.MakeNumber(unit);
         arena.MakeNumber(unit);
         units.push_back(unit);
     }
     arena.RunFrames(2);
+    if (last->transform().localPosition() == kZero) state.SkipWithError("the bars are not placed");
     int frame = 0;
     for (auto _ : state) {
         const Vec3 step = kRight * (frame++ % 20 < 10 ? 0.1f : -0.1f);

@@ -9,6 +9,7 @@ from pathlib import Path
 sys.dont_write_bytecode = True
 
 import figures
+import fonts
 import palette
 import places
 import props
@@ -38,6 +39,10 @@ def art():
     yield "ui/skin.png", skin.atlas_image
     yield "ui/skin.png.settings", skin.atlas_settings
     yield "ui/Skin.template", skin.atlas_template
+    for name in fonts.FONTS:
+        yield f"ui/fonts/{name}.png", fonts.sheet, name
+        yield f"ui/fonts/{name}.png.settings", fonts.settings
+        yield f"ui/fonts/{name}.template", fonts.template, name
 
 
 def recipes():

@@ -5,6 +5,7 @@
 #include "ai/UnitFeature.h"
 #include "battle/MapManager.h"
 #include "core/log/ClientLogger.h"
+#include "core/log/MobaProfiler.h"
 #include "platform/physics/Physics.h"
 #include "unit/Entity.h"
 #include "unit/TagManager.h"
@@ -166,6 +167,7 @@ UnitHandle FindTargetHelper::findDyingTarget(Vec3 point, const Units& units) {
 }
 
 void FindTargetHelper::SortTargets(UnitHandle owner, SortType type, Units& units) {
+    const MobaProfiler::Span span("SortTargets");
     if (units.size() < 2 || type == SortType::None) return;
 
     // A key costs look-ups, so each is worked out once.
@@ -198,6 +200,7 @@ int FindTargetHelper::GetOccupationPriority(UnitHandle unit) {
 }
 
 void FindTargetHelper::FilterTargetsRef(UnitHandle owner, Units& units, FindType type, float param) {
+    const MobaProfiler::Span span("FilterTargets");
     if (type == FindType::Blood) {
         std::erase_if(units, [&](UnitHandle unit) { return !unit || unit->hp() > param * unit->hp_max(); });
     } else if (type == FindType::Distance) {
@@ -217,6 +220,7 @@ std::optional<Units> FindTargetHelper::FilterTargets(UnitHandle owner, std::opti
 
 void FindTargetHelper::FindTargetsByTagRef(UnitHandle owner, Units& units, FindType type, float param,
                                            std::string_view tag) {
+    const MobaProfiler::Span span("FindTargets");
     FilterTargetsRef(owner, units, type, param);
     std::erase_if(units, [&](UnitHandle unit) { return !unit || unit->tag() != tag; });
 }

@@ -5,6 +5,7 @@
 #include "ai/FindTargetHelper.h"
 #include "ai/UnitFeature.h"
 #include "battle/MapManager.h"
+#include "core/log/MobaProfiler.h"
 #include "data/DataTools.h"
 #include "platform/base/Time.h"
 #include "unit/Entity.h"
@@ -107,6 +108,7 @@ std::optional<Vec3> SensoryMemory::GetLastRecordedPositionOfOpponent(UnitHandle 
 }
 
 const std::vector<UnitHandle>& SensoryMemory::GetListOfRecentlySensedOpponents(const OpponentQuery& query) {
+    const MobaProfiler::Span span("GetListOfRecentlySensedOpponents");
     ForgetTheGone();
     target_Entity.clear();
     for (const auto& [id, record] : mMemoryMap) {

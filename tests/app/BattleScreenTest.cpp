@@ -18,6 +18,7 @@ TEST_F(BattleScreenTest, TheMeadowIsFoggedAndGameOverEndsTheGreyScreen) {
     StartToLogin();
     Tap("LoginView/Enter");
     Tap("TopView/Fight");
+    Tap("StageView/List/Grid/Stage1/Fight");
     ASSERT_TRUE(harness.RunUntil(GameManager::isPlaying, 10));
     const Handle<Camera> battleCamera = PostEffectX::BattleCamera();
     ASSERT_TRUE(battleCamera);

@@ -117,6 +117,7 @@ TEST_F(StartUpTest, RestartFromAPausedBattleLeavesTheNextOneItsTimedWaves) {
            "= {1, 1}, 2");
         Tap("LoginView/Enter");
         Tap("TopView/Fight");
+        Tap("StageView/List/Grid/Stage1/Fight");
         EXPECT_TRUE(harness.RunUntil([] { return !!Scene::FindFirst<Monster>(); }, 5));
         const auto bossHasCome = [] {
             return std::ranges::any_of(Scene::FindAll<Monster>(), [](auto unit) { return unit->isBoss(); });

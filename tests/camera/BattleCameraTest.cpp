@@ -118,6 +118,29 @@ TEST_F(BattleCameraTest, TheBossSequenceFreezesTheCameraUntilItEnds) {
     EXPECT_THAT(root->position(), IsAt(6, 10.3f, -7.3f, 0.01f));
 }
 
+TEST_F(BattleCameraTest, TheStopAndEndMessagesFreezeItAndThePlayAndResumeMessagesFreeIt) {
+    StartBattle();
+    using Battle = BattleMessageType;
+    for (int stop :
+         {Battle::Battle_Action_BossCameraStart, Battle::Battle_Control_GameStop, Battle::Battle_Control_GameExit,
+          Battle::Battle_Control_GameOver, Battle::Battle_Finish_Level_Start}) {
+        camera->stopUpdate = false;
+        BattleMessageManager::SendMsg(stop);
+        RunFrames();
+        EXPECT_TRUE(camera->stopUpdate) << stop;
+    }
+    for (int resume :
+         {Battle::Battle_Action_BossCameraEnd, Battle::Battle_Control_GamePlay, Battle::Battle_Control_GameResume}) {
+        camera->stopUpdate = true;
+        BattleMessageManager::SendMsg(resume);
+        RunFrames();
+        EXPECT_FALSE(camera->stopUpdate) << resume;
+    }
+    camera->stopUpdate = true;
+    camera->InitCamera("");
+    EXPECT_FALSE(camera->stopUpdate) << "a new placement";
+}
+
 TEST_F(BattleCameraTest, MovesOfOtherUnitsLeaveTheOffsetModeAlone) {
     StartBattle();
     Advance(4);
@@ -207,6 +230,70 @@ TEST_F(BattleCameraTest, ADeadTargetDoesNotBreakTheFollow) {
     EXPECT_EQ(camera->mcameraAction, BattleCameraMgr::eCameraAction::FocusMainHero);
 }
 
+TEST_F(BattleCameraTest, ACentringPutsTheRootOnTheHeroAtOnceAndHoldsForItsKeepTime) {
+    StartBattle();
+    Advance(4);
+    // Nothing in a battle clears the first-focus flag; with it cleared, each new hero is centred.
+    camera->misFirstFocusRole = false;
+    const UnitHandle mate = SpawnHero("knight", {10, 0, 0});
+    camera->SetRoleObj(mate, true);
+    RunFrames(2);
+    EXPECT_NEAR(root->position().x, 10, 0.5f);
+    EXPECT_TRUE(camera->mtaskKeepCenter.Running());
+    Advance(1.2f);
+    EXPECT_FALSE(camera->mtaskKeepCenter.Running());
+
+    camera->SetRoleObj(player(), false);
+    RunFrames();
+    ASSERT_TRUE(camera->mtaskKeepCenter.Running());
+    const Task centring = camera->mtaskKeepCenter;
+    camera->Lock();
+    EXPECT_FALSE(centring.Running()) << "a lock stops it";
+    EXPECT_FALSE(camera->mtaskKeepCenter);
+    camera->UnLock();
+}
+
+TEST_F(BattleCameraTest, ATouchThatBeginsOnTheUiStopsTheSlideAndLocksTheDragUntilEveryFingerIsLifted) {
+    StartBattle();
+    const Handle<BoxCollider> button = Make<BoxCollider>("Button");
+    button->object().SetLayer(Layers::Find(UiObjects::kLayerName));
+    button->transform().SetPosition(uiCamera->transform().position() + uiCamera->transform().forward() * 5.0f);
+    const Vec2 onButton = uiCamera->WorldToScreen(button->transform().position());
+    const Vec2 beside = onButton + Vec2(200, 0);
+
+    Input::InjectPointerDown(beside);
+    RunFrames();
+    EXPECT_FALSE(camera->mbTouchLock) << "a touch beside the UI";
+    Input::InjectPointerUp(beside);
+    RunFrames();
+
+    camera->mmove.mmoveDirection = {1, 0, 0};
+    camera->mbIsFirstTouch = false;
+    Input::InjectPointerDown(onButton);
+    RunFrames();
+    EXPECT_TRUE(camera->mbTouchLock);
+    EXPECT_TRUE(camera->mbIsFirstTouch);
+    EXPECT_EQ(camera->mmove.mmoveDirection, kZero) << "the slide stops at once";
+    Input::InjectPointerDown(beside, 1);
+    Input::InjectPointerUp(onButton);
+    RunFrames(2);
+    EXPECT_TRUE(camera->mbTouchLock) << "one finger is still down";
+    Input::InjectPointerUp(beside, 1);
+    RunFrames();
+    EXPECT_TRUE(camera->mbTouchLock) << "the lifted finger is still reported in its last frame";
+    RunFrames();
+    EXPECT_FALSE(camera->mbTouchLock);
+}
+
+TEST_F(BattleCameraTest, OnlyTheCurrentControllersDestructionClearsTheInstance) {
+    const Handle<BattleCameraMgr> second = Make<BattleCameraMgr>("SecondRig");
+    EXPECT_EQ(BattleCameraMgr::Instance(), second);
+    DestroyImmediate(&camera->object());
+    EXPECT_EQ(BattleCameraMgr::Instance(), second);
+    DestroyImmediate(&second->object());
+    EXPECT_FALSE(BattleCameraMgr::Instance());
+}
+
 // ---- Obstacles
 
 class ObstacleTest : public BattleCameraTest {
@@ -245,21 +332,42 @@ TEST_F(ObstacleTest, AnObstacleHidingTheHeroIsHalfSeenUntilItIsPassed) {
     EXPECT_FALSE(fading->last_obj);
 }
 
-TEST_F(ObstacleTest, TheFadedObstacleIsRestoredBeforeAnotherTakesItsPlace) {
+TEST_F(ObstacleTest, OnlyAnObstacleWithinAHundredOfTheEyeIsFaded) {
     StartBattle();
     fading->cameraPoint->SetPosition({0, 1, -200});
-    const Handle<SceneObject> near = Obstacle({0, 1, -105});
-    const Handle<SceneObject> far = Obstacle({0, 1, -95});
+    for (const auto& [distance, alpha] : {std::pair{100.0f, 0.5f}, {100.01f, 1.0f}}) {
+        const Handle<SceneObject> wall = Obstacle({0, 1, -200 + distance});
+        RunFrames();
+        EXPECT_EQ(AlphaOf(wall), alpha) << distance;
+        DestroyImmediate(wall);
+        RunFrames();
+    }
+}
+
+TEST_F(ObstacleTest, TheFadedObstacleIsRestoredWhicheverTheRayMeetsNext) {
+    StartBattle();
+    fading->cameraPoint->SetPosition({0, 1, -200});
+    const auto aside = [](Handle<SceneObject> wall) { wall->transform().SetPosition({50, 1, 0}); };
+    const Handle<SceneObject> a = Obstacle({0, 1, -105});
     RunFrames();
-    ASSERT_EQ(AlphaOf(near), 0.5f) << "95 from the eye";
-    // Now the near one is 100.01 away, too far to be faded; it must not leave the other faded for good.
-    fading->cameraPoint->SetPosition({0, 1, -205.01f});
-    near->SetActive(false);
+    ASSERT_EQ(AlphaOf(a), 0.5f);
+
+    const Handle<SceneObject> b = Obstacle({0, 1, -110});
     RunFrames();
-    EXPECT_EQ(AlphaOf(near), 1);
-    EXPECT_EQ(AlphaOf(far), 1);
+    EXPECT_EQ(AlphaOf(a), 1) << "a nearer obstacle takes the place of the faded one";
+    EXPECT_EQ(AlphaOf(b), 0.5f);
+    aside(b);
+    RunFrames();
+    EXPECT_EQ(AlphaOf(b), 1);
+    EXPECT_EQ(AlphaOf(a), 0.5f);
+
+    // The next obstacle stands 105 from the eye: too far to fade, and it must not leave the first faded for good.
+    const Handle<SceneObject> c = Obstacle({0, 1, -95});
+    aside(a);
+    RunFrames();
+    EXPECT_EQ(AlphaOf(a), 1);
+    EXPECT_EQ(AlphaOf(c), 1);
     EXPECT_FALSE(fading->last_obj);
-    (void)far;
 }
 
 }  // namespace

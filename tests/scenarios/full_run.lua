@@ -1,12 +1,23 @@
--- Plays the sample by taps alone, as far as it goes, and leaves a picture of each screen in screenshots/.
+-- Plays the sample by taps alone, from the login through the town, the hero list and the stage list into a battle on
+-- auto and back, and leaves a picture of each screen in screenshots/. The lines that begin "result:" depend on the
+-- seed only.
+
+local Battle = ScriptFramework.CBattleMessageManager
+local Runtime = ScriptFramework.CGameManager
 
 local function visible(path)
-    return Scenario.waitUntil(function() return Engine.Scene.Find(path) end)
+    return Scenario.waitUntil(function()
+        local object = Engine.Scene.Find(path)
+        return object and object.activeInHierarchy and object
+    end)
+end
+
+local function tapAt(point)
+    Scenario.tap(point.x, point.y)
 end
 
 local function tap(path)
-    local point = UI.InputCamera.mainCamera:WorldToScreen(visible(path).transform.position)
-    Scenario.tap(point.x, point.y)
+    tapAt(UI.InputCamera.mainCamera:WorldToScreen(visible(path).transform.position))
 end
 
 local function textOf(path)
@@ -18,12 +29,34 @@ local function picture(name)
     Scenario.screenshot("screenshots/" .. name .. ".png")
 end
 
+local function inTown()
+    return Engine.Scene.name == "Town" and Engine.Scene.Find("TopView")
+end
+
+-- The damage that each unit deals in the first battle, by its unique id, and the unit's name.
+local dealt, names, isCounting = {}, {}, false
+Battle.AddListener(BattleMessageType.Battle_AddDamage, function(message)
+    local change = message.Param
+    if not isCounting or change.value >= 0 or change.c_uid == 0 then return end
+    dealt[change.c_uid] = (dealt[change.c_uid] or 0) - change.value
+    local row = DataManager.GetHero(change.c_nid)
+    names[change.c_uid] = row and row.name or change.c_nid
+end)
+
+local function printDamage()
+    local ids = {}
+    for id in pairs(dealt) do ids[#ids + 1] = id end
+    table.sort(ids)
+    for _, id in ipairs(ids) do print(string.format("result: %s (%d) dealt %.0f", names[id], id, dealt[id])) end
+end
+
 assert(textOf("LoginView/Status/Text") == "Home Server")
 picture("login")
 tap("LoginView/Enter")
 
+Scenario.waitUntil(inTown)
 assert(textOf("TopView/Role/Text"):find("Traveller"))
-assert(Engine.Scene.name == "Town" and not Engine.Scene.Find("LoginView"))
+assert(not Engine.Scene.Find("LoginView"))
 assert(#visible("Square"):GetComponentsInChildren(Engine.Animator) == 5)
 assert(visible("BGM_bgm_town"):GetComponent(Engine.AudioSource).isPlaying)
 picture("town")
@@ -42,25 +75,85 @@ picture("question")
 tap("AskView/No")
 assert(ScriptFramework.CViewManager.GetOpenViewList() == '["TopView"]')
 
+-- Dragged back, the tavern's door leads to the hero list.
+Scenario.drag(20, 180, 320, 180, 0.5)
+Scenario.seconds(2)
+tapAt(Engine.Camera.main:WorldToScreen(Engine.Vector3(-9, 1, 2.5)))
+visible("HeroListView")
+assert(not Engine.Scene.Find("TopView") and textOf("HeroListView/Shown/Name"):find("Aldric"))
+picture("heroes")
+
+-- The hero on the pedestal turns as the pointer drags across it.
+local showcase = Engine.Scene.Find("HomeCameraRoot"):GetComponent(Engine.Camera)
+local spot = Engine.Scene.Find("Showcase/Spot").transform
+local onModel = showcase:WorldToScreen(spot.position + Engine.Vector3(0, 1.5, 0))
+Scenario.drag(onModel.x, onModel.y, onModel.x - 100, onModel.y, 0.5)
+local yaw = spot.children[1]:Find("Model").localEulerAngles.y
+assert(yaw > 30 and yaw < 41, yaw)
+
+-- A card shows its hero; a tick sends one to the bench, but never the leader.
+local function card(name)
+    for _, item in ipairs(Engine.Scene.Find("HeroListView/Side/List/Grid").transform.children) do
+        if item:Find("Name").object:GetComponent(UI.Label).text:find(name) then return item end
+    end
+end
+tapAt(UI.InputCamera.mainCamera:WorldToScreen(card("Wren").position))
+Scenario.waitUntil(function() return textOf("HeroListView/Shown/Name"):find("Wren") end)
+tapAt(UI.InputCamera.mainCamera:WorldToScreen(card("Ember"):Find("Tick").position))
+tapAt(UI.InputCamera.mainCamera:WorldToScreen(card("Aldric"):Find("Tick").position))
+assert(#ModelTools.lineUp == 4 and not ModelTools.IsInLineUp(3) and ModelTools.IsInLineUp(1))
+assert(textOf("HeroListView/Side/Count") == "In the team: 4 of 5")
+picture("showcase")
+
+-- The stage list, with the team as chosen.
+tap("HeroListView/Stages")
+visible("StageView")
+assert(Engine.Scene.Find("TopView") and not textOf("StageView/Team"):find("Ember"), textOf("StageView/Team"))
+picture("stages")
+
 local gold = ModelTools.role.gold
-tap("TopView/Fight")
-Scenario.waitUntil(ScriptFramework.CGameManager.isPlaying)
+local function fightFirstStage()
+    tap("StageView/List/Grid/Stage1/Fight")
+    visible("LoadingView")
+end
+fightFirstStage()
+Scenario.seconds(0.5)
+Scenario.screenshot("screenshots/loading.png")
+assert(textOf("LoadingView/Stage") == "The Meadow")
+isCounting = true
+Scenario.waitUntil(Runtime.isPlaying, 30)
+-- The meadow's preset hazes the distance with the colour of its sky.
+local settings = Engine.RenderSettings.current
+assert(settings.fog and settings.fogMode == Engine.FogMode.Linear and settings.fogEndDistance == 110)
+Scenario.waitUntil(function() return not Engine.Scene.Find("LoadingView") end)
+local started = Engine.Time.frame
 Scenario.seconds(3)
 -- The meadow lies under a fog that clears round the points where the pointer is lifted.
-Scenario.tap(220, 180)
+Scenario.tap(Engine.Screen.width * 0.34, Engine.Screen.height * 0.5)
 picture("battle")
-Scenario.waitUntil(function() return textOf("BattleView/Leave/Text") == "To town" end, 180)
-local result = textOf("BattleView/Status/Text")
-assert(result:find("Victory") and ModelTools.role.gold > gold and ModelTools.stars.stage_1 > 0, result)
+-- The head-up display: the clock counts down the stage's limit, and the heroes and the monsters have head bars.
+assert(textOf("SystemButtonView/Clock/Time"):match("^02:5%d$"), textOf("SystemButtonView/Clock/Time"))
+assert(#visible("CharacterView"):GetComponentsInChildren(VurorUdidaz.Framework.UIBloodBar) >= 5)
+
+Scenario.waitUntil(function() return Engine.Scene.Find("ResultView/Leave") end, 180)
+local frames = Engine.Time.frame - started
+isCounting = false
+assert(textOf("ResultView/Title") == "Victory!" and ModelTools.role.gold > gold and ModelTools.stars.stage_1 > 0)
 picture("result")
-tap("BattleView/Leave")
+printDamage()
+local title, stars = textOf("ResultView/Title"), ModelTools.stars.stage_1
+print(string.format("result: %s with %d stars in %d frames", title, stars, frames))
+tap("ResultView/Leave")
+Scenario.waitUntil(inTown, 30)
 
 -- A second battle, given up half-way, earns nothing.
 gold = ModelTools.role.gold
 tap("TopView/Fight")
-Scenario.waitUntil(ScriptFramework.CGameManager.isPlaying)
+fightFirstStage()
+Scenario.waitUntil(Runtime.isPlaying, 30)
 Scenario.seconds(4)
 tap("BattleView/Leave")
-assert(textOf("TopView/Gold/Text") == tostring(gold) and Engine.Scene.name == "Town")
+Scenario.waitUntil(inTown, 30)
+assert(textOf("TopView/Gold/Text") == tostring(gold))
 
-print("result: " .. result .. ", and back in the town in frame " .. Engine.Time.frame)
+print("result: back in the town in frame " .. Engine.Time.frame)

@@ -2,12 +2,17 @@
 
 local modules = {
     [_G] = [[SceneObjectDictionary BaseBehaviour MsgBehaviour MobaBehaviour SkeletonSystem AnimatorDriver AnimationBase
-        ObjectsHelper CommonSDKManager CSkill UIBetterScrollView UIBetterGridView UISimpleWrapGrid TweenAlphaGroup
-        TweenNumber UIPlaySoundExtend UIBuffItem UIButtonParameters LoadFade FollowChapterItem NightexplorationBtn]],
+        ObjectsHelper CommonSDKManager EnvironmentManager CSkill UIBetterScrollView UIBetterGridView UISimpleWrapGrid
+        TweenAlphaGroup TweenNumber UIPlaySoundExtend UIBuffItem UIButtonParameters ControlParticle Indicator2Boss
+        ModelRotate ModelAppear ModelDrag ModelClick CameraRotate LoadFade FollowChapterItem MainmenuLightmapSwitcher
+        SetLightmapIndex AutoRotate NightexplorationBtn KorvoHudTarget KorvoBaseHud
+        UIEffectMgr UIHealthbar KorvoWidgetsGroup UICombatEffectsUpdateView UIGuaiWuItem UIJiangLiItem
+        UIDaYanTaLightItem]],
     [VurorUdidaz.Framework] = [[UITableReverse PanelManager ThreadManager AppInitManager AudioManager WindowCfg
-        VersionManager Main WebInfo FPSManager GlobalVariables ServerTime Manager Base]],
+        VersionManager Main WebInfo FPSManager GlobalVariables UIDaoJiShiItem UIBloodBar HurtPointUpdate
+        UISkillUpdateItem SkillControl UISystemButtonUpdateView ServerTime Manager Base]],
     [VurorUdidaz.Utils] = [[AppConst QuarnFileUtil Logger TimeoutController StringUtils TimeUtils ZelvoQualitySetting
-        FileUtils]],
+        FileUtils EffectScaler]],
     [VurorUdidaz.Resource] = "ResourceManager",
     [VurorUdidaz.Message] = "MobaMessage MobaMessageType ActionParam",
     [VurorUdidaz.Protocol] = "OperationResponse",

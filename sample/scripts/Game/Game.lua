@@ -4,8 +4,29 @@ local Network = require "Network"
 local Town = require "Town"
 
 local Messages = ScriptFramework.CGameMessageManager
+local Routines = Engine.Routines
 
 Game = {}
+
+-- Seconds of each half of the black cover's fade: town to black, black to the loading screen, and on into the battle.
+local FADE = 0.25
+
+-- A full-screen black cover in front of everything, and whether the loading screen waits for the battle to play.
+local cover
+local isLoading = false
+
+local function fadeThrough(between)
+    cover:FadeOut(FADE)
+    Routines.Wait(FADE)
+    between()
+    cover:FadeIn(FADE)
+end
+
+local function endLoading()
+    if not isLoading then return end
+    isLoading = false
+    Routines.Start(fadeThrough, function() ViewHelper.CloseView("LoadingView") end)
+end
 
 local function watchBackKey()
     if Engine.Input.KeyPressed("Escape") then CommonSDKManager.IsQuitGame() end
@@ -14,8 +35,11 @@ end
 -- The client hands over here, once the update screen has done its work.
 function Game.CommonSDKLogin(viewRoot)
     Game.viewRoot = viewRoot
+    cover = viewRoot:AddComponent(LoadFade)
     Network.Init()
     BattleManager.Init()
+    Town.Init()
+    ScriptFramework.CBattleMessageManager.AddListener(BattleMessageType.Battle_GamePlay, endLoading)
     Engine.Looper.Frame:Add(watchBackKey)
     VurorUdidaz.Resource.ResourceManager.LoadShared(function() end)
     ViewHelper.OpenView("LoginView")
@@ -47,13 +71,27 @@ function Game.EnterTown()
     end)
 end
 
--- `description` is optional (BattleManager.Start).
+-- The environment preset that dresses a battle scene once it is loaded, by scene, with the object it is applied to.
+local ENVIRONMENTS = {Meadow = {preset = "meadow_haze", root = "Meadow"}}
+
+-- `description` is optional (BattleManager.Start). The loading screen covers the way until the battle plays.
 function Game.EnterBattle(stageId, description)
     ScriptFramework.CMapManager.SingletonDestroy()
-    ViewHelper.CloseView("TopView")
-    loadScene(DataManager.GetItem("SysBattleSceneVo", stageId).scene_map_id, function()
-        Messages.SendMsg(GameMessageType.PlayBGM, "bgm_battle")
-        BattleManager.Start(stageId, description)
+    isLoading = true
+    local sceneName = DataManager.GetItem("SysBattleSceneVo", stageId).scene_map_id
+    Routines.Start(function()
+        fadeThrough(function()
+            ViewHelper.CloseView("TopView")
+            ViewHelper.OpenView("LoadingView", stageId)
+        end)
+        loadScene(sceneName, function()
+            local environment = ENVIRONMENTS[sceneName]
+            if environment then
+                EnvironmentManager.ChangeEnvironment(environment.preset, Engine.Scene.Find(environment.root))
+            end
+            Messages.SendMsg(GameMessageType.PlayBGM, "bgm_battle")
+            BattleManager.Start(stageId, description)
+        end)
     end)
 end
 

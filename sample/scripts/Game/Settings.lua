@@ -12,7 +12,8 @@ GameSetting = {
 TestSetting = {}
 
 BattleSetting = {
-    offsetToHeroHeadBlood = 2,
+    -- UI units: a number starts above the head bar.
+    offsetToHeroHeadBlood = 56,
     CAmFOLLOW_DOUBLE_SPD = 6,
     maxScale = 1.5,
     minScale = 0.5,
@@ -36,6 +37,14 @@ SeatSetting = {
     Seat9 = Vector3(-3, 0, 2),
     Seat10 = Vector3(-1, 0, 4),
     Seat11 = Vector3(-5, 0, 0),
+}
+
+-- The player's choices, by role: the sample shows a monster's hidden head bar at its first wound. A tap on the ground
+-- walks the hero (control state 0), except while the joystick is held: then the stick alone steers (1), and the thumb
+-- on it neither re-aims the walk nor walks the hero to the ground under it when lifted.
+PrefsSettings = {
+    isShowBlood = function() return true end,
+    GetControlState = function() return JoystickView and JoystickView.isHeld() and 1 or 0 end,
 }
 
 -- The town's music for each weather.

@@ -1,4 +1,5 @@
--- The scripts' part in a battle (docs/formats/battle.md): starting it, its clock, and taking its result to the server.
+-- The scripts' part in a battle (docs/formats/battle.md): starting it and taking its result to the server. The
+-- battle's clock is on the SystemButtonView.
 
 local Network = require "Network"
 
@@ -9,16 +10,9 @@ local Runtime = ScriptFramework.CGameManager
 BattleManager = {}
 
 local stage, description
-local secondsPlayed = 0
 -- Of the battle under way: the round that is fought, the hero that fights it one by one, and whether the scene is
 -- being loaded again for the next group of rounds.
 local round, heroIndex, isReloading = 0, 0, false
-
-local function runClock()
-    if not Runtime.isPlaying() then return end
-    secondsPlayed = secondsPlayed + Engine.Time.delta
-    VurorUdidaz.Framework.ServerTime.SetCombatTime(math.floor(secondsPlayed))
-end
 
 local function openGate()
     for _ = 1, 2 do ScriptFramework.CUIMessageManager.SendMsg(UIMessageType.UI_BlackPageEnd) end
@@ -32,9 +26,7 @@ end
 local function showResult(message)
     -- The player may have left before the answer came.
     if not stage then return end
-    local result = message.Param.Parameters
-    local won = string.format("Victory!  Stars: %d  [FFE3A0]+%d gold[-]", result.stars, result.reward)
-    ViewHelper.OpenView("BattleView", result.stars > 0 and won or "Defeat", "To town")
+    ViewHelper.OpenView("ResultView", message.Param.Parameters)
 end
 
 -- The round's banner would be shown here; its enemies come at once.
@@ -50,7 +42,6 @@ local function goOnWithRound()
 end
 
 function BattleManager.Init()
-    Engine.Looper.Frame:Add(runClock)
     Battle.AddListener(BattleMessageType.Battle_GameStartUI, openGate)
     Battle.AddListener(BattleMessageType.Battle_GamePrepare, beginPlay)
     Battle.AddListener(BattleMessageType.Battle_Spawn_Start, goOnWithRound)
@@ -59,9 +50,9 @@ function BattleManager.Init()
 end
 
 local function begin()
-    secondsPlayed = 0
-    VurorUdidaz.Framework.ServerTime.SetCombatTime(0)
     description.info.roundIndex = round
+    -- Every battle shows head bars unless its description says otherwise.
+    if description.info.isShowHudBar == nil then description.info.isShowHudBar = true end
     ScriptFramework.CBattleManager.StartBattle(description)
     Runtime.StartGame()
 end
@@ -114,6 +105,9 @@ local function reload()
         begin()
     end)
 end
+
+-- The sample has no first chapter, so its clock may run past the time limit.
+GuideManager = {isGuidingInFubenFirstChapter = function() return false end}
 
 ZelvoSceneManager = {
     GetSceneName = function() return Engine.Scene.name end,

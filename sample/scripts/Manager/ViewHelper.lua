@@ -6,14 +6,24 @@ local Layer = {Base = 1, Low = 2, Middle = 3, High = 4, Top = 5}
 local VIEWS = {
     LoginView = {layerType = Layer.Middle, IsFullUI = true, isDestroy = true},
     TopView = {layerType = Layer.Base, IsStatic = true},
+    HeroListView = {layerType = Layer.Middle, isDestroy = true},
+    StageView = {layerType = Layer.Middle, isDestroy = true},
+    LoadingView = {layerType = Layer.Top, isDestroy = true},
     BattleView = {layerType = Layer.Base, isDestroy = true},
+    ResultView = {layerType = Layer.High, isDestroy = true},
+    -- The battle's head-up display.
+    CharacterView = {layerType = Layer.Base, isDestroy = true},
+    HurtView = {layerType = Layer.Base, isDestroy = true},
+    SkillView = {layerType = Layer.Base, isDestroy = true},
+    SystemButtonView = {layerType = Layer.Base, isDestroy = true},
+    JoystickView = {layerType = Layer.Base, isDestroy = true},
     AskView = {layerType = Layer.High, IsPop = true, isDestroy = true, isUnloadDelay = true},
 }
 
 ViewHelper = {}
 
 function ViewHelper.OpenView(name, ...)
-    -- A battle asks for views of the HUD, which the sample does without.
+    -- A battle asks for more views than the sample has.
     if not VIEWS[name] then return end
     require(name)
     local cfg = VurorUdidaz.Framework.WindowCfg.New()

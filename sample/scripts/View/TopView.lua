@@ -1,8 +1,12 @@
--- The bar along the top of the town: who the player is, the gold, the sound, and the ways on and out.
+-- The bar along the top of the town: who the player is, the gold, the sound, and the ways on and out. Signs over the
+-- buildings that lead on follow them as the town is dragged.
 
 local LuaHelper = ScriptFramework.LuaHelper
 
 TopView = {}
+
+-- Each sign's building, and the height above its foot at which the sign hangs.
+local SIGNS = {TavernSign = {"Tavern", 3.6}, PortalSign = {"Portal", 3.8}}
 
 local function showSound()
     local isMuted = LuaHelper.GetAudioManager():isMuteAll()
@@ -15,12 +19,40 @@ local function switchSound()
     showSound()
 end
 
+local function placeSigns()
+    local town, ui = Engine.Camera.main, UI.InputCamera.mainCamera
+    for sign, place in pairs(SIGNS) do
+        local building = Engine.Scene.Find(place[1])
+        local object = TopView.allGo[sign]
+        object:SetActive(town ~= nil and building ~= nil)
+        if town and building then
+            local foot = building.transform.position
+            local screen = town:WorldToScreen(Engine.Vector3(foot.x, place[2], foot.z))
+            object.transform.position = ui:ScreenToWorld(Engine.Vector3(screen.x, screen.y, 0))
+        end
+    end
+end
+
 function TopView.Init()
-    LuaHelper.AddClick(TopView.allGo.Sound, switchSound)
-    LuaHelper.AddClick(TopView.allGo.Fight, function() Game.EnterBattle("1") end)
-    LuaHelper.AddClick(TopView.allGo.LogOut, function()
+    local parts = TopView.allGo
+    LuaHelper.AddClick(parts.Sound, switchSound)
+    for _, name in ipairs {"Heroes", "TavernSign"} do
+        LuaHelper.AddClick(parts[name], function() ViewHelper.OpenView("HeroListView") end)
+    end
+    for _, name in ipairs {"Fight", "PortalSign"} do
+        LuaHelper.AddClick(parts[name], function() ViewHelper.OpenView("StageView") end)
+    end
+    LuaHelper.AddClick(parts.LogOut, function()
         ViewHelper.OpenView("AskView", "Go back to the login screen?", "Log out", Game.Restart)
     end)
+end
+
+function TopView.RegisterUpdateHandler()
+    Engine.Looper.LateFrame:Add(placeSigns)
+end
+
+function TopView.CancelUpdateHandler()
+    Engine.Looper.LateFrame:Remove(placeSigns)
 end
 
 function TopView.Update()
@@ -28,4 +60,5 @@ function TopView.Update()
     TopView.allGo["Role/Text:Label"].text = string.format("%s  [FFE3A0]Lv. %d[-]", role.name, role.level)
     TopView.allGo["Gold/Text:Label"].text = VurorUdidaz.Utils.StringUtils.FormatNumber(role.gold)
     showSound()
+    placeSigns()
 end

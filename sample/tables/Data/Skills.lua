@@ -71,47 +71,60 @@ local skills = {
     shot "arrow", shot "fire_bolt", shot "frost_bolt", shot "light_bolt", shot "spore_bolt",
 
     -- Aldric's three blows come round in turn: the last taunts its target and shields him.
-    basicAttack {skill_id = "cleave", start_action_ids = "cleave", skill_index = 1, target_range = "3|3.5|180",
+    basicAttack {skill_id = "cleave", skill_name = "Cleave", start_action_ids = "cleave", skill_index = 1,
+                 target_range = "3|3.5|180",
                  max_num = 0, hit_trigger_type = COLLIDER, hit_time = "0.35", damage_id = "2"},
-    basicAttack {skill_id = "shield_bash", start_action_ids = "shield_bash", skill_index = 2,
+    basicAttack {skill_id = "shield_bash", skill_name = "Shield Bash", start_action_ids = "shield_bash",
+                 skill_index = 2,
                  hit_action_ids = "bash_hit", damage_id = "3", hit_higheff_ids = "taunt",
                  start_higheff_ids = "bulwark"},
 
     -- Wren
-    aimed(2.5, {skill_id = "arrow_rain", cd = 12, skill_phase = "0.3,1.2,0.3", hit_time = "0.35,0.35,0.35",
+    aimed(2.5, {skill_id = "arrow_rain", skill_name = "Arrow Rain", cd = 12, skill_phase = "0.3,1.2,0.3",
+                hit_time = "0.35,0.35,0.35",
                 damage_id = "10"}),
-    missile {skill_id = "power_shot", cd = 7, damage_id = "11"},
-    missile {skill_id = "crippling_shot", skill_index = 2, cd = 9, damage_id = "12", hit_buff_ids = "crippled"},
+    missile {skill_id = "power_shot", skill_name = "Power Shot", cd = 7, damage_id = "11"},
+    missile {skill_id = "crippling_shot", skill_name = "Crippling Shot", skill_index = 2, cd = 9, damage_id = "12",
+             hit_buff_ids = "crippled"},
 
     -- Ember
-    aimed(3, {skill_id = "meteor", cd = 14, skill_phase = "0.3,1.2,0.3", hit_time = "0.65", damage_id = "20",
+    aimed(3, {skill_id = "meteor", skill_name = "Meteor", cd = 14, skill_phase = "0.3,1.2,0.3", hit_time = "0.65",
+              damage_id = "20",
               hit_action_ids = "burn_hit"}),
-    aimed(2.5, {skill_id = "flame_burst", cd = 6, hit_time = "0.3", damage_id = "21", hit_action_ids = "burn_hit"}),
-    aimed(3, {skill_id = "fire_storm", skill_index = 2, cd = 12, skill_phase = "0.3,2.6,0.3",
+    aimed(2.5, {skill_id = "flame_burst", skill_name = "Flame Burst", cd = 6, hit_time = "0.3", damage_id = "21",
+                hit_action_ids = "burn_hit"}),
+    aimed(3, {skill_id = "fire_storm", skill_name = "Fire Storm", skill_index = 2, cd = 12, skill_phase = "0.3,2.6,0.3",
               guide_time = "1|2|0.5", damage_id = "22", hit_action_ids = "burn_hit"}),
 
     -- Isolde
-    skill {skill_id = "frost_nova", cd = 15, target_range = "2|4", max_num = 0, hit_trigger_type = COLLIDER,
+    skill {skill_id = "frost_nova", skill_name = "Frost Nova", cd = 15, target_range = "2|4", max_num = 0,
+           hit_trigger_type = COLLIDER,
            skill_phase = "0.3,0.4,0.3", hit_time = "0.2", damage_id = "30", hit_action_ids = "frost_hit",
            hit_higheff_ids = "stun_nova"},
-    skill {skill_id = "frost_beam", cd = 8, skill_phase = "0.2,2.1,0.2", guide_time = "1|1.5|0.5", damage_id = "31",
+    skill {skill_id = "frost_beam", skill_name = "Frost Beam", cd = 8, skill_phase = "0.2,2.1,0.2",
+           guide_time = "1|1.5|0.5", damage_id = "31",
            hit_action_ids = "frost_hit", hit_buff_ids = "chill"},
-    missile {skill_id = "hex", skill_index = 2, cd = 10, damage_id = "32", hit_action_ids = "frost_hit",
+    missile {skill_id = "hex", skill_name = "Hex", skill_index = 2, cd = 10, damage_id = "32",
+             hit_action_ids = "frost_hit",
              hit_higheff_ids = "stun_hex"},
 
     -- Pip
-    support {skill_id = "blessing", cd = 16, skill_condition = condition(TEAM_BELOW, 0.85), damage_id = "40",
+    support {skill_id = "blessing", skill_name = "Blessing", cd = 16, skill_condition = condition(TEAM_BELOW, 0.85),
+             damage_id = "40",
              hit_higheff_ids = "aegis"},
-    support {skill_id = "mend", start_action_ids = "mend_cast", cd = 5, target_range = "7|12", max_num = 1,
+    support {skill_id = "mend", skill_name = "Mend", start_action_ids = "mend_cast", cd = 5, target_range = "7|12",
+             max_num = 1,
              skill_condition = condition(WEAKEST_ALLY_AT_MOST, 0.8), damage_id = "41"},
-    support {skill_id = "renew", start_action_ids = "mend_cast", skill_index = 2, cd = 12,
+    support {skill_id = "renew", skill_name = "Renew", start_action_ids = "mend_cast", skill_index = 2, cd = 12,
              skill_condition = condition(TEAM_BELOW, 0.9), damage_id = "[]", hit_buff_ids = "renewal"},
 
     -- The ogre warns before it slams the ground, and rages when it is hurt.
-    skill {skill_id = "ground_slam", cd = 9, target_range = "2|4", max_num = 0, hit_trigger_type = COLLIDER,
+    skill {skill_id = "ground_slam", skill_name = "Ground Slam", cd = 9, target_range = "2|4", max_num = 0,
+           hit_trigger_type = COLLIDER,
            skill_phase = "0.4,0.6,0.4", hit_time = "0.45", damage_id = "50", hit_higheff_ids = "stun_slam",
            start_higheff_ids = "quake", warning_type = 2, warning_res = "slam_warning"},
-    skill {skill_id = "enrage", skill_index = 2, cd = 20, target_type = 1, need_target = 0, damage_id = "[]",
+    skill {skill_id = "enrage", skill_name = "Enrage", skill_index = 2, cd = 20, target_type = 1, need_target = 0,
+           damage_id = "[]",
            skill_condition = condition(OWN_HEALTH_BELOW, 0.5), start_buff_ids = "rage", hit_action_ids = "[]"},
 }
 

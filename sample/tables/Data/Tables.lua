@@ -35,18 +35,23 @@ local monsters = {
            atk_range = 3, atk_speed = 0.7, skill_id = "ground_slam,enrage"},
 }
 
--- The player's hero (pos 5) casts the first skill of each of the others; Skills.lua describes them all.
+-- The player's hero (pos 5) casts the first skill of each of the others; Skills.lua describes them all. `role`, `icon`
+-- and `male` are for the hero list.
 local heroes = {
     melee {npc_id = "1001", name = "Aldric", model_name = "knight", hero_dubbing = "voice_knight", pos = 5, hp = 1800,
-           defense_p = 20, attack_id = "blow,cleave,shield_bash"},
+           defense_p = 20, attack_id = "blow,cleave,shield_bash", role = "Knight: melee, guards", icon = "role_sword",
+           male = true},
     ranged {npc_id = "1002", name = "Wren", model_name = "archer", hero_dubbing = "voice_archer", attack_id = "arrow",
-            skill_id = "arrow_rain,power_shot,crippling_shot"},
+            skill_id = "arrow_rain,power_shot,crippling_shot", role = "Archer: missiles", icon = "role_bow",
+            male = true},
     ranged {npc_id = "1003", name = "Ember", model_name = "mage", hero_dubbing = "voice_mage", attack_id = "fire_bolt",
-            skill_id = "meteor,flame_burst,fire_storm"},
+            skill_id = "meteor,flame_burst,fire_storm", role = "Mage: area blasts", icon = "role_flame"},
     ranged {npc_id = "1004", name = "Isolde", model_name = "witch", hero_dubbing = "voice_witch",
-            attack_id = "frost_bolt", skill_id = "frost_nova,frost_beam,hex"},
+            attack_id = "frost_bolt", skill_id = "frost_nova,frost_beam,hex", role = "Witch: beam, control",
+            icon = "role_frost"},
     ranged {npc_id = "1005", name = "Pip", model_name = "healer", hero_dubbing = "voice_healer", pos = 1,
-            attack_id = "light_bolt", skill_id = "blessing,mend,renew"},
+            attack_id = "light_bolt", skill_id = "blessing,mend,renew", role = "Healer: mends the team",
+            icon = "role_heal"},
     -- A monster builds on a hero's row.
     unpack(monsters),
 }
@@ -65,8 +70,9 @@ return {
 
     SysRobotVo = {},
     SysBattleSceneVo = {
-        ["1"] = {name = "The Meadow", scene_map_id = "Meadow", spawn_type = {2, 1}, victory_conditions = 4, times = 180,
-                 battle_round_id = "100"},
+        -- `summary` is for the stage list.
+        ["1"] = {name = "The Meadow", summary = "Goblins and shrooms, then the ogre", scene_map_id = "Meadow",
+                 spawn_type = {2, 1}, victory_conditions = 4, times = 180, battle_round_id = "100"},
     },
     SysBattleRoundVo = {
         ["100"] = {camera_pos = 1, hero_1 = "1,2,3,4,5", monster_2 = {

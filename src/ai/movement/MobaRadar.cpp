@@ -1,6 +1,7 @@
 #include "ai/movement/MobaRadar.h"
 
 #include "ai/movement/MobaVehicle.h"
+#include "core/log/MobaProfiler.h"
 #include "unit/Entity.h"
 
 namespace vuror {
@@ -18,6 +19,7 @@ void MobaRadar::InitRadar(UnitHandle unit, float radius, float tickLength) {
 }
 
 void MobaRadar::FilterDetected() {
+    const MobaProfiler::Span span("MobaRadar.FilterDetected");
     if (!mUnit || !mUnit->aiManager()) return;
 
     CollectBodies();

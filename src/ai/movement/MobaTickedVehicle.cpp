@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/log/ClientLogger.h"
+#include "core/log/MobaProfiler.h"
 #include "platform/base/Time.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/RigidBody.h"
@@ -67,15 +68,20 @@ void MobaTickedVehicle::Stop() {
 }
 
 void MobaTickedVehicle::CalculateForces() {
+    const MobaProfiler::Span span("Calculating vehicle forces");
     PreviousTickTime = std::exchange(CurrentTickTime, Time::now());
     if (!canMove || IsNegligible(maxForce) || IsNegligible(maxSpeed)) return;
 
+    MobaProfiler::StartProfile("Adding up basic steerings");
     lastRawForce = SumForces(steerings);
+    MobaProfiler::EndProfile("");
     Vec3 velocity = ClampLength(lastRawForce / mass, maxForce);
     if (NearlyEqual(velocity, kZero)) ZeroVelocity();
     desiredVelocity = velocity;
 
+    MobaProfiler::StartProfile("Adding up post-processing steerings");
     const Vec3 adjustment = ClampLength(SumForces(postProcessors), maxSpeed);
+    MobaProfiler::EndProfile("");
     if (!NearlyEqual(adjustment, kZero)) {
         TraceDisplacement(adjustment, kCyan);
         TraceDisplacement(velocity, kWhite);

@@ -3,6 +3,7 @@
 #include "ai/UnitFeature.h"
 #include "ai/movement/DestinationManager.h"
 #include "ai/movement/NavgationMeshAgent.h"
+#include "core/log/MobaProfiler.h"
 #include "platform/base/Time.h"
 #include "unit/Entity.h"
 #include "unit/EntityFacadeForUnitComponentManager.h"
@@ -138,6 +139,7 @@ Routine MoveController::TurnToTarget_Coroutinue(Quat rotation) {
 }
 
 void MoveController::CreateArroundPoints() {
+    const MobaProfiler::Span span("CreateArroundPoints");
     if (!mDestination)
         mDestination = DestinationManager::CreateDestination(self->transform(), ArroundPointType::Circle);
 }
@@ -150,6 +152,7 @@ void MoveController::ClearArroundPionts() {
 }
 
 std::optional<Vec3> MoveController::GetNearestPoint(UnitHandle owner) {
+    const MobaProfiler::Span span("GetNearestPoint");
     if (!mDestination || !owner) return std::nullopt;
     return mDestination->GetNearestPoint(owner, owner->GetAttackRange(self));
 }

@@ -53,25 +53,30 @@ void CameraRotate::OnFrame() {
 }
 
 void CameraRotate::Turn() {
-    if (m_priorFramePoint != kZero && m_rotateObj) {
+    if (m_priorFramePoint != kZero) {
         const float diff = m_priorFramePoint.x - m_curFramePoint.x;
         if (diff != 0) m_canShow = false;
         isLeft = m_curFramePoint.x - m_oldPoint.x > 0;
-        Transform& rig = m_rotateObj->transform();
-        Vec3 angles = rig.localEulerAngles();
-        angles.y += diff * kDegreesPerPixel;
-        rig.SetLocalEulerAngles(angles);
-        float yaw = rig.localEulerAngles().y;
-        if (yaw >= kSwing && yaw < 180) {
-            yaw = kSwing;
-        } else if (yaw >= 180 && yaw <= 360 - kSwing) {
-            yaw = 360 - kSwing;
-        }
-        angles = rig.localEulerAngles();
-        angles.y = yaw;
-        rig.SetLocalEulerAngles(angles);
+        if (m_rotateObj) SwingRig(diff);
     }
     m_priorFramePoint = m_curFramePoint;
+}
+
+void CameraRotate::SwingRig(float diff) {
+    Transform& rig = m_rotateObj->transform();
+    Vec3 angles = rig.localEulerAngles();
+    angles.y += diff * kDegreesPerPixel;
+    rig.SetLocalEulerAngles(angles);
+    // The yaw as the engine reports it, 0 to 360, held within the swing either side of 0.
+    float yaw = rig.localEulerAngles().y;
+    if (yaw >= kSwing && yaw < 180) {
+        yaw = kSwing;
+    } else if (yaw >= 180 && yaw <= 360 - kSwing) {
+        yaw = 360 - kSwing;
+    }
+    angles = rig.localEulerAngles();
+    angles.y = yaw;
+    rig.SetLocalEulerAngles(angles);
 }
 
 void CameraRotate::Release() {

@@ -63,6 +63,7 @@ private:
     void OnFrame() override;
     void OnDestruction() override { mCoroutineManager.StopAllCoroutine(); }
     void Turn();
+    void SwingRig(float diff);
     void Release();
     void SpringBack();
     void PlayVictory();

@@ -13,6 +13,21 @@ constexpr float kImageTilt = -90;
 
 }  // namespace
 
+/// Frees an image whose routine is cut short. Deactivating the model ends its routines without a hook of its own.
+class GhostShadow::ImageEnd : public RoutineObserver {
+public:
+    ImageEnd(Handle<GhostShadow> owner, std::shared_ptr<Image> image) : owner_(owner), image_(std::move(image)) {}
+
+    Verdict BeforeStep() override { return Verdict::Step; }
+    void Ended(Outcome outcome) override {
+        if (outcome != Outcome::Finished && owner_) owner_->Free(image_, false);
+    }
+
+private:
+    Handle<GhostShadow> owner_;
+    std::shared_ptr<Image> image_;
+};
+
 void GhostShadow::OnCreation() {
     mrenderer = object().GetComponentInChildren<SkinnedMeshRenderer>();
     name = object().name();
@@ -57,7 +72,7 @@ void GhostShadow::MakeImage() {
     image->object->AddComponent<MeshFilter>()->SetMesh(image->mesh);
     image->object->AddComponent<MeshRenderer>()->SetSharedMaterial(image->material);
     images_.push_back(image);
-    StartRoutine(PlayEffect_Coroutine(image));
+    StartRoutine(PlayEffect_Coroutine(image), std::make_shared<ImageEnd>(Handle<GhostShadow>(this), image));
 }
 
 Routine GhostShadow::PlayEffect_Coroutine(std::shared_ptr<Image> image) {
@@ -73,10 +88,10 @@ Routine GhostShadow::PlayEffect_Coroutine(std::shared_ptr<Image> image) {
 }
 
 void GhostShadow::Free(const std::shared_ptr<Image>& image, bool now) {
+    if (std::erase(images_, image) == 0) return;
     now ? DestroyImmediate(image->object) : platform::Destroy(image->object);
     platform::Destroy(image->mesh);
     platform::Destroy(image->material);
-    std::erase(images_, image);
 }
 
 void GhostShadow::OnDestruction() {

@@ -1,7 +1,8 @@
 #pragma once
 // After-images of a skinned model: while playing, copies of its present pose are left where it stood, at a fixed rate
 // and on request, each fading from the start colour to the end colour and then destroyed. Each image is an object of
-// the scene root with its own mesh and material, which go with it, and with the component.
+// the scene root with its own mesh and material, which go with it, and with the component. Deactivating the model ends
+// the routines that fade them, so that frees them too.
 
 #include <memory>
 #include <vector>
@@ -44,13 +45,14 @@ private:
         AssetRef<Mesh> mesh;
         AssetRef<Material> material;
     };
+    class ImageEnd;
 
     void OnCreation() override;
     void OnFrame() override;
     void OnDestruction() override;
     void MakeImage();
     Routine PlayEffect_Coroutine(std::shared_ptr<Image> image);
-    /// Within the destruction pass the image object goes in the same pass, otherwise at once.
+    /// At once or at the end of the frame. An image already freed is left alone.
     void Free(const std::shared_ptr<Image>& image, bool now);
 
     std::vector<std::shared_ptr<Image>> images_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/util/CommonUtils.h"
 #include "platform/base/Log.h"
 #include "platform/base/Time.h"
 #include "platform/particles/ParticleSystem.h"
@@ -113,7 +114,7 @@ float SpellBehaviour::getMaxParticleLife() const {
 }
 
 void DestroySpellTimed::OnCreation() {
-    platform::Destroy(object(), getMaxParticleLife());
+    CommonUtils::DestroyObject(&object(), getMaxParticleLife());
 }
 
 void Delay::OnFirstFrame() {

@@ -29,6 +29,14 @@ std::optional<float> NumberOf(const Value& value) {
     return std::nullopt;
 }
 
+/// A child of that very name. A resource id may hold "/", which a path lookup would take for levels.
+bool HasChildNamed(const Transform& parent, std::string_view name) {
+    for (Handle<Transform> child : parent.children()) {
+        if (child && child->object().name() == name) return true;
+    }
+    return false;
+}
+
 bool IsEmptyName(const Value& value) {
     return value.isNull() || (value.isText() && (value.text().empty() || value.text() == "null"));
 }
@@ -156,7 +164,7 @@ void EffectElementParam::ApplyElementParam(Handle<SceneObject> objScene) {
     if (!objScene) return;
     for (const auto& [path, resId] : effectParams) {
         const Handle<SceneObject> child = objScene->Find(path);
-        if (!child || child->transform().Find(resId)) continue;
+        if (!child || HasChildNamed(child->transform(), resId)) continue;
         if (const Handle<SceneObject> effect = ResourceManager::AddObject(child, resId)) effect->SetName(resId);
     }
 }

@@ -1,11 +1,12 @@
 #pragma once
-// Developer tools: lines drawn in the scene for a while, profiling hooks that measure nothing, and operations on asset
-// paths.
+// Developer tools: lines drawn in the scene for a while and operations on asset paths. The profiling hooks that the
+// AI and movement steps call live below the battle, in `core/log/MobaProfiler.h`.
 
 #include <limits>
 #include <string>
 #include <string_view>
 
+#include "core/log/MobaProfiler.h"
 #include "platform/scene/Behaviour.h"
 
 namespace vuror::platform {
@@ -37,12 +38,6 @@ private:
     void OnDestruction() override;
 
     AssetRef<Material> material_;
-};
-
-class MobaProfiler {
-public:
-    static void StartProfile(std::string_view /*tag*/) {}
-    static void EndProfile(std::string_view /*tag*/) {}
 };
 
 class DirectoryTool {

@@ -4,11 +4,13 @@
 
 #include "core/log/ClientLogger.h"
 #include "core/util/StringUtils.h"
+#include "core/xml/XMLNode.h"
 #include "platform/scene/Scene.h"
 
 namespace vuror {
 namespace {
 
+constexpr std::string_view kElement = "guideId";
 constexpr std::string_view kOpen = "<guideId>";
 constexpr std::string_view kClose = "</guideId>";
 
@@ -49,13 +51,11 @@ std::string GuidePoint::ToXML() const {
     return fmt::format("{}{}{}\n", kOpen, Escape(guide_id), kClose);
 }
 
-void GuidePoint::FromXML(std::string_view node) {
-    const size_t open = node.find(kOpen);
-    if (open == std::string_view::npos) return;
-    const size_t start = open + kOpen.size();
-    const size_t end = node.find(kClose, start);
-    if (end == std::string_view::npos) return;
-    guide_id = Unescape(node.substr(start, end - start));
+void GuidePoint::FromXML(const XMLNode& node) {
+    const XMLNodeList* ids = node.GetNodeList(kElement);
+    if (!ids || ids->size() == 0) return;
+    // The reader expands no entities, and the id was written escaped.
+    guide_id = Unescape(ids->at(0).GetValue("_text").value_or(""));
 }
 
 void GuideObject::OnCreation() {

@@ -11,14 +11,16 @@
 
 namespace vuror {
 
+class XMLNode;
+
 struct GuidePoint {
     std::string guide_id;
     Handle<SceneObject> guide_object;
 
     /// `<guideId>id</guideId>` and a line end, the id escaped.
     std::string ToXML() const;
-    /// Takes the text of the child element "guideId".
-    void FromXML(std::string_view node);
+    /// Takes the text of the node's child element "guideId", unescaped; without one the id stays.
+    void FromXML(const XMLNode& node);
 };
 
 using GuidePointRef = std::shared_ptr<GuidePoint>;

@@ -2,14 +2,15 @@
 
 #include "battle/BattlePresenter.h"
 #include "camera/CameraRoot.h"
+#include "camera/battle/BattleCameraMgr.h"
 #include "platform/render/Camera.h"
 #include "platform/scene/Transform.h"
 
 namespace vuror {
 
 void HeadUpCameras::Find() {
-    if (!battle) battle = CameraRoot::GetCamera(CameraType::BATTLE);
-    if (!ui) ui = CameraRoot::GetCamera(CameraType::UI);
+    if (const Handle<BattleCameraMgr> manager = BattleCameraMgr::Instance()) battle = manager->BattleCamera();
+    if (CameraRoot::Instance()) ui = CameraRoot::GetCamera(CameraType::UI);
 }
 
 Vec2 PlaceHeadUp(Transform& element, const HeadUpCameras& cameras, Vec3 anchor) {

@@ -19,7 +19,7 @@ struct HeadUpCameras {
     Handle<Camera> battle;
     Handle<Camera> ui;
 
-    /// Asks for any that is still missing.
+    /// The battle camera of the scene's `BattleCameraMgr` and the UI camera of the camera root, each when it exists.
     void Find();
     bool ready() const { return battle && ui; }
 };

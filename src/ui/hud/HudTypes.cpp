@@ -24,7 +24,7 @@ namespace vuror {
 namespace {
 
 void RegisterSkillButtons(TypeRegistry& types) {
-    types.Class<UISkillUpdateItem, Behaviour>("UISkillUpdateItem")
+    types.Class<UISkillUpdateItem, Behaviour>("VurorUdidaz.Framework.UISkillUpdateItem")
         .Field("locked", &UISkillUpdateItem::locked)
         .Field("lockedProcessed", &UISkillUpdateItem::lockedProcessed)
         .Field("SpriteLock", &UISkillUpdateItem::SpriteLock)
@@ -36,7 +36,7 @@ void RegisterSkillButtons(TypeRegistry& types) {
         .Method("SetLock", &UISkillUpdateItem::SetLock)
         .Method("SetJJCLock", &UISkillUpdateItem::SetJJCLock)
         .VisibleToScripts();
-    types.Class<SkillControl, Behaviour>("SkillControl")
+    types.Class<SkillControl, Behaviour>("VurorUdidaz.Framework.SkillControl")
         .Field("pressedTimeLength", &SkillControl::pressedTimeLength)
         .Field("isActive", &SkillControl::isActive)
         .Property("IsMouseOverUI", &SkillControl::IsMouseOverUI)
@@ -45,7 +45,7 @@ void RegisterSkillButtons(TypeRegistry& types) {
 }
 
 void RegisterBars(TypeRegistry& types) {
-    types.Class<UIBloodBar, Behaviour>("UIBloodBar")
+    types.Class<UIBloodBar, Behaviour>("VurorUdidaz.Framework.UIBloodBar")
         .Field("inCombat", &UIBloodBar::inCombat)
         .Field("node", &UIBloodBar::node)
         .Field("mfrontBloodSprite", &UIBloodBar::mfrontBloodSprite)
@@ -97,6 +97,7 @@ void RegisterBars(TypeRegistry& types) {
         .Method("SetHpPercent", &KorvoBloodHud::SetHpPercent)
         .VisibleToScripts();
     types.Class<KorvoWidgetsGroup, Behaviour>("KorvoWidgetsGroup")
+        .Field("widgets", &KorvoWidgetsGroup::widgets)
         .Property("color", &KorvoWidgetsGroup::color, &KorvoWidgetsGroup::SetColor)
         .Property("alpha", &KorvoWidgetsGroup::alpha, &KorvoWidgetsGroup::SetAlpha)
         .Method("CollectWidgets", &KorvoWidgetsGroup::CollectWidgets)
@@ -121,7 +122,7 @@ void RegisterNumbers(TypeRegistry& types) {
         .Method("SetFont", &UIBattleFont::SetFont)
         .Method("FadeOut", &UIBattleFont::FadeOut)
         .VisibleToScripts();
-    types.Class<HurtPointUpdate, Behaviour>("HurtPointUpdate")
+    types.Class<HurtPointUpdate, Behaviour>("VurorUdidaz.Framework.HurtPointUpdate")
         .Field("pooled", &HurtPointUpdate::pooled)
         .Field("moveItem", &HurtPointUpdate::moveItem)
         .Field("label", &HurtPointUpdate::label)
@@ -132,7 +133,7 @@ void RegisterNumbers(TypeRegistry& types) {
 }
 
 void RegisterClocks(TypeRegistry& types) {
-    types.Class<UISystemButtonUpdateView, Behaviour>("UISystemButtonUpdateView")
+    types.Class<UISystemButtonUpdateView, Behaviour>("VurorUdidaz.Framework.UISystemButtonUpdateView")
         .Field("LabelTopTimer", &UISystemButtonUpdateView::LabelTopTimer)
         .Field("maxSeconds", &UISystemButtonUpdateView::maxSeconds)
         .Method("SetCombatDuration", &UISystemButtonUpdateView::SetCombatDuration)
@@ -145,7 +146,7 @@ void RegisterClocks(TypeRegistry& types) {
         .Method("SetGameTimeColor", &UISystemButtonUpdateView::SetGameTimeColor)
         .Method("ShowTopTimer", &UISystemButtonUpdateView::ShowTopTimer)
         .VisibleToScripts();
-    types.Class<UIDaoJiShiItem, Behaviour>("UIDaoJiShiItem")
+    types.Class<UIDaoJiShiItem, Behaviour>("VurorUdidaz.Framework.UIDaoJiShiItem")
         .Field("TimeLabel", &UIDaoJiShiItem::TimeLabel)
         .Method("Setdayanta_startsweeptime", &UIDaoJiShiItem::Setdayanta_startsweeptime)
         .Method("SetAllTime", &UIDaoJiShiItem::SetAllTime)
@@ -205,7 +206,6 @@ void RegisterGuide(TypeRegistry& types) {
         .Field("guide_id", &GuidePoint::guide_id)
         .Field("guide_object", &GuidePoint::guide_object)
         .Method("ToXML", &GuidePoint::ToXML)
-        .Method("FromXML", &GuidePoint::FromXML)
         .VisibleToScripts();
     types.Class<GuideObject, Behaviour>("GuideObject")
         .StaticProperty("Instance", [] { return GuideObject::Instance; })
@@ -221,12 +221,28 @@ void RegisterGuide(TypeRegistry& types) {
 
 void RegisterPointers(TypeRegistry& types) {
     types.Class<SkillPointer, Behaviour>("SkillPointer")
+        .Field("angel", &SkillPointer::angel)
+        .Field("pos", &SkillPointer::pos)
+        .Field("isShow", &SkillPointer::isShow)
+        .Field("isCancel", &SkillPointer::isCancel)
+        .Field("MoveOutSkillUI", &SkillPointer::MoveOutSkillUI)
+        .Field("AplhaChange", &SkillPointer::AplhaChange)
+        .Field("endSelectObj", &SkillPointer::endSelectObj)
+        .Field("isConjuring", &SkillPointer::isConjuring)
+        .Field("mbNeedRangePointer", &SkillPointer::mbNeedRangePointer)
+        .Field("mfMaxRange", &SkillPointer::mfMaxRange)
+        .Field("mfMinRange", &SkillPointer::mfMinRange)
+        .Field("mbIsChangeSprite", &SkillPointer::mbIsChangeSprite)
+        .Field("isReady", &SkillPointer::isReady)
         .Field("theurgist", &SkillPointer::theurgist)
         .Field("target", &SkillPointer::target)
         .Field("mAttackRange", &SkillPointer::mAttackRange)
         .Field("mEffectiveRange", &SkillPointer::mEffectiveRange)
         .Field("mAttackTweenScale", &SkillPointer::mAttackTweenScale)
         .Field("mEffectTweenScale", &SkillPointer::mEffectTweenScale)
+        .Field("endPosition", &SkillPointer::endPosition)
+        .Field("skillMainId", &SkillPointer::skillMainId)
+        .Field("skillDistance", &SkillPointer::skillDistance)
         .Method("CreateSkillPointer", &SkillPointer::CreateSkillPointer)
         .Method("Show", &SkillPointer::Show)
         .Method("Hide", &SkillPointer::Hide)
@@ -253,6 +269,8 @@ void RegisterPointers(TypeRegistry& types) {
         .Field("mspriteSector45_Yellow", &SectorPointer::mspriteSector45_Yellow)
         .Field("mspriteSector60_Green", &SectorPointer::mspriteSector60_Green)
         .Field("mspriteSector60_Yellow", &SectorPointer::mspriteSector60_Yellow)
+        .Field("mmatSector", &SectorPointer::mmatSector)
+        .Field("mfCurDistance", &SectorPointer::mfCurDistance)
         .Field("Radius", &SectorPointer::Radius)
         .Field("sectorType", &SectorPointer::sectorType)
         .VisibleToScripts();
@@ -266,6 +284,7 @@ void RegisterPointers(TypeRegistry& types) {
         .Field("mspriteRectangleTopYellow", &LinePointer::mspriteRectangleTopYellow)
         .Field("mspriteRectangleBottomGreen", &LinePointer::mspriteRectangleBottomGreen)
         .Field("mspriteRectangelBottomYellow", &LinePointer::mspriteRectangelBottomYellow)
+        .Field("mfCurDistance", &LinePointer::mfCurDistance)
         .Field("Length", &LinePointer::Length)
         .VisibleToScripts();
     types.Class<CirclePointer, SkillPointer>("CirclePointer")
@@ -275,6 +294,8 @@ void RegisterPointers(TypeRegistry& types) {
         .Field("Z_Distance", &CirclePointer::Z_Distance)
         .VisibleToScripts();
     types.Class<Circle, Behaviour>("Circle")
+        .Field("mainRender", &Circle::mainRender)
+        .Field("curColor", &Circle::curColor)
         .Field("curRaduio", &Circle::curRaduio)
         .Method("SetRaduio", &Circle::SetRaduio)
         .VisibleToScripts();

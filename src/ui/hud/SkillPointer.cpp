@@ -81,7 +81,7 @@ void SkillPointer::GrowIn() {
 }
 
 float SkillPointer::DistanceTo(Vec3 point) const {
-    return theurgist ? glm::distance(theurgist->position(), point) : INFINITY;
+    return glm::distance(theurgist->position(), point);
 }
 
 // ---- SectorPointer
@@ -122,6 +122,8 @@ void SectorPointer::ChooseSector() {
 }
 
 bool SectorPointer::isInRange(Vec3 point) {
+    // Without a caster there is nothing to measure from, and the pointer stays as it is.
+    if (!theurgist) return false;
     mfCurDistance = DistanceTo(point);
     if (mfCurDistance <= Radius) {
         if (mbIsChangeSprite) {
@@ -161,6 +163,7 @@ void LinePointer::CreateSkillPointer(const std::string& skillId, float reach, fl
 }
 
 bool LinePointer::isInRange(Vec3 point) {
+    if (!theurgist) return false;
     mfCurDistance = DistanceTo(point);
     if (mfCurDistance <= Length) {
         if (mbIsChangeSprite) {
@@ -203,6 +206,7 @@ void CirclePointer::CreateSkillPointer(const std::string& skillId, float reach, 
 }
 
 bool CirclePointer::isInRange(Vec3 point) {
+    if (!theurgist) return false;
     const bool inside = DistanceTo(point) <= Radius;
     mbIsChangeSprite = !inside;
     return inside;

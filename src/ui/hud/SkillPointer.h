@@ -64,7 +64,7 @@ protected:
     void PlaceParts(float reach, bool keepEffectivePosition = false);
     /// The base `Show`, then the attack range grows in.
     void GrowIn();
-    /// From the caster; infinite without one.
+    /// From the caster, who must be there.
     float DistanceTo(Vec3 point) const;
 };
 

@@ -133,7 +133,6 @@ void UIBloodBar::CallWhenDeath(UnitHandle /*unit*/) {
 }
 
 void UIBloodBar::OnLateFrame() {
-    if (!cameras_.ready()) cameras_.Find();
     if (!mtargetUnitTrans || !mtargetUnit || !cameras_.ready()) return;
     const Vec2 screen = PlaceHeadUp(*mhealthBarTrans, cameras_, mtargetUnitTrans->position() + Vec3(0, mheight, 0));
     TestFog(screen);

@@ -14,8 +14,13 @@ constexpr Vec3 kTilt{340, 0, 0};
 
 Handle<SceneObject> UIEffectMgr::PlayEffect(eUIEffectType kind, Handle<Transform> parent, float scale, int id) {
     if (CheckEffectInList(kind, id) >= 0) return nullptr;
-    AssetRef<Template>& source = muiEffectPrefabDict[kind];
-    if (!source) source = ResourceManager::LoadObject(kind == eUIEffectType::HeroBase ? "HeroBase" : "QualityLevelUp");
+    auto cached = muiEffectPrefabDict.find(kind);
+    // A template that could not be loaded stays missing until the registry is emptied.
+    if (cached == muiEffectPrefabDict.end()) {
+        const char* resource = kind == eUIEffectType::HeroBase ? "HeroBase" : "QualityLevelUp";
+        cached = muiEffectPrefabDict.emplace(kind, ResourceManager::LoadObject(resource)).first;
+    }
+    const AssetRef<Template>& source = cached->second;
     if (!source) return nullptr;
 
     const Handle<SceneObject> effect = Instantiate(source->root(), parent);

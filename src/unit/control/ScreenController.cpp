@@ -244,9 +244,12 @@ void ScreenController::OnJoystickMove(const MobaMessage& message) {
     const std::optional<Vec3> push = VectorOf(message);
     if (!push) return;
     Vec3 direction = Normalized(Vec3(push->x, 0, push->y));
-    if (const Handle<Transform> camera = BattlePresenter::Instance().BattleCamera()) {
-        direction = camera->DirectionToWorld(direction);
-    }
+    const Handle<Transform> camera = BattlePresenter::Instance().BattleCamera();
+    // The camera looks down on the field, and its whole rotation would aim a push under the ground, short and askew:
+    // only its heading turns the push, so that the hero walks along the ground the way the push points on the screen.
+    const Vec3 right = camera ? Normalized(Flat(camera->DirectionToWorld(kRight))) : kRight;
+    const Vec3 ahead(-right.z, 0, right.x);
+    if (right != kZero) direction = right * direction.x + ahead * direction.z;
     const Vec3 far = self->position() + direction * kJoystickReach;
     ClickMoveToPoint(onSearchPath(far) ? far : self->position() + direction, false, false);
 }

@@ -1,22 +1,30 @@
+#include <set>
+
 #include "battle/support/BattleTest.h"
 #include "core/task/TaskManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Sprite.h"
 #include "presentation/PresentationTypes.h"
 #include "presentation/components/EffectDelayActive.h"
 #include "presentation/components/EffectQualityAdapter.h"
 #include "presentation/components/EffectScaler.h"
 #include "presentation/components/GhostShadow.h"
 #include "presentation/components/ParticleAdapter.h"
+#include "presentation/components/RenderQueueModifier.h"
 #include "presentation/components/SmallEffects.h"
 #include "presentation/components/TextureScrollers.h"
 #include "presentation/components/UVAnimCtrl.h"
+#include "presentation/effect/CharacterEffect.h"
 #include "resource/ResourceManager.h"
 
 namespace vuror {
 namespace {
+
+using testing::ElementsAre;
 
 class EffectComponentsTest : public BattleTest {
 protected:
@@ -82,6 +90,18 @@ TEST_F(EffectComponentsTest, AStepAboveNineTenthsActsAsNineTenths) {
     ParticleAdapter::AdaptDown();
     EXPECT_EQ(SystemOf(adapter).maxParticles, 90);
     EXPECT_FLOAT_EQ(SystemOf(adapter).emissionRate, 40);
+}
+
+TEST_F(EffectComponentsTest, AUnitHidingItsParticlesSwitchesTheBudgetsRenderers) {
+    const Handle<CharacterEffect> unit = Make<CharacterEffect>("Unit");
+    const Handle<MeshRenderer> glow = MeshRenderer::Create("Glow", Shape::Quad, nullptr, unit->transform());
+    const Handle<ParticleAdapter> adapter = glow->object().AddComponent<ParticleAdapter>();
+    adapter->rd = {glow};
+    RunFrames();
+    unit->SetParticlesVisible(false);
+    EXPECT_FALSE(glow->enabled());
+    unit->SetParticlesVisible(true);
+    EXPECT_TRUE(glow->enabled());
 }
 
 class DelayActiveTest : public EffectComponentsTest {
@@ -151,6 +171,97 @@ TEST_F(EffectComponentsTest, StoppingAToolFreezesItsAnimatorsAtTheStart) {
     EXPECT_EQ(animator->speed(), 0);
     tool->Play();
     EXPECT_EQ(animator->speed(), 1);
+}
+
+/// A sprite drawn by a panel whose calls start at queue 3000, and an effect of two renderers that share a material.
+class RenderOrderTest : public EffectComponentsTest {
+protected:
+    RenderOrderTest() {
+        panel = Make<Panel>("Ui");
+        panel->queueMode = Panel::QueueMode::StartAt;
+        widget = SceneObject::Create("Button", panel->transform())->AddComponent<Sprite>();
+        effect = SceneObject::Create("Effect");
+        shared = MakeAsset<Material>("glow", Shader::Find("Unlit"));
+        for (const char* name : {"Front", "Back"}) {
+            MeshRenderer::Create(name, Shape::Quad, nullptr, effect->transform())->SetSharedMaterial(shared);
+        }
+        other = MeshRenderer::Create("Elsewhere", Shape::Quad, nullptr);
+        other->SetSharedMaterial(shared);
+    }
+    std::vector<int> Queues() const {
+        std::vector<int> queues;
+        for (Handle<MeshRenderer> each : effect->GetComponentsInChildren<MeshRenderer>(Search::IncludeInactive)) {
+            queues.push_back(each->material()->renderQueue());
+        }
+        return queues;
+    }
+
+    Handle<Panel> panel;
+    Handle<Sprite> widget;
+    Handle<SceneObject> effect;
+    AssetRef<Material> shared;
+    Handle<MeshRenderer> other;
+};
+
+TEST_F(RenderOrderTest, AModifierFollowsItsWidgetsCallOnlyWhenThatMoves) {
+    const Handle<RenderQueueModifier> modifier = effect->AddComponent<RenderQueueModifier>();
+    const int before = shared->renderQueue();
+    Advance(0.1f);
+    EXPECT_THAT(Queues(), ElementsAre(before, before)) << "without a widget";
+
+    modifier->SetTargetRenderType(widget, RenderQueueModifier::RenderType::BACK);
+    Advance(0.1f);
+    ASSERT_EQ(widget->renderQueue(), 3000);
+    EXPECT_THAT(Queues(), ElementsAre(2999, 2999));
+    EXPECT_EQ(shared->renderQueue(), before) << "the renderers' own copies change";
+
+    // Its last queue is the same, so nothing is written again until the widget's call moves.
+    effect->transform().child(0)->object().GetComponent<MeshRenderer>()->material()->SetRenderQueue(10);
+    Advance(0.1f);
+    EXPECT_THAT(Queues(), ElementsAre(10, 2999));
+    panel->startingQueue = 3100;
+    Advance(0.1f);
+    EXPECT_THAT(Queues(), ElementsAre(3099, 3099));
+    modifier->SetTargetRenderType(widget, RenderQueueModifier::RenderType::FRONT);
+    Advance(0.1f);
+    EXPECT_THAT(Queues(), ElementsAre(3101, 3101));
+
+    widget->object().SetActive(false);
+    Advance(0.1f);
+    EXPECT_THAT(Queues(), ElementsAre(3101, 3101)) << "a widget not drawn";
+}
+
+TEST_F(RenderOrderTest, AParticleControlPutsTheSharedMaterialAfterItsWidgetEveryFrame) {
+    effect->transform().child(1)->object().SetActive(false);
+    const Handle<ControlParticle> control = effect->AddComponent<ControlParticle>();
+    const int before = shared->renderQueue();
+    RunFrames(2);
+    EXPECT_THAT(control->renders, testing::SizeIs(2)) << "inactive ones too";
+    EXPECT_EQ(shared->renderQueue(), before) << "without a widget";
+
+    control->SetWidget(widget, 5);
+    RunFrames(2);
+    EXPECT_EQ(shared->renderQueue(), 3005);
+    EXPECT_EQ(other->sharedMaterial()->renderQueue(), 3005) << "every user of the material follows";
+    shared->SetRenderQueue(1);
+    RunFrames();
+    EXPECT_EQ(shared->renderQueue(), 3005) << "written again each frame";
+
+    for (const int offset : {-3000, -3001}) {
+        shared->SetRenderQueue(7);
+        control->SetWidget(widget, offset);
+        RunFrames(2);
+        EXPECT_EQ(shared->renderQueue(), 7) << offset;
+    }
+}
+
+TEST_F(RenderOrderTest, AFixedQueueTakesTheParticlesOfItsTreeOnly) {
+    const Handle<ParticleSystem> inside =
+        SceneObject::Create("Inside", effect->transform())->AddComponent<ParticleSystem>();
+    const Handle<ParticleSystem> outside = Make<ParticleSystem>("Outside");
+    effect->AddComponent<RenderQueue>();
+    EXPECT_EQ(inside->renderer()->material()->renderQueue(), 4000);
+    EXPECT_NE(outside->renderer()->material()->renderQueue(), 4000);
 }
 
 class ScalerTest : public EffectComponentsTest {
@@ -243,6 +354,20 @@ TEST_F(GhostTest, ImagesGoWithTheComponentAndTakeTheirMeshAndMaterial) {
     EXPECT_FALSE(material);
 }
 
+TEST_F(GhostTest, DeactivatingTheModelTakesItsImagesAlongButDisablingDoesNot) {
+    ghost->Play(true);
+    Advance(0.2f);
+    ghost->SetEnabled(false);
+    RunFrames();
+    ASSERT_GE(Images(), 1u);
+    const Handle<Mesh> mesh = Scene::FindAll<MeshRenderer>().front()->mesh();
+    body->SetActive(false);
+    RunFrames();
+    EXPECT_EQ(Images(), 0u);
+    EXPECT_FALSE(mesh);
+    EXPECT_EQ(ghost->imageCount(), 0u);
+}
+
 TEST_F(EffectComponentsTest, AFrameSheetWalksItsCellsRowByRow) {
     const Handle<MeshRenderer> renderer = MeshRenderer::Create("Sheet", Shape::Quad, Material::Stock("Unlit"));
     const Handle<UVAnimCtrl> sheet = renderer->object().AddComponent<UVAnimCtrl>();
@@ -262,6 +387,56 @@ TEST_F(EffectComponentsTest, AFrameSheetWalksItsCellsRowByRow) {
     EXPECT_FALSE(sheet->enabled());
     sheet->SetIsEnable(true);
     EXPECT_TRUE(sheet->enabled());
+}
+
+TEST_F(EffectComponentsTest, AScrollStepsEachFrameAndWrapsOrStopsOutsideOne) {
+    for (const bool loop : {false, true}) {
+        const Handle<MeshRenderer> renderer = MeshRenderer::Create("Scroll", Shape::Quad, Material::Stock("Unlit"));
+        const Handle<UVAnimCtrl> scroll = renderer->object().AddComponent<UVAnimCtrl>();
+        scroll->isOffset = true;
+        scroll->loop = loop;
+        scroll->ox = 0.3f;
+        Time::SetScale(0);
+        RunFrames(4);
+        const float x = renderer->material()->GetTextureOffset(Material::kMainTexture).x;
+        EXPECT_NEAR(x, 1.2f, 1e-5f) << "per frame, paused too";
+        RunFrames(10);
+        if (loop) {
+            EXPECT_LE(scroll->offsetX, 1.3f + 1e-5f);
+        } else {
+            EXPECT_NEAR(renderer->material()->GetTextureOffset(Material::kMainTexture).x, 1.2f, 1e-5f);
+        }
+        Time::SetScale(1);
+    }
+}
+
+TEST_F(EffectComponentsTest, RandomCellsStayWithinTheScrollSpeed) {
+    const Handle<MeshRenderer> renderer = MeshRenderer::Create("Sheet", Shape::Quad, Material::Stock("Unlit"));
+    const Handle<UVdhC> cells = renderer->object().AddComponent<UVdhC>();
+    std::set<float> seen;
+    for (int i = 0; i < 200; ++i) {
+        RunFrames();
+        seen.insert(cells->frame);
+        // Cell 4 opens the second row, counted downward.
+        const float row = cells->frame < 4 ? 0 : -0.25f;
+        EXPECT_EQ(renderer->material()->GetTextureOffset(Material::kMainTexture), Vec2(cells->frame / 4, row));
+    }
+    EXPECT_THAT(seen, ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_EQ(renderer->material()->GetTextureScale(Material::kMainTexture), Vec2(0.25f, 0.25f));
+}
+
+TEST_F(EffectComponentsTest, AWaveRepeatsEachSecondAndStandsStillInAPause) {
+    const Handle<WaveController> wave = Make<WaveController>();
+    wave->positionY = Curve::Linear(0, 0, 1, 1);
+    wave->rotationY = 90;
+    RunUntil([] { return Time::now() >= 0.5; });
+    const Vec3 position = wave->transform().localPosition();
+    EXPECT_NEAR(position.z, 0.2f * static_cast<float>(Time::now() - std::floor(Time::now())), 1e-4f);
+    const Quat turned = wave->transform().localRotation();
+    Time::SetScale(0);
+    RunFrames(5);
+    EXPECT_EQ(wave->transform().localPosition(), position);
+    EXPECT_EQ(wave->transform().localRotation(), turned);
 }
 
 TEST_F(EffectComponentsTest, TimedCellsFollowTheGameTime) {

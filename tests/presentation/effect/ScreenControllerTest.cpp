@@ -117,6 +117,12 @@ TEST_F(ScreenControllerTest, TheJoystickWalksInTheCamerasFrameAndShortOfTheEdge)
     battleCamera->SetEulerAngles({0, 90, 0});
     EXPECT_THAT(goalOf(kZero, {0, 3, 0}), IsAt(10, 0, 0));
     EXPECT_THAT(goalOf({38, 0, 0}, {0, 3, 0}), IsAt(39, 0, 0));
+
+    // A camera that looks down on the field: a push up the screen walks the whole reach along the ground, and a
+    // diagonal one keeps its angle.
+    battleCamera->SetEulerAngles({38, 0, 0});
+    EXPECT_THAT(goalOf(kZero, {0, 1, 0}), IsAt(0, 0, 10));
+    EXPECT_THAT(goalOf(kZero, {-1, 1, 0}), IsAt(-7.071f, 0, 7.071f, 0.01f));
 }
 
 TEST_F(ScreenControllerTest, TheTeamFollowsUntilEveryHeroHasStopped) {

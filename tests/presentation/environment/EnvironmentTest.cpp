@@ -30,6 +30,7 @@ protected:
         lightmaps->mRendererInfos = {{lit, 0, {0.5f, 0.5f, 0.25f, 0}}};
         scene->SetActive(true);
         AddTemplate("fireflies");
+        AddTemplate("fx/mist");
         for (const char* name : {"dusk0", "dusk1"}) AddAsset(name, Texture(name));
     }
 
@@ -76,7 +77,7 @@ private:
 };
 
 TEST_F(EnvironmentTest, APresetAppliedTwiceDressesTheSceneOnce) {
-    AddPreset("dusk", {{"effectParam", ValueMap{{"Spot", "fireflies"}}},
+    AddPreset("dusk", {{"effectParam", ValueMap{{"Spot", "fireflies"}, {"Props", "fx/mist"}}},
                        {"fogParam", Fog()},
                        {"lightmapParam", ValueMap{{"1", "dusk1"}, {"0", "dusk0"}}},
                        {"activeChildren", ValueMap{{"Props/Rocks", false}, {"Nowhere", true}}}});
@@ -93,6 +94,10 @@ TEST_F(EnvironmentTest, APresetAppliedTwiceDressesTheSceneOnce) {
     const Handle<SceneObject> spot = scene->Find("Spot");
     ASSERT_EQ(spot->transform().childCount(), 1);
     EXPECT_EQ(spot->transform().child(0)->object().name(), "fireflies");
+    // An id with a slash is a name, not a path.
+    const Handle<SceneObject> props = scene->Find("Props");
+    ASSERT_EQ(props->transform().childCount(), 2);
+    EXPECT_EQ(props->transform().child(1)->object().name(), "fx/mist");
     EXPECT_THAT(ColourNames(), ElementsAre("scene0", "dusk0", "dusk1"));
     EXPECT_EQ(lit->lightmapIndex(), 1);
     EXPECT_EQ(lit->lightmapScaleOffset(), Vec4(0.5f, 0.5f, 0.25f, 0));

@@ -44,7 +44,8 @@ function Battles.addStage(id, cells, rounds)
     for cell, value in pairs(cells) do stage[cell] = value end
     DataManager.GetTable("SysBattleSceneVo")[id] = stage
     for index, waves in ipairs(rounds) do
-        DataManager.GetTable("SysBattleRoundVo")[tostring(id + index - 1)] = {hero_1 = "1,2,3,4,5", monster_2 = waves}
+        DataManager.GetTable("SysBattleRoundVo")[tostring(id + index - 1)] = {hero_1 = "1,2,3,4,5", monster_2 = waves,
+                                                                           camera_pos = 1}
     end
 end
 
@@ -76,6 +77,8 @@ function Battles.fight(stageId, description)
     Battles.calls = {}
     Game.EnterBattle(stageId, description)
     Scenario.waitUntil(Runtime.isPlaying, 30)
+    -- The loading screen lifts only after play has begun, and until then it takes the taps.
+    Scenario.waitUntil(function() return not Engine.Scene.Find("LoadingView") end)
 end
 
 -- The first report that starts with this ("EndBattle" by default), once it has come.

@@ -1,5 +1,6 @@
 #include "core/settings/GlobalSettings.h"
 #include "core/time/ServerTime.h"
+#include "core/xml/XMLParser.h"
 #include "platform/ui/Label.h"
 #include "ui/hud/BattleWidgets.h"
 #include "ui/hud/GuideObject.h"
@@ -95,9 +96,12 @@ TEST(GuidePoint, AnIdIsEscapedAndReadBack) {
     for (const std::string id : {"A1", "a<b&\"c\""}) {
         GuidePoint point{.guide_id = id};
         GuidePoint read;
-        read.FromXML(point.ToXML());
+        read.FromXML(*XMLParser::Parse(point.ToXML()));
         EXPECT_EQ(read.guide_id, id);
     }
+    GuidePoint kept{.guide_id = "A1"};
+    kept.FromXML(*XMLParser::Parse("<other>B2</other>"));
+    EXPECT_EQ(kept.guide_id, "A1") << "a node without the element";
     EXPECT_EQ(GuidePoint{.guide_id = "A1"}.ToXML(), "<guideId>A1</guideId>\n");
     EXPECT_EQ(GuidePoint{.guide_id = "<x>"}.ToXML(), "<guideId>&lt;x&gt;</guideId>\n");
 }

@@ -1,5 +1,7 @@
 #include "ui/hud/HudTest.h"
 
+#include "camera/CameraRoot.h"
+#include "camera/battle/BattleCameraMgr.h"
 #include "platform/os/Screen.h"
 #include "platform/scene/Layers.h"
 #include "scripting/Util.h"
@@ -19,6 +21,11 @@ void HudTest::SetUp() {
     battleCamera->transform().LookAt(kZero);
     battleCamera->cullingMask = ~Layers::Mask("UI");
     battleCamera->depth = uiCamera->depth - 1;
+    // The head-up elements take the battle camera from its manager, which stays still here.
+    const Handle<BattleCameraMgr> manager = Make<BattleCameraMgr>("BattleCameraMgr");
+    manager->mcamera = battleCamera;
+    manager->SetEnabled(false);
+    Make<CameraRoot>("CameraRoot");
     Util::SetVariable("_G", "BattleCamera", battleCamera);
     Util::SetVariable("_G", "UiCamera", uiCamera);
     Do(R"(CameraRoot = {GetCamera = function(kind)

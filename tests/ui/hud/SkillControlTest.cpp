@@ -75,7 +75,12 @@ TEST_F(SkillControlTest, ATapCastsTheSlotsSkillAtTheDefaultTarget) {
 }
 
 TEST_F(SkillControlTest, AHoldAsksForTheIntroductionOnceAndCastsNothing) {
+    Time::SetTargetFrameRate(8);
     Press(kQuake);
+    RunFrames(8);
+    EXPECT_FALSE(control->showJieshao) << "a hold of exactly a second is not yet enough";
+    RunFrames();
+    EXPECT_TRUE(control->showJieshao);
     Advance(1.2f);
     Release();
     RunFrames();

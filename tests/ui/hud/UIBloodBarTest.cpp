@@ -1,4 +1,6 @@
 #include "battle/BattlePresenter.h"
+#include "platform/os/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Sprite.h"
 #include "scripting/Util.h"
 #include "ui/hud/HudTest.h"
@@ -29,6 +31,7 @@ protected:
         HudTest::TearDown();
     }
     std::optional<bool> IsMaskedByFog(int /*x*/, int /*y*/) override { return fog; }
+    float HeadUpScreenScale() override { return screenScale; }
 
     Handle<UIBloodBar> BarOver(UnitHandle unit) {
         const Handle<UIBloodBar> bar = Add(kBar)->GetComponent<UIBloodBar>();
@@ -45,6 +48,7 @@ protected:
     static int SlideWidth(const Handle<UIBloodBar>& bar) { return bar->mslideBloodSprite->width(); }
 
     std::optional<bool> fog;
+    float screenScale = 1;
 };
 
 TEST_F(UIBloodBarTest, TheTrailingBarFallsAHundredHpAStepAfterAPause) {
@@ -129,6 +133,16 @@ TEST_F(UIBloodBarTest, TheBarStandsAboveTheMovingUnit) {
         EXPECT_THAT(ColorAt(picture, anchor + Vec2(20, 0)), LooksLike(kRed)) << place.x;
         EXPECT_THAT(ColorAt(picture, anchor + Vec2(20, 20)), testing::Not(LooksLike(kRed))) << place.x;
     }
+}
+
+TEST_F(UIBloodBarTest, WhileTheBattleDrawsSmallerTheScreenPointIsScaledUp) {
+    const UnitHandle wolf = SpawnMonster("wolf", {2, 0, 1});
+    BarOver(wolf);
+    screenScale = 2;
+    RunFrames();
+    const Vec2 pixels(battleCamera->WorldToScreen({2, 2, 1}));
+    const Vec2 expected = (pixels * 2.0f - Vec2{Screen::width(), Screen::height()} * 0.5f) / root->pixelsPerUnit();
+    EXPECT_THAT(PositionOf("Bar"), IsAt(expected.x, expected.y, 0, 0.01f));
 }
 
 TEST_F(UIBloodBarTest, AUnitStartedTwiceBeforePlayKeepsOneBar) {

@@ -1,0 +1,111 @@
+-- The heroes of the player, in a recycling list beside the showcase: a card shows the hero on the pedestal, where the
+-- player turns it by dragging and hears it by tapping, and its tick sends it to the bench or back into the team.
+
+local Resources = VurorUdidaz.Resource.ResourceManager
+local LuaHelper = ScriptFramework.LuaHelper
+
+HeroListView = {}
+
+-- The player's hero leads every battle, and the skill buttons need a team mate besides.
+local FEWEST_IN_TEAM = 2
+
+local heroes = {}
+local shown
+
+local function part(object, path, class)
+    return object.transform:Find(path).object:GetComponent(class)
+end
+
+-- The player's heroes by their places in the team.
+local function sortedHeroes()
+    local sorted = {}
+    for _, hero in ipairs(ModelTools.heroes) do sorted[#sorted + 1] = hero end
+    table.sort(sorted, function(a, b) return a.teamIndex < b.teamIndex end)
+    return sorted
+end
+
+local function isLeader(hero)
+    return DataManager.GetHero(hero.configid).pos == 5
+end
+
+local function showCount()
+    local text = string.format("In the team: %d of %d", #ModelTools.lineUp, #heroes)
+    HeroListView.allGo["Side/Count:Label"].text = text
+end
+
+-- The model camera looks at the pedestal in place of the town's camera, whose drags and taps rest meanwhile. The
+-- scene finds no inactive object, so the town's camera is kept while it rests.
+local townCamera
+
+local function lookAtShowcase(isOn)
+    townCamera = townCamera or Engine.Scene.Find("TownCamera")
+    Engine.Scene.Find("HomeCameraRoot"):GetComponent(Engine.Camera).enabled = isOn
+    townCamera:SetActive(not isOn)
+    if not isOn then townCamera = nil end
+end
+
+local function show(hero)
+    if shown then Engine.Object.Destroy(shown.model) end
+    local row = DataManager.GetHero(hero.configid)
+    local source = Resources.LoadObject(row.model_name .. "_showcase")
+    local model = Engine.SceneObject.Instantiate(source, Engine.Scene.Find("Showcase/Spot").transform)
+    shown = {hero = hero, model = model}
+
+    local camera = Engine.Scene.Find("HomeCameraRoot"):GetComponent(Engine.Camera)
+    model:GetComponent(ModelRotate):InitModel(model, camera, nil)
+    model:GetComponent(ModelClick):SetInfo(0, (ModelTools.Get_heroData_byHeroId(hero.id) or {}).teamindex or 0)
+    local entrance = model:GetComponent(ModelAppear)
+    entrance:InitModel(model)
+    entrance:PlayActionAndEffect(row.male == true)
+
+    HeroListView.allGo["Shown/Name:Label"].text = string.format("%s  [F7EBCF]Lv. %d[-]", row.name, hero.level)
+end
+
+local function toggle(hero)
+    local isIn = ModelTools.IsInLineUp(hero.id)
+    if isLeader(hero) or (isIn and #ModelTools.lineUp <= FEWEST_IN_TEAM) then return end
+    ModelTools.SetInLineUp(hero.id, not isIn)
+    HeroListView.allGo["Side/List/Grid:UISimpleWrapGrid"]:SortBasedOnScrollMovement()
+    showCount()
+    if shown and shown.hero == hero then show(hero) end
+end
+
+-- Fills a card with the hero of that entry, from 1.
+local function bind(card, entry)
+    local hero = heroes[entry]
+    if not hero then return end
+    local row = DataManager.GetHero(hero.configid)
+    part(card, "Icon", UI.Sprite).spriteName = row.icon
+    part(card, "Name", UI.Label).text = isLeader(hero) and row.name .. "  [F0B545]Leader[-]" or row.name
+    part(card, "Role", UI.Label).text = row.role
+    part(card, "Tick", UI.Sprite).spriteName = ModelTools.IsInLineUp(hero.id) and "tick_on" or "tick_off"
+    LuaHelper.AddClick(card, function() show(hero) end)
+    LuaHelper.AddClick(card.transform:Find("Tick").object, function() toggle(hero) end)
+end
+
+local function close()
+    ViewHelper.CloseView("HeroListView")
+    ViewHelper.OpenView("TopView")
+end
+
+function HeroListView.Init()
+    local parts = HeroListView.allGo
+    LuaHelper.AddClick(parts.Back, close)
+    LuaHelper.AddClick(parts.Stages, function()
+        close()
+        ViewHelper.OpenView("StageView")
+    end)
+    heroes = sortedHeroes()
+    lookAtShowcase(true)
+    ViewHelper.CloseView("TopView")
+    parts["Side/List/Grid:UISimpleWrapGrid"]:SetParam(parts.Card, bind, #heroes, 1)
+    showCount()
+    show(heroes[1])
+end
+
+function HeroListView.Destroy()
+    if shown then Engine.Object.Destroy(shown.model) end
+    shown = nil
+    -- The town may already have gone, when the client closes every view on its way out.
+    if townCamera and not IsNull(townCamera) then lookAtShowcase(false) end
+end

@@ -1,0 +1,25 @@
+-- The end of a battle as the server has taken it: won or lost, the stars and the gold. It leads back to the town. It
+-- opens with the server's answer ({stars, best, reward}).
+
+ResultView = {}
+
+local MOST_STARS = 3
+
+function ResultView.Init()
+    ScriptFramework.LuaHelper.AddClick(ResultView.allGo.Leave, function()
+        ViewHelper.CloseView("ResultView")
+        BattleManager.Leave()
+    end)
+end
+
+function ResultView.Update(result)
+    if not result then return end
+    local parts = ResultView.allGo
+    local won = result.stars > 0
+    parts["Title:Label"].text = won and "Victory!" or "Defeat"
+    for star = 1, MOST_STARS do
+        parts["Stars/" .. star .. ":Sprite"].spriteName = star <= result.stars and "star_on" or "star_off"
+    end
+    local reward = result.reward > 0 and string.format("+%d gold", result.reward) or "No new gold"
+    parts["Reward:Label"].text = won and reward or "Your heroes fell. Try another line-up."
+end

@@ -1,0 +1,103 @@
+-- The battle's clock and its buttons: automatic play, speed and pause. The clock is the client's
+-- UISystemButtonUpdateView, which counts the combat time that the battle's time limit reads.
+
+local Battle = ScriptFramework.CBattleMessageManager
+local LuaHelper = ScriptFramework.LuaHelper
+local Runtime = ScriptFramework.CGameManager
+local Speed = VurorUdidaz.Framework.FPSManager
+
+SystemButtonView = {}
+
+-- The speed levels that the button goes through, and what it says for each.
+local SPEEDS = {{level = 2, text = "x1"}, {level = 3, text = "x1.5"}, {level = 4, text = "x2"}}
+
+local speed, isPaused = 1, false
+
+local function clock()
+    return SystemButtonView.gameObject:GetComponent(VurorUdidaz.Framework.UISystemButtonUpdateView)
+end
+
+local function showAuto()
+    local on = Runtime.isGameAuto()
+    SystemButtonView.allGo["Auto:Sprite"].spriteName = on and "button" or "button_plain"
+end
+
+local function switchAuto()
+    local on = not Runtime.isGameAuto()
+    Runtime.SetGameAuto(on)
+    Battle.SendMsg(on and BattleMessageType.Battle_Action_AUTO or BattleMessageType.Battle_Action_AUTO_Close)
+    showAuto()
+end
+
+local function showSpeed()
+    SystemButtonView.allGo["Speed/Text:Label"].text = SPEEDS[speed].text
+end
+
+local function switchSpeed()
+    -- A new speed would end the pause under the paused battle.
+    if isPaused then return end
+    speed = speed % #SPEEDS + 1
+    Speed.SetTimeScale(SPEEDS[speed].level)
+    showSpeed()
+end
+
+local function showPause()
+    SystemButtonView.allGo["Pause/Icon:Sprite"].spriteName = isPaused and "icon_play" or "icon_pause"
+    SystemButtonView.allGo.Paused:SetActive(isPaused)
+end
+
+local function switchPause()
+    if not isPaused and not Runtime.isPlaying() then return end
+    isPaused = not isPaused
+    local Control = BattleMessageType
+    Battle.SendMsg(isPaused and Control.Battle_Control_GamePause or Control.Battle_Control_GameResume)
+    showPause()
+end
+
+local function startClock()
+    clock():StartCountDown()
+end
+
+local function showButtons(shown)
+    for _, name in ipairs {"Auto", "Speed", "Pause"} do SystemButtonView.allGo[name]:SetActive(shown) end
+end
+
+-- The result is shown over the field: the clock stands, and the buttons have nothing left to do.
+local function stopClock()
+    clock():StopCountDown()
+    showButtons(false)
+end
+
+function SystemButtonView.Init()
+    LuaHelper.AddClick(SystemButtonView.allGo.Auto, switchAuto)
+    LuaHelper.AddClick(SystemButtonView.allGo.Speed, switchSpeed)
+    LuaHelper.AddClick(SystemButtonView.allGo.Pause, switchPause)
+end
+
+-- Each battle opens the view again, at its own start.
+function SystemButtonView.Update()
+    local timer = clock()
+    timer:SetCombatDuration(0)
+    timer:ResetStartTime()
+    timer:StopCountDown()
+    isPaused = false
+    showButtons(true)
+    for index, step in ipairs(SPEEDS) do
+        if step.level == Speed.GetTimeScale() then speed = index end
+    end
+    showAuto()
+    showSpeed()
+    showPause()
+end
+
+function SystemButtonView.RegisterUpdateHandler()
+    Battle.AddListener(BattleMessageType.Battle_GamePlay, startClock)
+    Battle.AddListener(BattleMessageType.Battle_GameOver, stopClock)
+    Battle.AddListener(BattleMessageType.Battle_Action_AUTO, showAuto)
+end
+
+function SystemButtonView.CancelUpdateHandler()
+    Battle.RemoveListener(BattleMessageType.Battle_GamePlay, startClock)
+    Battle.RemoveListener(BattleMessageType.Battle_GameOver, stopClock)
+    Battle.RemoveListener(BattleMessageType.Battle_Action_AUTO, showAuto)
+end

@@ -1,0 +1,117 @@
+-- The battle's head-up display, as the player sees it: a head bar over every unit, numbers over the fighting, the team
+-- mates' skills on buttons that cast with a tap or aim with a drag and then cool down, the clock, and the buttons for
+-- automatic play, speed and pause.
+
+local Battles = dofile(debug.getinfo(1, "S").source:sub(2):match(".*/") .. "support/battles.lua")
+
+local Runtime = ScriptFramework.CGameManager
+local Speed = VurorUdidaz.Framework.FPSManager
+local ServerTime = VurorUdidaz.Framework.ServerTime
+
+local function find(path)
+    return Scenario.waitUntil(function() return Engine.Scene.Find(path) end)
+end
+
+local function pointOf(path)
+    return UI.InputCamera.mainCamera:WorldToScreen(find(path).transform.position)
+end
+
+local function tap(path)
+    local point = pointOf(path)
+    Scenario.tap(point.x, point.y)
+end
+
+local function textOf(path)
+    return find(path):GetComponent(UI.Label).text
+end
+
+-- Two team mates with skills of their own: one cast at the default target, one aimed at the ground.
+local function skill(id, cells)
+    local row = {}
+    for cell, value in pairs(DataManager.GetItem("SysSkillMainVo", "fire_bolt")) do row[cell] = value end
+    for cell, value in pairs(cells) do row[cell] = value end
+    row.skill_id = id
+    DataManager.GetTable("SysSkillMainVo")[id] = row
+end
+skill("hud_flare", {skill_type = 2, skill_logic_type = 2, cd = 8, skill_name = "Flare"})
+skill("hud_quake", {skill_type = 2, skill_logic_type = 2, skill_trigger = 2, need_target = 0, cd = 8,
+                    skill_name = "Frost Field"})
+Battles.unitLike("1003", "1903", {skill_id = "hud_flare"})
+Battles.unitLike("1004", "1904", {skill_id = "hud_quake"})
+Battles.addStage("9800", {times = 90}, {{
+    {{"2003", 2, 1}, {"2001", 2, 2}, {"2001", 2, 3}},
+}})
+DataManager.GetBattleRound("9800").camera_pos = 1
+
+Battles.enterTown()
+local team = {}
+for index, hero in ipairs(ModelTools.lineUp) do
+    team[index] = {id = hero.id, configid = hero.configid, exp = 0, teamindex = hero.teamindex}
+end
+team[3].configid, team[4].configid = "1903", "1904"
+local heard = Battles.listen(BattleMessageType.Battle_Action_SkillClick)
+Battles.fight("9800", Battles.describe("9800", {}, {selfHeros = team}))
+
+-- The clock shows the limit and counts down what the battle's time limit reads.
+assert(textOf("SystemButtonView/Clock/Time"):match("^01:[23]%d$"), textOf("SystemButtonView/Clock/Time"))
+Scenario.seconds(2.5)
+assert(ServerTime.GetCombatTime() >= 1, ServerTime.GetCombatTime())
+
+-- A bar for each unit, over the unit.
+local bars = find("CharacterView"):GetComponentsInChildren(VurorUdidaz.Framework.UIBloodBar)
+assert(#bars == 8, #bars .. " bars for five heroes and three monsters")
+
+-- Numbers over the fighting.
+local number = Scenario.waitUntil(function()
+    local numbers = find("HurtView"):GetComponentsInChildren(VurorUdidaz.Framework.HurtPointUpdate)
+    return numbers[1]
+end)
+assert(number.label.shuzi.text:match("^%+?%d+$"), number.label.shuzi.text)
+
+-- One button for each team mate, named after its first skill.
+for slot, name in ipairs {"Arrow Rain", "Flare", "Frost Field", "Blessing"} do
+    local button = "SkillView/Skill" .. slot
+    assert(textOf(button .. "/Name") == name, textOf(button .. "/Name"))
+    assert(not find(button):Find("Lock").activeSelf, slot)
+end
+
+-- By hand: a tap casts, and the button shows its cooldown. The hero may be busy with a blow: tap again.
+tap("SystemButtonView/Auto")
+assert(not Runtime.isGameAuto())
+local player = ScriptFramework.CMapManager.GetPlayer()
+Scenario.waitUntil(function()
+    tap("SkillView/Skill2")
+    return #heard[BattleMessageType.Battle_Action_SkillClick] > 0
+end)
+assert(heard[BattleMessageType.Battle_Action_SkillClick][1] == 1)
+Scenario.frames(2)
+assert(player:GetCDTime("hud_flare") > 0 and textOf("SkillView/Skill2/Cooldown"):match("^%d$"))
+Scenario.seconds(0.5)
+Scenario.screenshot("screenshots/hud.png")
+
+-- A drag from the ground skill's button aims it at the field.
+local from, to = pointOf("SkillView/Skill3"), Engine.Vector2(200, 180)
+Scenario.waitUntil(function()
+    Scenario.drag(from.x, from.y, to.x, to.y, 0.3)
+    return #heard[BattleMessageType.Battle_Action_SkillClick] > 1
+end)
+assert(heard[BattleMessageType.Battle_Action_SkillClick][2] == 2)
+
+-- Pause stops the clock; speed goes up a level and back.
+tap("SystemButtonView/Pause")
+assert(Runtime.isPausing() and find("SystemButtonView/Paused").activeSelf)
+local paused = textOf("SystemButtonView/Clock/Time")
+Scenario.seconds(2)
+assert(textOf("SystemButtonView/Clock/Time") == paused)
+Scenario.screenshot("screenshots/hud_paused.png")
+tap("SystemButtonView/Pause")
+assert(not Runtime.isPausing())
+tap("SystemButtonView/Speed")
+assert(Speed.GetTimeScale() == 3 and textOf("SystemButtonView/Speed/Text") == "x1.5")
+for _ = 1, 2 do tap("SystemButtonView/Speed") end
+assert(Speed.GetTimeScale() == 2)
+
+tap("SystemButtonView/Auto")
+assert(Runtime.isGameAuto())
+Battles.backToTown()
+assert(not Engine.Scene.Find("SkillView") and not Engine.Scene.Find("CharacterView"))
