@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "scenario/Soak.h"
 
@@ -35,7 +36,11 @@ void BM_SoakMemory(benchmark::State& state) {
         state.counters["MB_at_end"] = last / kMegabyte;
         state.counters["growth_%"] = 100 * (last - settled) / settled;
         if (last > settled * (1 + kMostGrowth) || last > kMostResident)
-            return state.SkipWithError("resident memory grows too much");
+            return state.SkipWithError(
+                fmt::format(
+                    "resident memory grows too much: {:.1f} MB after the tenth battle, {:.1f} MB after the last",
+                    settled / kMegabyte, last / kMegabyte)
+                    .c_str());
     }
 }
 BENCHMARK(BM_SoakMemory)->Arg(60)->UseRealTime()->Unit(benchmark::kSecond)->Iterations(1);
