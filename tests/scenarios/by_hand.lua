@@ -7,22 +7,8 @@ local Battles = dofile(debug.getinfo(1, "S").source:sub(2):match(".*/") .. "supp
 local Runtime = ScriptFramework.CGameManager
 local Vector3 = Engine.Vector3
 
-local function find(path)
-    return Scenario.waitUntil(function() return Engine.Scene.Find(path) end)
-end
-
-local function pointOf(path)
-    return UI.InputCamera.mainCamera:WorldToScreen(find(path).transform.position)
-end
-
-local function tap(path)
-    local point = pointOf(path)
-    Scenario.tap(point.x, point.y)
-end
-
-local function textOf(path)
-    return find(path):GetComponent(UI.Label).text
-end
+local Screen = dofile(debug.getinfo(1, "S").source:sub(2):match(".*/") .. "support/screen.lua")
+local find, pointOf, tap, textOf = Screen.find, Screen.pointOf, Screen.tap, Screen.textOf
 
 -- The field as the battle camera shows it.
 local function onScreen(world)

@@ -8,22 +8,8 @@ local Runtime = ScriptFramework.CGameManager
 local Speed = VurorUdidaz.Framework.FPSManager
 local ServerTime = VurorUdidaz.Framework.ServerTime
 
-local function find(path)
-    return Scenario.waitUntil(function() return Engine.Scene.Find(path) end)
-end
-
-local function pointOf(path)
-    return UI.InputCamera.mainCamera:WorldToScreen(find(path).transform.position)
-end
-
-local function tap(path)
-    local point = pointOf(path)
-    Scenario.tap(point.x, point.y)
-end
-
-local function textOf(path)
-    return find(path):GetComponent(UI.Label).text
-end
+local Screen = dofile(debug.getinfo(1, "S").source:sub(2):match(".*/") .. "support/screen.lua")
+local find, pointOf, tap, textOf = Screen.find, Screen.pointOf, Screen.tap, Screen.textOf
 
 -- Two team mates with skills of their own: one cast at the default target, one aimed at the ground.
 local function skill(id, cells)

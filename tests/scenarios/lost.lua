@@ -3,18 +3,8 @@
 
 local Battles = dofile(debug.getinfo(1, "S").source:sub(2):match(".*/") .. "support/battles.lua")
 
-local function find(path)
-    return Scenario.waitUntil(function() return Engine.Scene.Find(path) end)
-end
-
-local function textOf(path)
-    return find(path):GetComponent(UI.Label).text
-end
-
-local function tap(path)
-    local point = UI.InputCamera.mainCamera:WorldToScreen(find(path).transform.position)
-    Scenario.tap(point.x, point.y)
-end
+local Screen = dofile(debug.getinfo(1, "S").source:sub(2):match(".*/") .. "support/screen.lua")
+local find, textOf, tap = Screen.find, Screen.textOf, Screen.tap
 
 Battles.unitLike("2003", "2933", {name = "Ogre Lord", hp = 99999, attack = 4000, defense_p = 500, defense_m = 500})
 Battles.addStage("9820", {}, {{

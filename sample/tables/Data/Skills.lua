@@ -4,20 +4,8 @@
 -- A hero's first skill is lent to the player's hero, who casts it; the rest are its own, and the AI picks among
 -- those that are ready, never the last while another is. Cells are as the client reads them: "a|b" parts, "a,b" lists.
 
-local function with(defaults)
-    return function(cells)
-        for cell, value in pairs(defaults) do
-            if cells[cell] == nil then cells[cell] = value end
-        end
-        return cells
-    end
-end
-
-local function keyedBy(cell, rows)
-    local keyed = {}
-    for _, row in ipairs(rows) do keyed[tostring(row[cell])] = row end
-    return keyed
-end
+local RowTools = require "RowTools"
+local with, keyedBy = RowTools.with, RowTools.keyedBy
 
 -- Skill conditions of the AI: the kind, a part it does not read, and a health ratio.
 local TEAM_BELOW, OWN_HEALTH_BELOW, WEAKEST_ALLY_AT_MOST = 1, 2, 3

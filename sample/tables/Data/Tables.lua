@@ -1,21 +1,8 @@
 -- The configuration tables, by the names under which the client asks for them. Row keys are texts.
 
+local RowTools = require "RowTools"
 local skills = require "Skills"
-
-local function with(defaults)
-    return function(cells)
-        for cell, value in pairs(defaults) do
-            if cells[cell] == nil then cells[cell] = value end
-        end
-        return cells
-    end
-end
-
-local function keyedBy(cell, rows)
-    local keyed = {}
-    for _, row in ipairs(rows) do keyed[row[cell]] = row end
-    return keyed
-end
+local with, keyedBy = RowTools.with, RowTools.keyedBy
 
 local melee = with {
     scale = 1.3, pos = 3, job = 1, pinzhi = 1, atk_type = 1, attack_id = "blow", skill_id = "[]", hate_point = 1,
