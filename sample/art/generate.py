@@ -27,6 +27,7 @@ def model(build):
 
 def art():
     yield from ((f"places/{place.__name__}.glb", model, place) for place in places.ALL)
+    yield "places/town_lightmap.png", places.lightmap, places.town
     yield from ((f"music/bgm_{name}.wav", sounds.music, name) for name in sounds.TUNES)
     yield from ((f"figures/{figure.__name__}.glb", model, figure) for figure in figures.ALL)
     yield from ((f"props/{name}.glb", places.prop_glb, name) for name in props.ALL)

@@ -50,7 +50,8 @@ class Document:
         surface = {"baseColorTexture": {"index": self._add("textures", source=image, sampler=0)}, "metallicFactor": 0}
         return self._add("materials", name=name, pbrMetallicRoughness=surface, **properties)
 
-    def mesh(self, name, corners, material, skinned=False):
+    def mesh(self, name, corners, material, skinned=False, lightmapped=False):
+        """A lightmapped mesh reads its lightmap with the same coordinates as its texture."""
         numbers = {}
         indices = [numbers.setdefault(corner, len(numbers)) for corner in corners]
         indices[0::3], indices[2::3] = indices[2::3], indices[0::3]  # mirroring turns triangles inside out
@@ -59,6 +60,8 @@ class Document:
             "NORMAL": self._accessor([mirrored(v.normal) for v in numbers]),
             "TEXCOORD_0": self._accessor([v.uv for v in numbers]),
         }
+        if lightmapped:
+            attributes["TEXCOORD_1"] = attributes["TEXCOORD_0"]
         if skinned:
             attributes["JOINTS_0"] = self._accessor([(v.joint, 0, 0, 0) for v in numbers], "B")
             attributes["WEIGHTS_0"] = self._accessor([(1, 0, 0, 0)] * len(numbers))

@@ -12,6 +12,13 @@ from svg import glow, tag, to_png
 
 WIDTH, DEPTH, PIXELS_PER_METRE = 80, 56, 25
 FIELD_X, FIELD_Z = 20, 7  # half the size of a battlefield's open ground
+LIGHTMAP_PIXELS_PER_METRE = 8
+# Where the sunlight goes: the direction of a light turned (50, 35, 0), as the scenes have it.
+SUN = (math.sin(math.radians(35)) * math.cos(math.radians(50)), -math.sin(math.radians(50)),
+       math.cos(math.radians(35)) * math.cos(math.radians(50)))
+# Half of the light that reaches level ground under that sun, of intensity 0.6, and a sky of #A8ADBD; and of the sky's
+# alone. The shaders double a lightmap's colour.
+SUN_AND_SKY, SKY_ONLY = "#8f9199", "#54575e"
 
 Placed = namedtuple("Placed", "prop x z yaw size", defaults=[0, 1])
 Soil = namedtuple("Soil", "base light dark road road_edge specks horizon")
@@ -31,6 +38,7 @@ class Place:
     paving: list = field(default_factory=list)
     scenery: list = field(default_factory=list)
     landmarks: dict = field(default_factory=dict)
+    baked: bool = False  # shade in a lightmap of its own rather than painted into the ground
 
     def __post_init__(self):
         self.random = random.Random(self.name)
@@ -60,7 +68,8 @@ class Place:
     def to_glb(self):
         document = gltf.Document()
         ground = document.material(f"{self.name}_ground", self._paint())
-        document.node("Ground", mesh=document.mesh("Ground", gltf.flat(WIDTH, DEPTH), ground))
+        ground_mesh = document.mesh("Ground", gltf.flat(WIDTH, DEPTH), ground, lightmapped=self.baked)
+        document.node("Ground", mesh=ground_mesh)
         colours = document.material("palette", palette.texture())
         merged = [corner for placed in self.scenery for corner in corners_of(placed)]
         document.node("Scenery", mesh=document.mesh("Scenery", merged, colours))
@@ -99,16 +108,44 @@ class Place:
         ]
         for circle in self.paving:
             layers += self._flagstones(*circle)
-        for placed in self.scenery + list(self.landmarks.values()):
-            reach = placed.size * max(abs(p[0]) for shape in props.ALL[placed.prop].values() for p in shape.points)
-            layers.append(
-                tag("ellipse", cx=placed.x + 0.2, cy=placed.z, rx=reach * 1.35, ry=reach * 1.1, fill="url(#shadow)")
-            )
+        if not self.baked:
+            layers += self._contact_shade("url(#shadow)")
         return to_png(
             (WIDTH * PIXELS_PER_METRE, DEPTH * PIXELS_PER_METRE),
             (-WIDTH / 2, -DEPTH / 2, WIDTH, DEPTH),
             [tag("g", *layers, transform="scale(1 -1)")],
         )
+
+    def lightmap(self):
+        """The light that reaches the ground, at half strength: sun and sky in the open, the sky alone in the shadows
+        that the scenery casts along the sunlight, and less still right under it."""
+        to_ground = (-SUN[0] / SUN[1], -SUN[2] / SUN[1])
+        shadows = []
+        for placed in self.scenery + list(self.landmarks.values()):
+            corners = [corner.position for corner in corners_of(placed)]
+            for i in range(0, len(corners), 3):
+                laid = [(x + y * to_ground[0], z + y * to_ground[1]) for x, y, z in corners[i : i + 3]]
+                shadows.append("M" + "L".join(f"{x:.2f} {z:.2f}" for x, z in laid) + "Z")
+        blur = tag("filter", tag("feGaussianBlur", stdDeviation=0.35), id="soft", x="-10%", y="-10%", width="120%",
+                   height="120%")
+        layers = [
+            glow("under", SKY_ONLY, (0, 0.9), (1, 0)),
+            blur,
+            tag("rect", x=-WIDTH / 2, y=-DEPTH / 2, width=WIDTH, height=DEPTH, fill=SUN_AND_SKY),
+            tag("path", d="".join(shadows), fill=SKY_ONLY, filter="url(#soft)"),
+            *self._contact_shade("url(#under)"),
+        ]
+        return to_png(
+            (WIDTH * LIGHTMAP_PIXELS_PER_METRE, DEPTH * LIGHTMAP_PIXELS_PER_METRE),
+            (-WIDTH / 2, -DEPTH / 2, WIDTH, DEPTH),
+            [tag("g", *layers, transform="scale(1 -1)")],
+        )
+
+    def _contact_shade(self, fill):
+        """A soft patch of shade under each thing that stands on the ground."""
+        for placed in self.scenery + list(self.landmarks.values()):
+            reach = placed.size * max(abs(p[0]) for shape in props.ALL[placed.prop].values() for p in shape.points)
+            yield tag("ellipse", cx=placed.x + 0.2, cy=placed.z, rx=reach * 1.35, ry=reach * 1.1, fill=fill)
 
     def _spots(self, count):
         return [(self.random.uniform(-WIDTH, WIDTH) / 2, self.random.uniform(-DEPTH, DEPTH) / 2) for _ in range(count)]
@@ -184,6 +221,7 @@ def town():
     place = Place(
         "town",
         GRASS,
+        baked=True,
         roads=[(road, 2.6) for road in roads],
         paving=[(0, -2, 4)],
         landmarks={
@@ -210,3 +248,7 @@ def prop_glb(name):
 
 
 ALL = (town, meadow, marsh, lair, arena)
+
+
+def lightmap(build):
+    return build().lightmap()
