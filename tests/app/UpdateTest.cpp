@@ -206,6 +206,23 @@ TEST_F(UpdateTest, LocalAddressCopiesAPackagedFileOrFails) {
     EXPECT_TRUE(downloads->IsDownError(bad));
 }
 
+class AgreeingUpdateTest : public UpdateTest {
+protected:
+    AgreeingUpdateTest() : UpdateTest({.draws = false, .agreesToUpdate = true}) {}
+};
+
+TEST_F(AgreeingUpdateTest, TheWayToTheLoginTakesTheUpdateAndTheNextStartAsksNothing) {
+    Publish("1.0.1", {{"data.assetbundle", BundleOf("tables.lua.bytes", "return {News = {today = 'fresh'}}")}});
+    harness.Start();
+    ASSERT_TRUE(harness.RunToLogin());
+    EXPECT_EQ(Eval("DataManager.GetItem('News', 'today')"), "fresh");
+
+    harness.Start();
+    ASSERT_TRUE(harness.RunToLogin());
+    EXPECT_FALSE(Scene::Find("PopView"));
+    EXPECT_EQ(Eval("DataManager.GetItem('News', 'today')"), "fresh");
+}
+
 class RealTimeUpdateTest : public UpdateTest {
 protected:
     RealTimeUpdateTest() : UpdateTest({.realTime = true}) {}

@@ -21,6 +21,10 @@ namespace fs = std::filesystem;
 /// Real seconds. It lies above the client's own time-outs, so a silent server shows as the client's error.
 constexpr double kPendingWorkLimit = 15;
 
+/// The update's log line just before the update screen asks whether to download, and the button that agrees.
+constexpr std::string_view kDownloadQuestion = "OnCheckDownloadFilesFinished ";
+constexpr std::string_view kAgreeToDownload = "PopView/Right";
+
 fs::path MakeTemporaryFolder() {
     std::string pattern = fs::temp_directory_path() / "vuror-run-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
@@ -112,7 +116,14 @@ bool ClientHarness::Tap(std::string_view path) {
 }
 
 bool ClientHarness::RunToLogin(float seconds) {
-    return RunUntil([this, before = logins_] { return logins_ > before; }, seconds);
+    const int before = logins_;
+    const int asked = downloadQuestions_;
+    const auto loggedIn = [this, before] { return logins_ > before; };
+    if (!options_.agreesToUpdate) return RunUntil(loggedIn, seconds);
+
+    if (!RunUntil([&] { return loggedIn() || downloadQuestions_ > asked; }, seconds)) return false;
+    if (!loggedIn() && !Tap(kAgreeToDownload)) return false;
+    return RunUntil(loggedIn, seconds);
 }
 
 std::vector<ClientHarness::Line> ClientHarness::lines(size_t first) const {
@@ -125,6 +136,7 @@ void ClientHarness::Write(LogKind kind, std::string_view text) {
     const std::scoped_lock lock(mutex_);
     lines_.push_back({kind, std::string(text)});
     if (text == "CommonSDKLogin") ++logins_;
+    if (text.starts_with(kDownloadQuestion)) ++downloadQuestions_;
 }
 
 }  // namespace vuror::scenario

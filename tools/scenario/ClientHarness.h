@@ -31,6 +31,8 @@ struct HarnessOptions {
     bool realTime = false;
     /// Another web server, in place of its own.
     std::string webUrl;
+    /// Whether the way to the login agrees when the update screen asks to download.
+    bool agreesToUpdate = false;
 };
 
 class ClientHarness {
@@ -52,7 +54,8 @@ public:
     void RunFrames(int count = 1);
     /// False when the condition still does not hold after that many seconds' worth of frames.
     bool RunUntil(const std::function<bool()>& condition, float seconds = 30);
-    /// Runs until the client next calls the scripts' "CommonSDKLogin".
+    /// Runs until the client next calls the scripts' "CommonSDKLogin". The update screen's question to download is
+    /// answered as the options say, or left open.
     bool RunToLogin(float seconds = 30);
     /// Taps the object at a scene path as a player would, once it is there. False when it never comes.
     bool Tap(std::string_view path);
@@ -80,6 +83,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<Line> lines_;
     int logins_ = 0;
+    int downloadQuestions_ = 0;
 };
 
 }  // namespace vuror::scenario

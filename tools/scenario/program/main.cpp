@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     program.add_flag("--no-draw{false}", options.draws, "Draw nothing");
     program.add_flag("--real-time", options.realTime, "Run on the system's clock");
     program.add_option("--web", options.webUrl, "A web server to use in place of its own");
+    program.add_flag("--update", options.agreesToUpdate, "Agree when the update screen asks to download");
     CLI11_PARSE(program, argc, argv);
     options.width = window.width;
     options.height = window.height;
