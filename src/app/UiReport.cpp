@@ -20,11 +20,11 @@ namespace {
 using Point = UiReport::Point;
 
 /// The window pixel over the middle of the object's collider, when a click there would reach the object itself and not
-/// something in front of it.
+/// something in front of it. A disabled button takes no clicks.
 std::optional<Point> ClickPoint(SceneObject& object) {
     const Handle<Collider> collider = object.GetComponent<Collider>();
     const Handle<Camera> camera = InputCamera::CameraFor(object.layer());
-    if (!collider || !collider->isActiveAndEnabled() || !camera) return std::nullopt;
+    if (!collider || !collider->isActiveAndEnabled() || !camera || !Button::Allows(object)) return std::nullopt;
     const Vec3 middle = camera->WorldToScreen(collider->bounds().center());
     // The window counts rows from the top, the screen from the bottom.
     const Point pixel(RoundToInt(middle.x), Screen::height() - 1 - RoundToInt(middle.y));

@@ -3,6 +3,7 @@
 #include "platform/base/Text.h"
 #include "platform/input/Input.h"
 #include "platform/os/Screen.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/events/InputCamera.h"
 
 namespace vuror {
@@ -54,6 +55,13 @@ TEST_F(UiReportTest, TellsWhichViewsAreOpenAndWhereAClickReachesEachButton) {
     const std::optional<UiReport::Point> enter = PointOf(login, "LoginView/Enter");
     ASSERT_TRUE(enter);
     EXPECT_THAT(Report(), IsEmpty()) << "nothing has changed";
+
+    // While the channel's login runs, the button is disabled.
+    const Handle<Button> button = Scene::Find("LoginView/Enter")->GetComponent<Button>();
+    button->SetEnabled(false);
+    EXPECT_THAT(Report(), IsEmpty());
+    button->SetEnabled(true);
+    EXPECT_EQ(PointOf(Report(), "LoginView/Enter"), enter);
 
     Click(*enter);
     ASSERT_TRUE(harness.RunUntil([] { return !!Scene::Find("TopView/Fight"); }));
