@@ -19,6 +19,9 @@ int main(int argc, char** argv) {
         .add_option(
             "--size", [&](const CLI::results_t& size) { return options.SetSize(size.front()); }, "The window's size")
         ->type_name("WxH");
+    program.add_flag("--report-ui", options.reportsUi,
+                     "Log the open views, the battle and where each button can be clicked, for a program that drives "
+                     "the window");
     CLI11_PARSE(program, argc, argv);
 
     try {

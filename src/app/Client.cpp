@@ -59,6 +59,7 @@ void Client::Open(const ClientOptions& options) {
     Graphics::Start();
     if (options.output == Output::Window) Global<AudioOutput>().UseDevice();
 
+    if (options.reportsUi) report_.emplace();
     Time::SetClock(options.clock ? options.clock : std::make_shared<SystemClock>());
     if (!SceneLoader::LoadNow(Package::settings().startScene)) {
         throw std::runtime_error("the package has no start scene \"" + Package::settings().startScene + "\"");
@@ -73,7 +74,10 @@ void Client::Close() {
 }
 
 void Client::Run() {
-    while (!Application::isQuitRequested()) FrameLoop::RunFrame();
+    while (!Application::isQuitRequested()) {
+        FrameLoop::RunFrame();
+        if (report_) report_->Write();
+    }
 }
 
 }  // namespace vuror

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "app/GamePresenter.h"
+#include "app/UiReport.h"
 #include "platform/base/Clock.h"
 #include "platform/os/Screen.h"
 
@@ -31,6 +32,8 @@ struct ClientOptions {
     std::optional<uint64_t> seed;
     /// Without one, the system's.
     std::shared_ptr<Clock> clock;
+    /// Logs the open views, the battle and where each button can be clicked (`UiReport`).
+    bool reportsUi = false;
 
     /// Takes "1280x720"; false, changing nothing, for any other form.
     bool SetSize(std::string_view size);
@@ -51,6 +54,7 @@ private:
 
     std::unique_ptr<Display> display_;
     GamePresenter presenter_;
+    std::optional<UiReport> report_;
 };
 
 }  // namespace vuror

@@ -50,6 +50,16 @@ TEST_F(DevServerTest, ServesItsFolderAndNothingOutside) {
     }
 }
 
+TEST_F(DevServerTest, ARateSpreadsEachAnswerOverTime) {
+    DevServer server({.bytesPerSecond = 20'000});
+    const std::string body(3000, 'x');
+    server.web().Put("big", body);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Get(server.url() + "big"), body);
+    // Three slices of 1000 bytes, with a twentieth of a second before each but the first.
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+}
+
 TEST_F(DevServerTest, ATakenPortIsAnError) {
     DevServer server;
     EXPECT_THROW(DevServer({.webPort = server.web().port()}), std::runtime_error);

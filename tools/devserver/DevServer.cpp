@@ -30,6 +30,7 @@ DevServer::DevServer(const DevServerOptions& options)
       game_(options.gamePort, options.clientConstant, [this] { return NewSession(); }),
       web_(options.webPort, options.contentFolder) {
     SetHotUpdate(options.hotUpdate);
+    web_.SetRate(options.bytesPerSecond);
 }
 
 void DevServer::SetHotUpdate(bool on) {

@@ -18,6 +18,8 @@ struct DevServerOptions {
     /// What the content server serves: it holds "assetbundles/" and "serverlist/". May be empty.
     std::filesystem::path contentFolder;
     bool hotUpdate = false;
+    /// Bytes a second at most for each answer of the web and content server; 0 sends at once.
+    size_t bytesPerSecond = 0;
     std::string clientConstant = PlayerSettings().clientConstant;
     WorldOptions world;
 

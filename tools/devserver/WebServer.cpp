@@ -13,6 +13,8 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kContentType = "application/octet-stream";
 constexpr size_t kWorkerCount = 4;
 constexpr std::chrono::milliseconds kStallPoll{5};
+constexpr int kSlicesPerSecond = 20;
+constexpr std::chrono::milliseconds kSlicePause{1000 / kSlicesPerSecond};
 
 /// Once stalled, the provider is asked again and again for more, until the client or the server goes away.
 void SendHalf(httplib::Response& response, std::string body, bool thenStall) {
@@ -26,7 +28,17 @@ void SendHalf(httplib::Response& response, std::string body, bool thenStall) {
     });
 }
 
-void Send(httplib::Response& response, std::optional<std::string> body, std::optional<Fault> fault) {
+/// A slice a twentieth of a second's worth, then a pause; the first slice goes at once.
+void SendSlowly(httplib::Response& response, std::string body, size_t bytesPerSecond) {
+    const size_t slice = std::max<size_t>(bytesPerSecond / kSlicesPerSecond, 1);
+    response.set_content_provider(body.size(), kContentType, [=](size_t offset, size_t, httplib::DataSink& sink) {
+        if (offset > 0) std::this_thread::sleep_for(kSlicePause);
+        return sink.write(body.data() + offset, std::min(slice, body.size() - offset));
+    });
+}
+
+void Send(httplib::Response& response, std::optional<std::string> body, std::optional<Fault> fault,
+          size_t bytesPerSecond) {
     if (fault == Fault::ServerError) {
         response.status = 500;
     } else if (!body || fault == Fault::NotFound) {
@@ -35,6 +47,7 @@ void Send(httplib::Response& response, std::optional<std::string> body, std::opt
         SendHalf(response, std::move(*body), fault == Fault::Stall);
     } else {
         if (fault == Fault::Corrupt && !body->empty()) (*body)[body->size() / 2] ^= 1;
+        if (bytesPerSecond > 0 && !body->empty()) return SendSlowly(response, std::move(*body), bytesPerSecond);
         response.set_content(*body, kContentType);
     }
 }
@@ -82,6 +95,11 @@ void WebServer::Redirect(const std::string& path, std::string location) {
     redirects_[path] = std::move(location);
 }
 
+void WebServer::SetRate(size_t bytesPerSecond) {
+    const std::lock_guard lock(mutex_);
+    bytesPerSecond_ = bytesPerSecond;
+}
+
 void WebServer::AddFault(std::string pathPart, Fault fault, int times) {
     const std::lock_guard lock(mutex_);
     faults_.push_back({std::move(pathPart), fault, times});
@@ -110,7 +128,7 @@ void WebServer::Answer(const httplib::Request& request, httplib::Response& respo
         response.set_redirect(redirect->second);
         return;
     }
-    Send(response, FindBody(path), TakeFault(path));
+    Send(response, FindBody(path), TakeFault(path), bytesPerSecond_);
 }
 
 std::optional<std::string> WebServer::FindBody(const std::string& path) const {

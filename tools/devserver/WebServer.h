@@ -47,6 +47,10 @@ public:
     void Put(const std::string& path, std::string body);
     void Redirect(const std::string& path, std::string location);
 
+    /// Sends each body at no more than this many bytes a second, so that a download can be watched. 0, the default,
+    /// sends at once.
+    void SetRate(size_t bytesPerSecond);
+
     /// Spoils the next `times` answers whose path contains `pathPart`.
     void AddFault(std::string pathPart, Fault fault, int times = kAlways);
     void ClearFaults();
@@ -76,6 +80,7 @@ private:
     std::map<std::string, std::string> redirects_;
     std::vector<FaultRule> faults_;
     std::vector<std::string> requests_;
+    size_t bytesPerSecond_ = 0;
 };
 
 }  // namespace vuror::devserver

@@ -40,11 +40,15 @@ int main(int argc, char** argv) {
     app.add_option("--content", options.contentFolder, "The folder to serve updates from")
         ->check(CLI::ExistingDirectory);
     app.add_flag("--hot-update", options.hotUpdate, "Tell clients to check for updates");
+    size_t kilobytesPerSecond = 0;
+    app.add_option("--rate", kilobytesPerSecond, "Kilobytes a second at most for each file, to watch a download")
+        ->capture_default_str();
     app.add_option("--web-port", options.webPort, "0 takes a free port")->check(port)->capture_default_str();
     app.add_option("--game-port", options.gamePort, "0 takes a free port")->check(port)->capture_default_str();
     app.add_option("--new-player", options.world.newPlayerFile, "A JSON file with a new player's role and heroes");
     app.add_option("--save", options.world.saveFile, "The file that keeps the players between runs");
     CLI11_PARSE(app, argc, argv);
+    options.bytesPerSecond = kilobytesPerSecond * 1024;
 
     try {
         if (!package.empty()) options.MatchPackage(package);
