@@ -9,6 +9,7 @@
 #include "platform/scene/ObjectReader.h"
 #include "platform/script/ScriptState.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/UiObjects.h"
 #include "scripting/LuaLoader.h"
 #include "scripting/LuaManager.h"
@@ -47,6 +48,11 @@ protected:
         const Handle<SceneObject> object = UiObjects::AddChild(*ViewRoot::Instance->root, source->root());
         object->SetName(name);
         return object;
+    }
+    /// A sheet that templates are authored against, named like the resource that replaces it.
+    template <class Sheet>
+    static Handle<Sheet> StandIn(const std::string& name) {
+        return Build(name, "{}")->AddComponent<Sheet>();
     }
     static std::string TakeNotes() {
         const std::string notes = Eval("table.concat(notes)").text();
@@ -213,6 +219,93 @@ TEST_F(ScriptApiTest, PanelLoaderMakesWaitingCallsInOrderAndSurvivesReentry) {
     EXPECT_EQ(NotesAfter(2), "(1)(3)(2)");
     EXPECT_TRUE(Scene::Find("UIRoot/Camera/Bag"));
     EXPECT_EQ(asked, 1);
+}
+
+template <class T>
+Handle<T> In(Handle<SceneObject> root, std::string_view path) {
+    return root->Find(path)->GetComponent<T>();
+}
+
+TEST_F(ScriptApiTest, AtlasLoaderCollectsEachSheetOncePerNameAndEachPictureOncePerWidget) {
+    const Handle<SceneObject> panel = Build("Panel", R"({"children": [
+        {"name": "Both", "components": [{"class": "Sprite"}, {"class": "Label"}]},
+        {"name": "Twin", "components": [{"class": "Sprite"}]},
+        {"name": "Text", "active": false, "components": [{"class": "Label"}]},
+        {"name": "Plain", "components": [{"class": "Label"}, {"class": "TextureWidget"}]},
+        {"name": "Again", "children": [{"name": "Deep", "components": [{"class": "TextureWidget"}]}]}]})");
+    const Handle<Atlas> skin = StandIn<Atlas>("Skin");
+    const Handle<BitmapFont> font = StandIn<BitmapFont>("GongjiFont");
+    In<Sprite>(panel, "Both")->SetAtlas(skin);
+    In<Label>(panel, "Both")->SetBitmapFont(StandIn<BitmapFont>("Unseen"));
+    In<Sprite>(panel, "Twin")->SetAtlas(StandIn<Atlas>("Skin"));
+    In<Label>(panel, "Text")->SetBitmapFont(font);
+    const AssetRef<Texture> picture = MakeAsset<Texture>("Banner", Image(2, 2));
+    In<TextureWidget>(panel, "Plain")->SetMainTexture(picture);
+    In<TextureWidget>(panel, "Again/Deep")->SetMainTexture(picture);
+
+    const Handle<BundleAtlasLoader> loader = panel->AddComponent<BundleAtlasLoader>();
+    loader->CollectAtlasInChildren(panel->transform());
+    loader->CollectAtlasInChildren(panel->transform());
+    EXPECT_THAT(loader->allAtlas, ElementsAre(skin));
+    EXPECT_THAT(loader->allFonts, ElementsAre(font));
+    EXPECT_THAT(loader->allTextureName, ElementsAre("Banner", "Banner"));
+    EXPECT_THAT(loader->allUITextures,
+                ElementsAre(In<TextureWidget>(panel, "Plain"), In<TextureWidget>(panel, "Again/Deep")));
+
+    const Handle<Atlas> other = StandIn<Atlas>("Other");
+    BundleAtlasLoader::ReplaceAtlasInChildren(panel->transform(), skin, other);
+    EXPECT_EQ(In<Sprite>(panel, "Both")->atlas(), other);
+    EXPECT_NE(In<Sprite>(panel, "Twin")->atlas(), other);
+    BundleAtlasLoader::ReplaceFontAtlasInChildren(panel->transform(), font, nullptr);
+    EXPECT_FALSE(In<Label>(panel, "Text")->bitmapFont());
+    loader->ReplaceUITextures();
+    EXPECT_FALSE(In<TextureWidget>(panel, "Again/Deep")->mainTexture());
+}
+
+TEST_F(ScriptApiTest, AtlasLoaderPointsSheetsAtTheBundlesOnEnableAndKeepsWhatIsSet) {
+    const Handle<Atlas> skin = StandIn<Atlas>("Skin");
+    const Handle<Atlas> kept = StandIn<Atlas>("Skin");
+    const Handle<Atlas> lost = StandIn<Atlas>("NoSuchAtlas");
+    const Handle<BitmapFont> font = StandIn<BitmapFont>("GongjiFont");
+    kept->SetReplacement(lost);
+    const Handle<SceneObject> panel = Build("Panel", R"({"active": false, "children": [
+        {"name": "Empty", "components": [{"class": "TextureWidget"}]},
+        {"name": "Full", "components": [{"class": "TextureWidget"}]}]})");
+    const Handle<TextureWidget> empty = panel->Find("Empty")->GetComponent<TextureWidget>();
+    const Handle<TextureWidget> full = panel->Find("Full")->GetComponent<TextureWidget>();
+    const AssetRef<Texture> picture = MakeAsset<Texture>("Banner", Image(2, 2));
+    full->SetMainTexture(picture);
+
+    const Handle<BundleAtlasLoader> loader = panel->AddComponent<BundleAtlasLoader>();
+    loader->allAtlas = {skin, kept, lost};
+    loader->allFonts = {font};
+    loader->allTextureName = {"NoSuchPicture", "skin"};
+    loader->allUITextures = {empty, full};
+    loader->autoLoad = false;
+    panel->SetActive(true);
+    EXPECT_FALSE(skin->replacement());
+    EXPECT_FALSE(font->replacement());
+
+    panel->SetActive(false);
+    loader->autoLoad = true;
+    panel->SetActive(true);
+    ASSERT_TRUE(skin->replacement());
+    EXPECT_NE(skin->replacement(), skin);
+    EXPECT_FALSE(skin->replacement()->sprites.empty());
+    EXPECT_EQ(kept->replacement(), lost);
+    EXPECT_FALSE(lost->replacement());
+    ASSERT_TRUE(font->replacement());
+    EXPECT_NE(font->replacement(), font);
+    EXPECT_FALSE(empty->mainTexture());
+    EXPECT_EQ(full->mainTexture(), picture);
+    // Each missing resource says so on every enable; loaded ones are not asked for again.
+    const Handle<Atlas> loaded = skin->replacement();
+    panel->SetActive(false);
+    panel->SetActive(true);
+    EXPECT_EQ(skin->replacement(), loaded);
+    EXPECT_EQ(TakeError("NoSuchAtlas") + TakeError("nosuchatlas"), 6);
+    EXPECT_EQ(TakeError("NoSuchPicture") + TakeError("nosuchpicture"), 6);
+    EXPECT_EQ(TakeError("skin") + TakeError("Gongji"), 0);
 }
 
 TEST_F(ScriptApiTest, AtlasIsLoadedOnceForAllWhoWaitAndAFailureReachesEachOfThem) {
