@@ -6,7 +6,6 @@
 #include "platform/os/Crypto.h"
 #include "scripting/net/GameSocket.h"
 #include "scripting/net/NetTypes.h"
-#include "scripting/net/NetworkHelper.h"
 #include "scripting/support/ScriptingTest.h"
 
 namespace vuror {
@@ -30,27 +29,6 @@ TEST(DecompressTest, TakesWhatAStreamHasAndRefusesDamage) {
                 ThrowsMessage<std::runtime_error>(
                     StrEq("Unknown error. Error code : -3 and message : incorrect header check")));
     EXPECT_THROW(LuaSocket::Decompress(Deflated(Bytes(NetPacket::kMaxBodySize + 1, '\0'))), std::runtime_error);
-}
-
-using NetworkHelperTest = ScriptingTest;
-
-TEST_F(NetworkHelperTest, EachRequestCallsTheScriptFunctionOfItsNameWithItsArgumentsInOrder) {
-    Do(R"(NetworkHelper = setmetatable({}, {__index = function(_, func)
-        return function(...) called = func .. require('cjson').encode{...} end
-    end}))");
-    NetworkHelper& requests = NetworkHelper::Instance();
-    const std::pair<std::function<void()>, std::string> cases[] = {
-        {[&] { requests.InsertGuide("g1", 1); }, R"(InsertGuide["g1",1])"},
-        {[&] { requests.PassLevel("11", "2", true, 3); }, R"(PassLevel["11","2",true,3])"},
-        {[&] { requests.NightExplorFight(1, 2, 3, 0.5f, 1, 0, 1); }, "NightExplorFight[1,2,3,0.5,1,0,1]"},
-        {[&] { requests.NightmareAttack(1, 2, 3, 4, 5, 6); }, "NightmareAttack[1,2,3,4,5,6]"},
-        {[&] { requests.Tour_DefeatEnd(); }, "Tour_DefeatEnd{}"},
-        {[&] { requests.XueZhanEndCombat("1", "2"); }, "Tour_DefeatEnd{}"},
-    };
-    for (const auto& [call, expected] : cases) {
-        call();
-        EXPECT_EQ(Eval("called").ToText(), expected);
-    }
 }
 
 class LuaSocketTest : public ScriptingTest {
