@@ -195,6 +195,39 @@ TEST_F(ScriptApiTest, FilesTextsAndLookUps) {
     EXPECT_EQ(TakeError("The Component :y Not Fond at path :Lost"), 1);
 }
 
+TEST_F(ScriptApiTest, UtilFindsAddsAndClearsObjectsAndHashes) {
+    Build("Tree", R"({"children": [{"name": "A", "children": [{"name": "B", "components": [{"class": "Label",
+                                   "text": "deep"}]}]}, {"name": "C"}]})");
+    Do(fmt::format("file = '{}'; LuaHelper.SaveStringToFile(file, 'abc')", (harness.data() / "hashed").string()));
+    const std::pair<std::string, Value> cases[] = {
+        {"Util.Child(find('Tree').transform, 'A/B').name", "B"},
+        {"Util.Child(find('Tree'), 'Lost') == nil and Util.Get(find('Tree'), 'C', UI.Label) == nil", true},
+        {"Util.Peer(find('Tree/A'), 'C').name", "C"},
+        {"Util.Get(find('Tree/A').transform, 'B', UI.Label).text", "deep"},
+        {"Util.Add(find('Tree/A/B'), UI.Label).text", ""},
+        {"Util.AddComponent(find('Tree/C'), 'ScriptFramework', 'BundleAtlasLoader').autoLoad", true},
+        {"pcall(Util.AddComponent, find('Tree/C'), 'No', 'Such')", false},
+        {"Util.Uid('hero_1001') .. Util.Uid('abc') .. Util.Uid('a_b_c')", "1001abcc"},
+        {"Util.md5('')", "d41d8cd98f00b204e9800998ecf8427e"},
+        {"Util.md5file(file) == Util.md5(LuaHelper.ReadFileToString(file))", true},
+        {"select(2, pcall(Util.md5file, file .. '.none')):find('md5file() fail, error:', 1, true) ~= nil", true},
+        {"Util.GetGameObjectPath(find('Tree/A/B'))", "/ViewRoot/Views/Tree/A/B"},
+        {"Util.Random(3, 4) .. ' ' .. Util.CheckRuntimeFile() .. ' ' .. tostring(Util.GetTime() > 0)", "3 0 true"},
+    };
+    for (const auto& [expression, expected] : cases) EXPECT_EQ(Eval(expression), expected) << expression;
+
+    harness.RunFrames(1);
+    EXPECT_EQ(Eval("#find('Tree/A/B'):GetComponents(UI.Label)"), 1) << "Add replaces the old ones at the frame's end";
+    Do("Util.ClearChild(find('Tree').transform); Util.ClearMemory(); Util.LogDevice('where')");
+    harness.RunFrames(1);
+    EXPECT_EQ(Scene::Find("ViewRoot/Views/Tree")->transform().childCount(), 0);
+    const auto lines = harness.lines();
+    EXPECT_TRUE(std::ranges::any_of(lines, [](const auto& line) {
+        return line.text.starts_with("where\r\n\r\n FileName=") &&
+               line.text.find("FileLineNumber=") != std::string::npos;
+    }));
+}
+
 TEST_F(ScriptApiTest, ScriptsLoadAfterTheirBundlesWereCleared) {
     Do("package.loaded.AskView, AskView = nil; LuaHelper.ClearMemory(); require 'AskView'");
     EXPECT_EQ(Eval("type(AskView.Init)"), "function");
