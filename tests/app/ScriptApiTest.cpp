@@ -254,6 +254,35 @@ TEST_F(ScriptApiTest, PanelLoaderMakesWaitingCallsInOrderAndSurvivesReentry) {
     EXPECT_EQ(asked, 1);
 }
 
+TEST_F(ScriptApiTest, MainUiLoadsOnceShowsAfterwardsAndLoadsAgainOnceTheScriptsAreUnloaded) {
+    SceneObject::Create("Camera", SceneObject::Create("UIRoot")->transform());
+    const auto answer = std::make_shared<AssetBundleInfo>();
+    int asked = 0;
+    PanelHooks::Instance().GetUIAssetBundle = [&](const std::string&) { return ++asked, answer; };
+    const Handle<LuaPanelManager> loader = LuaPanelManager::Instance();
+    std::vector<std::string> completed;
+    const auto load = [&] {
+        loader->StartRoutine(loader->LoadMainUI(
+            "Shop", [&completed](LuaPanelData& panel) { completed.push_back(panel.panelName); }, true));
+    };
+    load();
+    harness.RunFrames(2);
+    EXPECT_TRUE(completed.empty());
+    *answer = {true, Build("Shop", R"({"components": [{"class": "LuaPanel", "luaModelName": "Shop"}]})")};
+    harness.RunFrames(2);
+    EXPECT_THAT(completed, ElementsAre("Shop"));
+    EXPECT_TRUE(Scene::Find("UIRoot/Camera/Shop"));
+
+    load();
+    EXPECT_THAT(completed, ElementsAre("Shop", "Shop"));
+    EXPECT_EQ(asked, 1);
+
+    loader->UnloadResources();
+    load();
+    harness.RunFrames(2);
+    EXPECT_EQ(asked, 2);
+}
+
 template <class T>
 Handle<T> In(Handle<SceneObject> root, std::string_view path) {
     return root->Find(path)->GetComponent<T>();
