@@ -8,7 +8,17 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffunction-sections)
 # Slot rings and hit counts depend on single-precision rounding, so no fused multiply-add.
 add_compile_options(-ffp-contract=off)
-add_link_options(-fuse-ld=mold -Wl,--gc-sections)
+add_link_options(-fuse-ld=mold)
+
+# Line coverage: every process writes its counts where LLVM_PROFILE_FILE says (scripts/coverage). Unused functions are
+# kept, so that code nothing calls shows up with zero hits rather than not at all.
+option(VUROR_COVERAGE "Build with source-based line coverage" OFF)
+if(VUROR_COVERAGE)
+    add_compile_options(-fprofile-instr-generate -fcoverage-mapping)
+    add_link_options(-fprofile-instr-generate)
+else()
+    add_link_options(-Wl,--gc-sections)
+endif()
 
 set(VUROR_SANITIZERS "" CACHE STRING "Sanitizers to build with, as given to -fsanitize=")
 if(VUROR_SANITIZERS)

@@ -9,6 +9,7 @@
 #include "platform/scene/ObjectReader.h"
 #include "platform/script/ScriptState.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/UiObjects.h"
 #include "scripting/LuaLoader.h"
 #include "scripting/LuaManager.h"
@@ -47,6 +48,11 @@ protected:
         const Handle<SceneObject> object = UiObjects::AddChild(*ViewRoot::Instance->root, source->root());
         object->SetName(name);
         return object;
+    }
+    /// A sheet that templates are authored against, named like the resource that replaces it.
+    template <class Sheet>
+    static Handle<Sheet> StandIn(const std::string& name) {
+        return Build(name, "{}")->AddComponent<Sheet>();
     }
     static std::string TakeNotes() {
         const std::string notes = Eval("table.concat(notes)").text();
@@ -189,6 +195,39 @@ TEST_F(ScriptApiTest, FilesTextsAndLookUps) {
     EXPECT_EQ(TakeError("The Component :y Not Fond at path :Lost"), 1);
 }
 
+TEST_F(ScriptApiTest, UtilFindsAddsAndClearsObjectsAndHashes) {
+    Build("Tree", R"({"children": [{"name": "A", "children": [{"name": "B", "components": [{"class": "Label",
+                                   "text": "deep"}]}]}, {"name": "C"}]})");
+    Do(fmt::format("file = '{}'; LuaHelper.SaveStringToFile(file, 'abc')", (harness.data() / "hashed").string()));
+    const std::pair<std::string, Value> cases[] = {
+        {"Util.Child(find('Tree').transform, 'A/B').name", "B"},
+        {"Util.Child(find('Tree'), 'Lost') == nil and Util.Get(find('Tree'), 'C', UI.Label) == nil", true},
+        {"Util.Peer(find('Tree/A'), 'C').name", "C"},
+        {"Util.Get(find('Tree/A').transform, 'B', UI.Label).text", "deep"},
+        {"Util.Add(find('Tree/A/B'), UI.Label).text", ""},
+        {"Util.AddComponent(find('Tree/C'), 'ScriptFramework', 'BundleAtlasLoader').autoLoad", true},
+        {"pcall(Util.AddComponent, find('Tree/C'), 'No', 'Such')", false},
+        {"Util.Uid('hero_1001') .. Util.Uid('abc') .. Util.Uid('a_b_c')", "1001abcc"},
+        {"Util.md5('')", "d41d8cd98f00b204e9800998ecf8427e"},
+        {"Util.md5file(file) == Util.md5(LuaHelper.ReadFileToString(file))", true},
+        {"select(2, pcall(Util.md5file, file .. '.none')):find('md5file() fail, error:', 1, true) ~= nil", true},
+        {"Util.GetGameObjectPath(find('Tree/A/B'))", "/ViewRoot/Views/Tree/A/B"},
+        {"Util.Random(3, 4) .. ' ' .. Util.CheckRuntimeFile() .. ' ' .. tostring(Util.GetTime() > 0)", "3 0 true"},
+    };
+    for (const auto& [expression, expected] : cases) EXPECT_EQ(Eval(expression), expected) << expression;
+
+    harness.RunFrames(1);
+    EXPECT_EQ(Eval("#find('Tree/A/B'):GetComponents(UI.Label)"), 1) << "Add replaces the old ones at the frame's end";
+    Do("Util.ClearChild(find('Tree').transform); Util.ClearMemory(); Util.LogDevice('where')");
+    harness.RunFrames(1);
+    EXPECT_EQ(Scene::Find("ViewRoot/Views/Tree")->transform().childCount(), 0);
+    const auto lines = harness.lines();
+    EXPECT_TRUE(std::ranges::any_of(lines, [](const auto& line) {
+        return line.text.starts_with("where\r\n\r\n FileName=") &&
+               line.text.find("FileLineNumber=") != std::string::npos;
+    }));
+}
+
 TEST_F(ScriptApiTest, ScriptsLoadAfterTheirBundlesWereCleared) {
     Do("package.loaded.AskView, AskView = nil; LuaHelper.ClearMemory(); require 'AskView'");
     EXPECT_EQ(Eval("type(AskView.Init)"), "function");
@@ -213,6 +252,122 @@ TEST_F(ScriptApiTest, PanelLoaderMakesWaitingCallsInOrderAndSurvivesReentry) {
     EXPECT_EQ(NotesAfter(2), "(1)(3)(2)");
     EXPECT_TRUE(Scene::Find("UIRoot/Camera/Bag"));
     EXPECT_EQ(asked, 1);
+}
+
+TEST_F(ScriptApiTest, MainUiLoadsOnceShowsAfterwardsAndLoadsAgainOnceTheScriptsAreUnloaded) {
+    SceneObject::Create("Camera", SceneObject::Create("UIRoot")->transform());
+    const auto answer = std::make_shared<AssetBundleInfo>();
+    int asked = 0;
+    PanelHooks::Instance().GetUIAssetBundle = [&](const std::string&) { return ++asked, answer; };
+    const Handle<LuaPanelManager> loader = LuaPanelManager::Instance();
+    std::vector<std::string> completed;
+    const auto load = [&] {
+        loader->StartRoutine(loader->LoadMainUI(
+            "Shop", [&completed](LuaPanelData& panel) { completed.push_back(panel.panelName); }, true));
+    };
+    load();
+    harness.RunFrames(2);
+    EXPECT_TRUE(completed.empty());
+    *answer = {true, Build("Shop", R"({"components": [{"class": "LuaPanel", "luaModelName": "Shop"}]})")};
+    harness.RunFrames(2);
+    EXPECT_THAT(completed, ElementsAre("Shop"));
+    EXPECT_TRUE(Scene::Find("UIRoot/Camera/Shop"));
+
+    load();
+    EXPECT_THAT(completed, ElementsAre("Shop", "Shop"));
+    EXPECT_EQ(asked, 1);
+
+    loader->UnloadResources();
+    load();
+    harness.RunFrames(2);
+    EXPECT_EQ(asked, 2);
+}
+
+template <class T>
+Handle<T> In(Handle<SceneObject> root, std::string_view path) {
+    return root->Find(path)->GetComponent<T>();
+}
+
+TEST_F(ScriptApiTest, AtlasLoaderCollectsEachSheetOncePerNameAndEachPictureOncePerWidget) {
+    const Handle<SceneObject> panel = Build("Panel", R"({"children": [
+        {"name": "Both", "components": [{"class": "Sprite"}, {"class": "Label"}]},
+        {"name": "Twin", "components": [{"class": "Sprite"}]},
+        {"name": "Text", "active": false, "components": [{"class": "Label"}]},
+        {"name": "Plain", "components": [{"class": "Label"}, {"class": "TextureWidget"}]},
+        {"name": "Again", "children": [{"name": "Deep", "components": [{"class": "TextureWidget"}]}]}]})");
+    const Handle<Atlas> skin = StandIn<Atlas>("Skin");
+    const Handle<BitmapFont> font = StandIn<BitmapFont>("GongjiFont");
+    In<Sprite>(panel, "Both")->SetAtlas(skin);
+    In<Label>(panel, "Both")->SetBitmapFont(StandIn<BitmapFont>("Unseen"));
+    In<Sprite>(panel, "Twin")->SetAtlas(StandIn<Atlas>("Skin"));
+    In<Label>(panel, "Text")->SetBitmapFont(font);
+    const AssetRef<Texture> picture = MakeAsset<Texture>("Banner", Image(2, 2));
+    In<TextureWidget>(panel, "Plain")->SetMainTexture(picture);
+    In<TextureWidget>(panel, "Again/Deep")->SetMainTexture(picture);
+
+    const Handle<BundleAtlasLoader> loader = panel->AddComponent<BundleAtlasLoader>();
+    loader->CollectAtlasInChildren(panel->transform());
+    loader->CollectAtlasInChildren(panel->transform());
+    EXPECT_THAT(loader->allAtlas, ElementsAre(skin));
+    EXPECT_THAT(loader->allFonts, ElementsAre(font));
+    EXPECT_THAT(loader->allTextureName, ElementsAre("Banner", "Banner"));
+    EXPECT_THAT(loader->allUITextures,
+                ElementsAre(In<TextureWidget>(panel, "Plain"), In<TextureWidget>(panel, "Again/Deep")));
+
+    const Handle<Atlas> other = StandIn<Atlas>("Other");
+    BundleAtlasLoader::ReplaceAtlasInChildren(panel->transform(), skin, other);
+    EXPECT_EQ(In<Sprite>(panel, "Both")->atlas(), other);
+    EXPECT_NE(In<Sprite>(panel, "Twin")->atlas(), other);
+    BundleAtlasLoader::ReplaceFontAtlasInChildren(panel->transform(), font, nullptr);
+    EXPECT_FALSE(In<Label>(panel, "Text")->bitmapFont());
+    loader->ReplaceUITextures();
+    EXPECT_FALSE(In<TextureWidget>(panel, "Again/Deep")->mainTexture());
+}
+
+TEST_F(ScriptApiTest, AtlasLoaderPointsSheetsAtTheBundlesOnEnableAndKeepsWhatIsSet) {
+    const Handle<Atlas> skin = StandIn<Atlas>("Skin");
+    const Handle<Atlas> kept = StandIn<Atlas>("Skin");
+    const Handle<Atlas> lost = StandIn<Atlas>("NoSuchAtlas");
+    const Handle<BitmapFont> font = StandIn<BitmapFont>("GongjiFont");
+    kept->SetReplacement(lost);
+    const Handle<SceneObject> panel = Build("Panel", R"({"active": false, "children": [
+        {"name": "Empty", "components": [{"class": "TextureWidget"}]},
+        {"name": "Full", "components": [{"class": "TextureWidget"}]}]})");
+    const Handle<TextureWidget> empty = panel->Find("Empty")->GetComponent<TextureWidget>();
+    const Handle<TextureWidget> full = panel->Find("Full")->GetComponent<TextureWidget>();
+    const AssetRef<Texture> picture = MakeAsset<Texture>("Banner", Image(2, 2));
+    full->SetMainTexture(picture);
+
+    const Handle<BundleAtlasLoader> loader = panel->AddComponent<BundleAtlasLoader>();
+    loader->allAtlas = {skin, kept, lost};
+    loader->allFonts = {font};
+    loader->allTextureName = {"NoSuchPicture", "skin"};
+    loader->allUITextures = {empty, full};
+    loader->autoLoad = false;
+    panel->SetActive(true);
+    EXPECT_FALSE(skin->replacement());
+    EXPECT_FALSE(font->replacement());
+
+    panel->SetActive(false);
+    loader->autoLoad = true;
+    panel->SetActive(true);
+    ASSERT_TRUE(skin->replacement());
+    EXPECT_NE(skin->replacement(), skin);
+    EXPECT_FALSE(skin->replacement()->sprites.empty());
+    EXPECT_EQ(kept->replacement(), lost);
+    EXPECT_FALSE(lost->replacement());
+    ASSERT_TRUE(font->replacement());
+    EXPECT_NE(font->replacement(), font);
+    EXPECT_FALSE(empty->mainTexture());
+    EXPECT_EQ(full->mainTexture(), picture);
+    // Each missing resource says so on every enable; loaded ones are not asked for again.
+    const Handle<Atlas> loaded = skin->replacement();
+    panel->SetActive(false);
+    panel->SetActive(true);
+    EXPECT_EQ(skin->replacement(), loaded);
+    EXPECT_EQ(TakeError("NoSuchAtlas") + TakeError("nosuchatlas"), 6);
+    EXPECT_EQ(TakeError("NoSuchPicture") + TakeError("nosuchpicture"), 6);
+    EXPECT_EQ(TakeError("skin") + TakeError("Gongji"), 0);
 }
 
 TEST_F(ScriptApiTest, AtlasIsLoadedOnceForAllWhoWaitAndAFailureReachesEachOfThem) {

@@ -180,6 +180,15 @@ TEST_F(BattleKindsTest, PlayersDeathLosesEvenThoughAMateHasTakenOver) {
     EXPECT_EQ(NextResult(), "EndBattle(false,)");
 }
 
+TEST_F(BattleKindsTest, AGuardBattleIsWonAtTheFirstCheckSinceNoHomeIsEverBuilt) {
+    SetScene("spawn_type = {2, 1}, victory_conditions = 1", {kTwoWaves});
+    StartBattle();
+    Advance(2.5f);
+    EXPECT_FALSE(GameManager::isGameOver());
+    EXPECT_EQ(NextResult(), "EndBattle(true,3)");
+    EXPECT_FALSE(MapManager::Instance().GetHome(TeamType::BL));
+}
+
 TEST_F(BattleKindsTest, RobotIsFoughtAsOneWave) {
     Do("IsRobot = true");
     SetScene("spawn_type = {0, 1}", {kTwoWaves});

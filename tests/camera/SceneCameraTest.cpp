@@ -230,6 +230,32 @@ TEST_F(GeneralDragTest, ATapThatTheUiCameraMeetsFartherThanTheTouchTestOnlyLogs)
     EXPECT_TRUE(Logged("==> Click UI, do nothing ..."));
 }
 
+TEST_F(GeneralDragTest, PlacingEitherSceneCameraPutsItOnCameraPointOne) {
+    // The field's points have no camera point: both stay.
+    const Handle<HomeCameraMgr> town = MakeTown();
+    town->InitCamera();
+    drag->InitCamera();
+    EXPECT_THAT(town->transform().position(), IsAt(0, 10, -10));
+    EXPECT_THAT(drag->transform().position(), IsAt(0, 10, -10));
+
+    DestroyImmediate(&MapPoints::Instance()->object());
+    Instantiate(TemplateFrom(R"({"children": [{"name": "Points",
+        "components": [{"class": "MapPoints", "cameraPointsList": [{"object": "Points/1"}],
+                        "_CameraControlInfo": {"xMax": 12, "xMin": -4, "zMax": 30, "zMin": -6, "springSpeed": 3}}],
+        "children": [{"name": "1", "position": [3, 12, -8], "rotation": [40, 10, 0]}]}]})"));
+    town->InitCamera();
+    drag->InitCamera();
+    for (const Handle<Transform> root : {town->mhomeCameraRoot, drag->mhomeCameraRoot}) {
+        EXPECT_THAT(root->localPosition(), IsAt(3, 12, -8));
+        EXPECT_THAT(root->localEulerAngles(), IsAt(40, 10, 0));
+    }
+    // Only the town takes the scene's limits; the mode camera keeps its own.
+    EXPECT_EQ(town->mmove.mfMaxX, 12);
+    EXPECT_EQ(town->mmove.mfMinZ, -6);
+    EXPECT_EQ(town->springSpeed, 3);
+    EXPECT_EQ(drag->mmove.mfMaxX, 1000);
+}
+
 TEST_F(GeneralDragTest, TwoFingersNeverMoveTheCamera) {
     Input::InjectPointerDown(kCentre, 0);
     Input::InjectPointerDown(kCentre + Vec2(0, 100), 1);

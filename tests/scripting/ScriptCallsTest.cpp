@@ -14,7 +14,7 @@ protected:
     void AnswerWith(std::string_view results) {
         Do(fmt::format(R"(
             for _, module in ipairs{{'DataManager', 'HeroDataTool', 'BattleManager', 'LevelManager', 'ModelTools',
-                                     'GameLimitDataTool', 'PrefsSettings'}} do
+                                     'GameLimitDataTool', 'PrefsSettings', 'GameManager'}} do
                 _G[module] = setmetatable({{}}, {{__index = function(_, func)
                     return function(...)
                         called = module .. '.' .. func .. require('cjson').encode{{...}}
@@ -67,6 +67,8 @@ TEST_F(ScriptCallsTest, LookUpsPassTheirArgumentsInOrderAndKind) {
         {[] { LuaHelper::GetBattleRoundById("7"); }, R"(DataManager.GetBattleRound["7"])"},
         {[] { LuaHelper::EndBattle(false, "0"); }, R"(BattleManager.EndBattle[false,"0"])"},
         {[] { LuaModelTools::Get_targetHero_by_teamindex(9, 1); }, "ModelTools.Get_targetHero_by_teamindex[9,1]"},
+        {[] { LuaGameManager::SetGameSpeed(3, 2); }, "GameManager.SetGameSpeed[3,2]"},
+        {[] { LuaGameManager::doGameExit(); }, "GameManager.doGameExit{}"},
     };
     for (const auto& [call, expected] : cases) {
         call();

@@ -1,5 +1,6 @@
 #include "skill/SkillTest.h"
 #include "skill/action/HitAction.h"
+#include "skill/action/PerformVo.h"
 #include "skill/action/SimpleAction.h"
 
 namespace vuror {
@@ -33,6 +34,23 @@ TEST_F(PerformTest, APerformEndsAtOnceStaysChildlessOrMakesItsChildren) {
 
     EXPECT_TRUE(ActionManager::PlayPerform({}, "absent", caster)->IsDestroyed());
     EXPECT_TRUE(Logged(" #### perform error : cannot find absent"));
+    TakeError("absent");
+}
+
+TEST_F(PerformTest, APerformRecordTakesItsRowAndRefusesAnUnknownId) {
+    // The rows have no column for an end perform, so no record has one.
+    AddPerform("first", "effect_id = 'spark', endPerformId = 'second'");
+    AddPerform("second");
+    SpawnWithSkill("");
+    const std::unique_ptr<PerformVo> first = PerformVo::Create("first", caster);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->performId, "first");
+    EXPECT_EQ(first->effect_id, "spark");
+    EXPECT_EQ(first->caster, caster);
+    EXPECT_FALSE(first->endPerform);
+
+    for (const char* id : {"", "[]", "absent"}) EXPECT_FALSE(PerformVo::Create(id, caster)) << id;
+    EXPECT_EQ(TakeError(" PerformVo Error : No Perform !! "), 3);
     TakeError("absent");
 }
 

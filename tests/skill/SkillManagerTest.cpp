@@ -55,6 +55,30 @@ TEST_F(SkillManagerTest, AHerosLastSkillTakesTheLastSlotAndTheCentreSeatFilesByP
     EXPECT_EQ(skill("b")->jinjieLevel(), 30);
 }
 
+TEST_F(SkillManagerTest, AttacksTakeTheSlotOfTheirEntryAndAReplacementChangesOnlyTheSlot) {
+    AddSkill("hit", "skill_type = 1, skill_index = 0");
+    AddSkill("kick", "skill_type = 1, skill_index = 0");
+    AddHero("brute", "attack_id = 'hit,kick', skill_id = 'none,b,a'");
+    const UnitHandle brute = SpawnHero("brute");
+    RunFrames(1);
+    SkillManager& skills = *brute->skillManager();
+    EXPECT_THAT(skills.ShowAttacks(), ElementsAre("hit", "kick"));
+    EXPECT_EQ(skills.getAttackIdByIndex(1), "kick");
+    EXPECT_EQ(skills.getAttackIndexById("kick"), 0) << "the row's index";
+    EXPECT_EQ(skills.getAttackIndexById("b"), -1);
+    EXPECT_THAT(skills.UnlockSkills(), ElementsAre("b", "a"));
+
+    skills.ReplaceAttack("hit", "kick");
+    EXPECT_EQ(skills.getAttackIdByIndex(0), "kick");
+    EXPECT_THAT(skills.ShowAttacks(), ElementsAre("hit", "kick")) << "the list keeps what it was built from";
+    skills.ReplaceAttack("x", "y");
+    EXPECT_EQ(TakeError(" ReplaceAttack Error : sourceId = x Cannot Find!!"), 1);
+
+    EXPECT_FLOAT_EQ(skills.GetCDSpeed("a"), 0.2f);
+    EXPECT_EQ(skills.GetCDSpeed("b"), 10000);
+    EXPECT_EQ(skills.GetPublicCDTime("none"), 0);
+}
+
 TEST_F(SkillManagerTest, PassiveSkillsAreCastOncePerStart) {
     SpawnCaster("p");
     EXPECT_TRUE(LivePerform("pose3"));

@@ -67,7 +67,7 @@ public:
     OrderedMap<std::string, std::string> effectParams;
 };
 
-/// The first directional light of the default layer. No preset member makes one.
+/// The first directional light of the default layer, from the preset member "lightParam".
 class LightElementParam final : public EnvironmentElementParam {
 public:
     std::string GetSaveString() const override;

@@ -15,10 +15,9 @@ std::unique_ptr<EnvironmentElementParam> Make() {
     return std::make_unique<Element>();
 }
 constexpr std::pair<std::string_view, std::unique_ptr<EnvironmentElementParam> (*)()> kElements[] = {
-    {"activeChildren", &Make<ActiveChildrenParam>},
-    {"lightmapParam", &Make<LightmapElementParam>},
-    {"fogParam", &Make<FogElementParam>},
-    {"effectParam", &Make<EffectElementParam>},
+    {"activeChildren", &Make<ActiveChildrenParam>}, {"lightmapParam", &Make<LightmapElementParam>},
+    {"fogParam", &Make<FogElementParam>},           {"effectParam", &Make<EffectElementParam>},
+    {"lightParam", &Make<LightElementParam>},
 };
 
 }  // namespace

@@ -214,5 +214,28 @@ TEST_F(MoveTest, TheRadarListsTheLiveOfEverySideAndTheVehicleKeepsToItsLimit) {
     EXPECT_THAT(hero->position(), IsAt(0, 0, 0));
 }
 
+TEST_F(MoveTest, AnUpdatingVehicleMovesAndTurnsByItsVelocityUntilItStops) {
+    const Handle<MobaVehicle> vehicle = Make<MobaVehicle>("Body");
+    vehicle->isUpdate = true;
+    vehicle->turnTime = 0;
+    vehicle->maxSpeed = 2;
+    // Without force the steering ticks leave the velocity alone.
+    vehicle->maxForce = 0;
+    vehicle->SetVelocity({3, 0, 0});
+    Advance(1);
+    EXPECT_THAT(vehicle->transform().position(), IsAt(2, 0, 0, 0.01f));
+    EXPECT_THAT(vehicle->transform().forward(), IsAt(1, 0, 0));
+
+    vehicle->SetAllowedMovementAreas(false, false, true);
+    vehicle->SetVelocity({1, 0, 1});
+    Advance(1);
+    EXPECT_THAT(vehicle->transform().position(), IsAt(2, 0, 1, 0.01f));
+    EXPECT_THAT(vehicle->transform().forward(), IsAt(0, 0, 1));
+
+    vehicle->Stop();
+    Advance(1);
+    EXPECT_THAT(vehicle->transform().position(), IsAt(2, 0, 1, 0.01f));
+}
+
 }  // namespace
 }  // namespace vuror

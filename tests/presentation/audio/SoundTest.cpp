@@ -115,6 +115,30 @@ TEST_F(SoundTest, MutingSilencesTheMixAndIsStoredForTheRole) {
     EXPECT_FALSE(AudioManager::IsVoiceOpen());
 }
 
+TEST_F(SoundTest, EachKindMutesOnItsOwnAndTheMusicSettingIsReadFromTheStore) {
+    EXPECT_FALSE(AudioManager::IsBGMOpen()) << "no role";
+    Do("Role = {id = 7}");
+    EXPECT_TRUE(AudioManager::IsBGMOpen());
+    const Handle<AudioSourceControl> music = AudioManager::Play("x", 1, BGM);
+    const Handle<AudioSourceControl> voice = AudioManager::Play("y", 1, Voice);
+    const auto muted = [&] { return std::pair{music->audioSource->isMuted(), voice->audioSource->isMuted()}; };
+
+    audio->MuteBg();
+    EXPECT_EQ(muted(), std::pair(true, false));
+    EXPECT_TRUE(audio->isBgMute());
+    EXPECT_FALSE(AudioManager::IsBGMOpen());
+    EXPECT_EQ(KeyValueStore::GetInt("BGM7"), 1);
+    audio->MuteVoice();
+    EXPECT_EQ(muted(), std::pair(true, true));
+    EXPECT_TRUE(audio->muteSound());
+    audio->UnMuteBg();
+    audio->UnMuteVoice();
+    EXPECT_EQ(muted(), std::pair(false, false));
+    EXPECT_TRUE(AudioManager::IsBGMOpen());
+    EXPECT_FALSE(audio->isEffMute() || audio->isBgMute() || audio->isVoiceMute());
+    EXPECT_EQ(TakeError("IsBGM True") + TakeError("IsBGM False"), 3);
+}
+
 TEST_F(SoundTest, PauseKeepsTheRemainingTimeAndSceneLoadSparesTheMusic) {
     for (eAudioSourceType kind : {World, World_Loop, UI, BGM}) AudioManager::Play("x", 1, kind);
     audio->PauseAll();

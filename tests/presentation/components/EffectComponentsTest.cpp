@@ -20,6 +20,7 @@
 #include "presentation/components/UVAnimCtrl.h"
 #include "presentation/effect/CharacterEffect.h"
 #include "resource/ResourceManager.h"
+#include "unit/Entity.h"
 
 namespace vuror {
 namespace {
@@ -509,6 +510,90 @@ TEST_F(EffectComponentsTest, AReplayWaitsStrictlyLongerThanItsTimeAndNotInAPause
     Time::SetScale(1);
     Advance(0.6f);
     EXPECT_TRUE(system->isPlaying());
+}
+
+TEST_F(EffectComponentsTest, AFollowingEffectKeepsItsOffsetAndAMissingTargetLeavesItWhereItIs) {
+    const Handle<Transform> target = SceneObject::Create("Target")->transform();
+    target->SetPosition({5, 0, 0});
+    const Handle<EffectFollowBehavior> follow = Make<EffectFollowBehavior>("Ring");
+    follow->SetFollowObj(nullptr, 1, 2, 3);
+    EXPECT_FALSE(follow->isActive);
+    EXPECT_THAT(follow->transform().position(), IsAt(0, 0, 0));
+
+    follow->SetFollowObj(target, 0, 1, 0);
+    EXPECT_THAT(follow->transform().position(), IsAt(5, 1, 0));
+    target->SetPosition({6, 0, 2});
+    RunFrames();
+    EXPECT_THAT(follow->transform().position(), IsAt(6, 1, 2));
+    DestroyImmediate(target->object());
+    RunFrames();
+    EXPECT_THAT(follow->transform().position(), IsAt(6, 1, 2));
+}
+
+TEST_F(EffectComponentsTest, ADelayedEffectAppearsAfterItsGameTime) {
+    const Handle<Delay> delay = Make<Delay>("Late");
+    delay->delayTime = 0.5f;
+    RunFrames();
+    EXPECT_FALSE(delay->object().activeSelf());
+    Time::SetScale(0);
+    Advance(1);
+    EXPECT_FALSE(delay->object().activeSelf());
+    Time::SetScale(1);
+    Advance(0.4f);
+    EXPECT_FALSE(delay->object().activeSelf());
+    Advance(0.2f);
+    EXPECT_TRUE(delay->object().activeSelf());
+}
+
+TEST_F(EffectComponentsTest, ATimedSpellIsGoneOnceItsLongestSystemHasPlayed) {
+    const Handle<SceneObject> spell = Instantiate(TemplateFrom(R"({"components": [{"class": "DestroySpellTimed"}],
+        "children": [{"name": "A", "components": [{"class": "ParticleSystem", "duration": 1.5, "loop": false}]},
+                     {"name": "B", "components": [{"class": "ParticleSystem", "duration": 0.5, "loop": false}]}]})"));
+    Advance(1.4f);
+    EXPECT_TRUE(spell);
+    Advance(0.2f);
+    EXPECT_FALSE(spell);
+}
+
+TEST_F(EffectComponentsTest, AnAddedEffectIsACopyUnderItsObjectInTheTemplatesPose) {
+    const Handle<AddEffect> host = Make<AddEffect>("Host");
+    host->transform().SetPosition({10, 0, 0});
+    host->mEffect = TemplateFrom(R"({"name": "Spark", "position": [1, 2, 3], "scale": [2, 2, 2]})");
+    RunFrames(2);
+    ASSERT_EQ(host->transform().childCount(), 1);
+    const Handle<Transform> copy = host->transform().child(0);
+    EXPECT_THAT(copy->localPosition(), IsAt(1, 2, 3));
+    EXPECT_THAT(copy->localScale(), IsAt(2, 2, 2));
+    EXPECT_THAT(copy->position(), IsAt(11, 2, 3));
+}
+
+TEST_F(EffectComponentsTest, ASimulatedSystemPlaysOnInAPause) {
+    const auto system = [] {
+        const Handle<ParticleSystem> made = Make<ParticleSystem>("Sparks");
+        made->loop = false;
+        made->duration = 0.2f;
+        made->startLifetime = 0.2f;
+        made->Play();
+        return made;
+    };
+    const Handle<ParticleSystem> frozen = system();
+    const Handle<ParticleSystem> simulated = system();
+    Make<SimulateParticle>("Driver")->SetParticleSystem(simulated);
+    Time::SetScale(0);
+    Advance(1);
+    EXPECT_TRUE(frozen->isPlaying());
+    EXPECT_FALSE(simulated->isPlaying());
+}
+
+TEST_F(EffectComponentsTest, AFootMarkStandsAtItsUnitsFeetHeight) {
+    const UnitHandle wolf = SpawnMonster("wolf");
+    wolf->feetHeight = 0.3f;
+    const Handle<Snap2Feet> mark = Make<Snap2Feet>("Mark", wolf->transform());
+    RunFrames();
+    EXPECT_THAT(mark->transform().localPosition(), IsAt(0, 0, 0));
+    mark->host = Handle<Entity>(wolf.get());
+    RunFrames();
+    EXPECT_THAT(mark->transform().localPosition(), IsAt(0, 0.3f, 0));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "battle/support/BattleTest.h"
 #include "platform/assets/TextAsset.h"
 #include "platform/base/Json.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/UiObjects.h"
 #include "presentation/PresentationTypes.h"
 #include "presentation/environment/EnvironmentManager.h"
 #include "presentation/environment/LightmapSwitches.h"
@@ -121,6 +123,39 @@ TEST_F(EnvironmentTest, AMalformedPresetAppliesNothingAndIsTriedAgain) {
         EXPECT_EQ(TakeError("bad"), 1) << text;
     }
     EXPECT_TRUE(scene->Find("Spot")->activeSelf());
+}
+
+TEST_F(EnvironmentTest, APresetLightsTheFirstSunOfTheDefaultLayer) {
+    const ValueMap sun{{"lightIntensity", 0.8},    {"lightColor.r", 1},     {"lightColor.g", "0.5"},
+                       {"lightColor.b", "dim"},    {"lightColor.a", 1},     {"lightEulerAngle.x", 50},
+                       {"lightEulerAngle.y", -30}, {"lightEulerAngle.z", 0}};
+    AddPreset("noon", {{"lightParam", sun}});
+    EnvironmentManager::ChangeEnvironment("noon", scene);
+    EXPECT_EQ(TakeError("场景中没有平行光，请确认"), 1);
+
+    const auto makeLight = [](LightKind kind, LayerMask mask) {
+        const Handle<Light> light = Make<Light>("Light");
+        light->kind = kind;
+        light->cullingMask = mask;
+        return light;
+    };
+    const LayerMask defaultLayer = Layers::Mask(0);
+    const Handle<Light> lamp = makeLight(LightKind::Point, defaultLayer);
+    const Handle<Light> elsewhere = makeLight(LightKind::Directional, Layers::Mask(UiObjects::kLayerName));
+    const Handle<Light> first = makeLight(LightKind::Directional, defaultLayer);
+    const Handle<Light> second = makeLight(LightKind::Directional, defaultLayer);
+    EnvironmentManager::ChangeEnvironment("noon", scene);
+    EXPECT_TRUE(Logged("场景中有多个平行光,请确认是否需要"));
+    EXPECT_EQ(first->intensity, 0.8f);
+    EXPECT_EQ(first->color, Color(1, 0.5f, 0, 1)) << "a number that does not parse is 0";
+    EXPECT_THAT(first->transform().localEulerAngles(), IsAt(50, 330, 0));
+    for (const Handle<Light> other : {lamp, elsewhere, second}) EXPECT_NE(other->intensity, 0.8f);
+
+    ValueMap partial = sun;
+    partial.Erase("lightEulerAngle.z");
+    AddPreset("partial", {{"lightParam", partial}});
+    EnvironmentManager::ChangeEnvironment("partial", scene);
+    EXPECT_EQ(TakeError("partial"), 1);
 }
 
 TEST_F(EnvironmentTest, APresetIsReadOnceForTheProcess) {

@@ -99,12 +99,19 @@ using NetworkHelperTest = ScriptingTest;
 TEST_F(NetworkHelperTest, RequestsReachTheScriptFunctionOfTheirName) {
     StartLua(R"lua(trail = ""
         NetworkHelper = setmetatable({}, {__index = function(_, name)
-            return function(...) trail = trail .. name .. "(" .. table.concat({...}, ",") .. ") " end
+            return function(...)
+                local words = {}
+                for i, value in ipairs({...}) do words[i] = tostring(value) end
+                trail = trail .. name .. "(" .. table.concat(words, ",") .. ") "
+            end
         end}))lua");
     NetworkHelper::Instance().NightExplorFight(1, 2, 3, 0.5f, 1, 0, 1);
     NetworkHelper::Instance().XueZhanEndCombat("a", "b");
     NetworkHelper::Instance().Tour_DefeatEnd();
-    EXPECT_EQ(Eval("trail"), Value("NightExplorFight(1,2,3,0.5,1,0,1) Tour_DefeatEnd() "));
+    NetworkHelper::Instance().DYTPassLevel("11", true);
+    NetworkHelper::Instance().InsertGuide("g1", 0);
+    EXPECT_EQ(Eval("trail"), Value("NightExplorFight(1,2,3,0.5,1,0,1) Tour_DefeatEnd() DYTPassLevel(11,true) "
+                                   "InsertGuide(g1,0) "));
 }
 
 }  // namespace

@@ -58,6 +58,11 @@ TEST_F(BattleClockTest, TheClockCountsDownTheLimitAndTurnsRedAtTheWarning) {
     Time::SetScale(0);
     RunFrames(40);
     EXPECT_EQ(shown(), "00:30") << "a pause stops it";
+
+    clock->ShowTopTimer(false);
+    EXPECT_FALSE(clock->LabelTopTimer->object().parent()->activeSelf());
+    clock->ShowTopTimer(true);
+    EXPECT_TRUE(clock->LabelTopTimer->object().parent()->activeSelf());
 }
 
 TEST_F(BattleClockTest, PastTheLimitItRunsNegativeOutsideTheFirstChaptersGuide) {
@@ -90,6 +95,19 @@ TEST_F(HudTest, ASweepCountsDownItsFloorsAndEndsOnce) {
     item->UpdetaTime(3601);
     EXPECT_EQ(item->AllTime, 0);
     EXPECT_EQ(Eval("table.concat(Sweep, ' ')"), Value("floor end"));
+
+    // Each frame counts from the start on the server's clock, once both the start and the length are set.
+    item->Setdayanta_startsweeptime(ServerTime::CurrentTime() - 100);
+    RunFrames();
+    EXPECT_EQ(item->TimeLabel->text(), "00:54:00");
+    item->SetAllTime(200);
+    RunFrames();
+    EXPECT_EQ(item->TimeLabel->text(), "00:01:40");
+    item->Setdayanta_startsweeptime(ServerTime::CurrentTime() - 201);
+    RunFrames(2);
+    EXPECT_EQ(item->AllTime, 0);
+    EXPECT_EQ(item->dayanta_startsweeptime, 0);
+    EXPECT_EQ(Eval("table.concat(Sweep, ' ')"), Value("floor end floor end")) << "floor 0 differs from the last floor";
 }
 
 TEST(GuidePoint, AnIdIsEscapedAndReadBack) {

@@ -145,6 +145,28 @@ TEST_F(UIBloodBarTest, WhileTheBattleDrawsSmallerTheScreenPointIsScaledUp) {
     EXPECT_THAT(PositionOf("Bar"), IsAt(expected.x, expected.y, 0, 0.01f));
 }
 
+TEST_F(UIBloodBarTest, TheScriptsSetTheBarsAlphaTrailingColourAndSizeByKind) {
+    const UnitHandle wolf = SpawnMonster("wolf");
+    const UnitHandle knight = SpawnHero("knight");
+    const Handle<UIBloodBar> bar = BarOver(wolf);
+    bar->mslideBloodSprite->SetAlpha(0.5f);
+    bar->SetBarAlpha(0.25f);
+    bar->SetSlideBarColor({0, 1, 0, 1});
+    EXPECT_EQ(bar->mfrontBloodSprite->color().a, 0.25f);
+    EXPECT_EQ(bar->mslideBloodSprite->color(), Color(0, 1, 0, 0.5f));
+
+    bar->moriginWidth = 100.7f;
+    for (const auto& [unit, height] : {std::pair{wolf, 6}, {knight, 16}}) {
+        bar->SetDimensionsType(unit);
+        for (const Handle<Sprite>& sprite : {bar->mfrontBloodSprite, bar->mslideBloodSprite}) {
+            EXPECT_EQ(sprite->width(), 100);
+            EXPECT_EQ(sprite->height(), height);
+        }
+    }
+    bar->SetDimensionsType(nullptr);
+    EXPECT_EQ(bar->mfrontBloodSprite->height(), 16);
+}
+
 TEST_F(UIBloodBarTest, AUnitStartedTwiceBeforePlayKeepsOneBar) {
     Util::SetVariable("_G", "HudRoot", &root->transform());
     Do(R"(
