@@ -22,6 +22,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextureWidget.h"
 #include "platform/ui/UiRoot.h"
+#include "scenario/Soak.h"
 
 namespace vuror::platform {
 namespace {
@@ -31,6 +32,9 @@ constexpr int kTrees = 120;
 constexpr int kEffects = 12;
 constexpr int kUiLayer = 5;
 constexpr int kWarmUpFrames = 40;
+/// The heroes meet the first wave about then, and the fight lasts well beyond the frames measured.
+constexpr int kBattleWarmUpFrames = 90;
+constexpr int kBattleFrames = 300;
 
 /// One ellipsoid of a figure, on a bone of its own.
 struct Limb {
@@ -233,8 +237,36 @@ void RunBattleFrames(benchmark::State& state, ScreenEffect screenEffect = nullpt
     }
 }
 
-// A whole frame at 1280 x 720, to the last pixel: animated units with shadows, scenery, particles and a changing HUD.
+/// A frame of the sample's own battle at 1280 x 720, to the last pixel: the five heroes against the Meadow's first
+/// wave, on auto, with the battle's HUD, head bars and floating numbers. The stepped clock keeps it the same fight in
+/// every run.
 void BM_DrawBattle(benchmark::State& state) {
+    scenario::ClientHarness harness;
+    scenario::Soak soak(harness, 1);
+    try {
+        soak.Launch();
+        scenario::BattlePlan plan = soak.DrawBattle();
+        plan.kind = "waves";
+        plan.lineUp = {"1001", "1002", "1003", "1004", "1005"};
+        soak.Enter(plan);
+    } catch (const std::exception& error) {
+        return state.SkipWithError(error.what());
+    }
+    harness.RunFrames(kBattleWarmUpFrames);
+    for (auto _ : state) {
+        harness.RunFrames();
+        Graphics::device().Finish();
+    }
+    state.counters["drawCalls"] = Graphics::statistics().drawCalls;
+    state.counters["triangles"] = Graphics::statistics().triangles;
+    if (const char* folder = std::getenv("VUROR_SCREENSHOTS")) {
+        Graphics::SaveScreenshot(std::filesystem::path(folder) / "DrawBattle.png");
+    }
+}
+BENCHMARK(BM_DrawBattle)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(kBattleFrames);
+
+// A whole frame at 1280 x 720 of figures made here: animated units with shadows, scenery, particles and a changing HUD.
+void BM_DrawFigures(benchmark::State& state) {
     ResetProcessState();
     Time::SetClock(std::make_shared<SteppedClock>());
     {
@@ -243,9 +275,9 @@ void BM_DrawBattle(benchmark::State& state) {
     }
     ResetProcessState();
 }
-BENCHMARK(BM_DrawBattle)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFigures)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// The same with the fog of war over it: a second pass of the scenery at 480 x 270 and the overlay.
+// The figures with the fog of war over them: a second pass of the scenery at 480 x 270 and the overlay.
 void BM_DrawBattleWithFog(benchmark::State& state) {
     ResetProcessState();
     Time::SetClock(std::make_shared<SteppedClock>());

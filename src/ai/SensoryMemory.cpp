@@ -1,6 +1,7 @@
 #include "ai/SensoryMemory.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "ai/FindTargetHelper.h"
 #include "ai/UnitFeature.h"
@@ -23,9 +24,11 @@ constexpr std::pair<std::string_view, int> kTagPriorities[] = {
 
 void SensoryMemory::UpdateMemory(const std::vector<UnitHandle>& seen) {
     ForgetTheGone();
+    // A crowd sees most of itself, and a search of the list for each unit remembered would grow with its cube.
+    const std::unordered_set<UnitHandle> visible(seen.begin(), seen.end());
     for (const auto& [id, record] : mMemoryMap) {
         const UnitHandle unit = MapManager::Instance().GetUnit(id);
-        if (std::ranges::find(seen, unit) == seen.end()) UpdateBotWithoutVisibile(unit);
+        if (!visible.contains(unit)) UpdateBotWithoutVisibile(unit);
     }
     for (UnitHandle unit : seen) UpdateBotWithVisibile(unit);
 }

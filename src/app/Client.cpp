@@ -44,6 +44,7 @@ Client::~Client() {
 
 void Client::Open(const ClientOptions& options) {
     using Output = ClientOptions::Output;
+    Application::KeepMemoryCompact();
     RegisterAllTypes(TypeRegistry::Instance());
     BattlePresenter::Install(&presenter_);
     Package::Open(options.package);

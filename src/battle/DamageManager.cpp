@@ -61,10 +61,13 @@ void DamageManager::AddSkill(const SkillInfo& cast) {
 
 std::string DamageManager::GetDamage() {
     // Record by record, so that a long log is never held as one tree.
+    const std::vector<DataInfo> changes = std::exchange(_cachedDamage, {});
     std::string json = "[";
-    for (const DataInfo& change : std::exchange(_cachedDamage, {})) {
+    for (const DataInfo& change : changes) {
         if (json.size() > 1) json += ',';
-        json += WriteJson(RecordOf(change));
+        AppendJson(json, RecordOf(change));
+        // Records differ little in length, so the first tells how long the whole will be.
+        if (&change == changes.data()) json.reserve(json.size() * changes.size() * 9 / 8);
     }
     json += ']';
     return json;

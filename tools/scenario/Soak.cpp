@@ -292,6 +292,13 @@ void Soak::Interrupt(const BattlePlan& plan) {
     }
 }
 
+void Soak::Enter(const BattlePlan& plan) {
+    Start(plan);
+    if (!RunUntil([] { return Holds(kIsPlaying); }, kMostLoadingFrames)) {
+        throw std::runtime_error(plan.ToString() + ": the battle never began to play");
+    }
+}
+
 std::string Soak::Play(const BattlePlan& plan) {
     const auto fail = [&plan](std::string_view what) {
         throw std::runtime_error(fmt::format("{}: {}", plan.ToString(), what));

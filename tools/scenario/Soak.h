@@ -59,6 +59,8 @@ public:
     /// A battle of every kind by the whole team, each played to its end, and two left at once, so that later ones find
     /// the caches and pools as full as they will be. Gives the most of each count after them.
     Census WarmUp();
+    /// From the town into the battle, once it plays. Throws std::runtime_error when it does not begin.
+    void Enter(const BattlePlan& plan);
     /// From the town back to the town; gives how it ended. Throws std::runtime_error for a battle that does not end in
     /// a generous time.
     std::string Play(const BattlePlan& plan);

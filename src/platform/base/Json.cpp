@@ -1,6 +1,7 @@
 #include "platform/base/Json.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -70,34 +71,82 @@ private:
     std::vector<Container> open_;
 };
 
-std::string Quote(const std::string& text) {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
+/// Writes into one text from first to last. A long log needs it: pieces joined at every level would copy each of its
+/// records many times over.
+class JsonWriter {
+public:
+    explicit JsonWriter(std::string& out) : out_(out) {}
 
-std::string WriteDecimal(const Value& value) {
-    if (!std::isfinite(value.number())) throw JsonError("JSON has no " + value.ToText());
-    const std::string text = value.ToText();
-    return text.find_first_of(".E") == std::string::npos ? text + ".0" : text;
-}
+    void Write(const Value& value) {
+        switch (value.kind()) {
+            case Value::Kind::Nil: out_ += "null"; return;
+            case Value::Kind::Boolean: out_ += value.boolean() ? "true" : "false"; return;
+            case Value::Kind::Integer: out_ += value.ToText(); return;
+            case Value::Kind::Number: return WriteDecimal(value);
+            case Value::Kind::Text: return WriteText(value.text());
+            case Value::Kind::Vector2: return WriteVector(value.vector2());
+            case Value::Kind::Vector3: return WriteVector(value.vector3());
+            case Value::Kind::Vector4: return WriteVector(value.vector4());
+            case Value::Kind::Rotation:
+                return WriteList({value.rotation().x, value.rotation().y, value.rotation().z, value.rotation().w});
+            case Value::Kind::Color:
+                return WriteList({value.color().r, value.color().g, value.color().b, value.color().a});
+            case Value::Kind::List: return WriteList(value.list());
+            case Value::Kind::Map: return WriteMap(value.map());
+            default: throw JsonError("JSON has no " + value.KindName());
+        }
+    }
 
-std::string WriteList(const ValueList& list) {
-    std::vector<std::string> elements;
-    for (const Value& element : list) elements.push_back(WriteJson(element));
-    return "[" + Join(elements, ",") + "]";
-}
+private:
+    static bool IsPlain(char c) { return c >= ' ' && c < 0x7F && c != '"' && c != '\\'; }
 
-std::string WriteMap(const ValueMap& map) {
-    std::vector<std::string> members;
-    for (const auto& [key, member] : map) members.push_back(Quote(key) + ":" + WriteJson(member));
-    return "{" + Join(members, ",") + "}";
-}
+    void WriteText(const std::string& text) {
+        if (!std::ranges::all_of(text, IsPlain)) {
+            out_ += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            return;
+        }
+        out_ += '"';
+        out_ += text;
+        out_ += '"';
+    }
 
-template <class Vector>
-std::string WriteVector(Vector vector) {
-    ValueList parts;
-    for (int i = 0; i < Vector::length(); ++i) parts.emplace_back(vector[i]);
-    return WriteList(parts);
-}
+    void WriteDecimal(const Value& value) {
+        if (!std::isfinite(value.number())) throw JsonError("JSON has no " + value.ToText());
+        const std::string text = value.ToText();
+        out_ += text;
+        if (text.find_first_of(".E") == std::string::npos) out_ += ".0";
+    }
+
+    void WriteList(const ValueList& list) {
+        out_ += '[';
+        for (const Value& element : list) {
+            if (&element != list.data()) out_ += ',';
+            Write(element);
+        }
+        out_ += ']';
+    }
+
+    void WriteMap(const ValueMap& map) {
+        out_ += '{';
+        bool isFirst = true;
+        for (const auto& [key, member] : map) {
+            if (!std::exchange(isFirst, false)) out_ += ',';
+            WriteText(key);
+            out_ += ':';
+            Write(member);
+        }
+        out_ += '}';
+    }
+
+    template <class Vector>
+    void WriteVector(Vector vector) {
+        ValueList parts;
+        for (int i = 0; i < Vector::length(); ++i) parts.emplace_back(vector[i]);
+        WriteList(parts);
+    }
+
+    std::string& out_;
+};
 
 }  // namespace
 
@@ -116,22 +165,13 @@ std::optional<Value> TryParseJson(std::string_view text) {
 }
 
 std::string WriteJson(const Value& value) {
-    switch (value.kind()) {
-        case Value::Kind::Nil: return "null";
-        case Value::Kind::Boolean: return value.boolean() ? "true" : "false";
-        case Value::Kind::Integer: return value.ToText();
-        case Value::Kind::Number: return WriteDecimal(value);
-        case Value::Kind::Text: return Quote(value.text());
-        case Value::Kind::Vector2: return WriteVector(value.vector2());
-        case Value::Kind::Vector3: return WriteVector(value.vector3());
-        case Value::Kind::Vector4: return WriteVector(value.vector4());
-        case Value::Kind::Rotation:
-            return WriteList({value.rotation().x, value.rotation().y, value.rotation().z, value.rotation().w});
-        case Value::Kind::Color: return WriteList({value.color().r, value.color().g, value.color().b, value.color().a});
-        case Value::Kind::List: return WriteList(value.list());
-        case Value::Kind::Map: return WriteMap(value.map());
-        default: throw JsonError("JSON has no " + value.KindName());
-    }
+    std::string json;
+    AppendJson(json, value);
+    return json;
+}
+
+void AppendJson(std::string& json, const Value& value) {
+    JsonWriter(json).Write(value);
 }
 
 }  // namespace vuror::platform

@@ -22,5 +22,7 @@ std::optional<Value> TryParseJson(std::string_view text);
 /// Compact. A whole Number is written with ".0", so it reads back as a Number; vectors become arrays. Throws JsonError
 /// for objects, records, script handles and numbers that are not finite.
 std::string WriteJson(const Value& value);
+/// The same at the end of a text. On an error the text may have grown.
+void AppendJson(std::string& json, const Value& value);
 
 }  // namespace vuror::platform

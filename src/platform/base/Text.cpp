@@ -1,6 +1,8 @@
 #include "platform/base/Text.h"
 
 #include <fmt/format.h>
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -15,7 +17,12 @@ std::string SignificantDigits(double value, int digits) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
     if (value == 0) return "0";
-    return fmt::format("{:.{}G}", value, digits);
+    // As printf's "%.*G" writes it, without a locale.
+    std::array<char, 32> text;
+    char* const end =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::general, digits).ptr;
+    std::replace(text.data(), end, 'e', 'E');
+    return {text.data(), end};
 }
 
 template <class Number>

@@ -1,5 +1,6 @@
 #include "platform/os/Application.h"
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +22,8 @@ namespace {
 
 constexpr std::string_view kFolderName = "VurorUdidaz";
 constexpr int kDefaultQualityLevel = 2;
+/// Pictures, sounds and the files that hold them are larger; the blocks of a frame's work are smaller.
+constexpr int kOwnMappingBytes = 1 << 20;
 
 struct ApplicationState {
     PlatformFacts facts;
@@ -80,6 +83,15 @@ std::string Application::DeviceId() {
     std::string machine = TryReadWholeFile("/etc/machine-id").value_or("");
     if (Trim(machine).empty()) machine = TryReadWholeFile("/proc/sys/kernel/hostname").value_or("");
     return Md5Hex(std::string(kFolderName) + machine);
+}
+
+void Application::KeepMemoryCompact() {
+#ifdef __GLIBC__
+    // Each time a block with a mapping of its own is freed, the allocator raises the size that earns one, up to 32 MB.
+    // Decoded pictures and sounds of a few megabytes would then go on the heap, where a block still in use above them
+    // keeps all that is freed below. A fixed size hands every such block back to the system as soon as it is freed.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
 }
 
 void Application::Quit() {

@@ -45,6 +45,10 @@ public:
     /// 32 hexadecimal digits that stay the same on this machine and tell nothing about it.
     static std::string DeviceId();
 
+    /// Has the allocator give large blocks back to the system once they are freed, so that resident memory follows
+    /// what is loaded. Once, at start-up.
+    static void KeepMemoryCompact();
+
     /// Asks the main loop to end once this frame is over.
     static void Quit();
     static bool isQuitRequested();

@@ -6,6 +6,8 @@
 #include <random>
 #include <stdexcept>
 
+#include "platform/render/FrameDrawer.h"
+
 namespace vuror::platform {
 namespace {
 
@@ -78,7 +80,27 @@ AssetRef<Texture> Texture::Decode(std::string name, std::string_view file) {
     Image image = Image::Decode(file);
     const bool tiles = std::has_single_bit<unsigned>(image.width()) && std::has_single_bit<unsigned>(image.height());
     const TextureSampling sampling{.wrap = tiles ? TextureWrap::Repeat : TextureWrap::Clamp, .mipmaps = tiles};
-    return MakeAsset<Texture>(std::move(name), std::move(image), sampling);
+    AssetRef<Texture> texture = MakeAsset<Texture>(std::move(name), std::move(image), sampling);
+    // The whole file was decoded all the same, so that a damaged one fails here, where it is loaded.
+    FrameDrawer* drawer = ExistingGlobal<FrameDrawer>();
+    if (!drawer || !drawer->device().producesPixels()) texture->KeepOnlyFile(file);
+    return texture;
+}
+
+void Texture::KeepOnlyFile(std::string_view file) {
+    file_ = std::make_shared<const std::string>(file);
+    written_ = uploaded_ = nullptr;
+}
+
+void Texture::Unpack() const {
+    if (!file_) return;
+    uploaded_ = written_ = std::make_shared<Image>(Image::Decode(*file_));
+    file_ = nullptr;
+}
+
+const Image* Texture::uploadedImage() const {
+    Unpack();
+    return uploaded_.get();
 }
 
 AssetRef<Texture> Texture::Stock(std::string_view name) {
@@ -95,10 +117,12 @@ void Texture::SetSampling(const TextureSampling& sampling) {
 }
 
 Color Texture::Pixel(int x, int y) const {
+    Unpack();
     return written_ ? written_->Pixel(x, y) : kClear;
 }
 
 void Texture::SetPixel(int x, int y, const Color& color) {
+    Unpack();
     if (!written_) return;
     if (written_ == uploaded_) written_ = std::make_shared<Image>(*uploaded_);
     written_->SetPixel(x, y, color);
@@ -109,12 +133,13 @@ void Texture::Upload() {
 }
 
 bool Texture::LoadImage(std::string_view file) {
-    if (!written_) return false;
+    if (!written_ && !file_) return false;
     try {
         written_ = std::make_shared<Image>(Image::Decode(file));
     } catch (const std::runtime_error&) {
         return false;
     }
+    file_ = nullptr;
     width_ = written_->width();
     height_ = written_->height();
     Upload();
@@ -122,6 +147,7 @@ bool Texture::LoadImage(std::string_view file) {
 }
 
 Image& Texture::Repaint() {
+    Unpack();
     if (!written_) throw std::logic_error("a render texture cannot be painted");
     uploaded_ = written_;
     resource_.MarkChanged();

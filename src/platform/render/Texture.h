@@ -20,7 +20,8 @@ struct TextureSampling {
 };
 
 /// A picture that materials can show; an asset. It keeps its pixels in main memory too, where they can be written and
-/// read back; what is written shows only after `Upload`. (0, 0) is the bottom left.
+/// read back; what is written shows only after `Upload`. (0, 0) is the bottom left. One decoded from a file while
+/// nothing draws keeps the file instead, a fraction of the size, and decodes it again when its pixels are first wanted.
 ///
 ///     auto mist = MakeAsset<Texture>("mist", Image(33, 19, PixelFormat::Alpha));
 class Texture : public Asset {
@@ -48,19 +49,25 @@ public:
     Image& Repaint();
 
     /// For the device. A render texture has no image.
-    const Image* uploadedImage() const { return uploaded_.get(); }
+    const Image* uploadedImage() const;
     const DeviceResource& resource() const { return resource_; }
 
 protected:
     Texture(int width, int height, TextureSampling sampling);
 
 private:
+    void KeepOnlyFile(std::string_view file);
+    /// Brings back the pixels of a texture that kept only its file.
+    void Unpack() const;
+
     int width_;
     int height_;
     TextureSampling sampling_;
-    // One and the same image except between a write and its upload.
-    std::shared_ptr<Image> written_;
-    std::shared_ptr<Image> uploaded_;
+    // One and the same image except between a write and its upload. Both are null, and the file is set, while the
+    // pixels wait in their file.
+    mutable std::shared_ptr<Image> written_;
+    mutable std::shared_ptr<Image> uploaded_;
+    mutable std::shared_ptr<const std::string> file_;
     DeviceResource resource_;
 };
 
