@@ -20,6 +20,11 @@ local monsters = {
             attack_id = "spore_bolt"},
     melee {npc_id = "2003", hero_id = "2003", name = "Ogre", model_name = "ogre", hp = 2600, attack = 90,
            atk_range = 3, atk_speed = 0.7, skill_id = "ground_slam,enrage"},
+    -- The Hollow's monsters lie in wait in the fog until the team comes near.
+    melee {npc_id = "2004", hero_id = "2004", name = "Bog Goblin", model_name = "goblin", hp = 420, attack = 45,
+           warning_range = 7},
+    ranged {npc_id = "2005", hero_id = "2005", name = "Bog Shroom", model_name = "shroom", hp = 300, attack = 40,
+            attack_id = "spore_bolt", warning_range = 7},
 }
 
 -- The player's hero (pos 5) casts the first skill of each of the others; Skills.lua describes them all. `role`, `icon`
@@ -66,6 +71,8 @@ return {
                  spawn_type = {2, 1}, victory_conditions = 4, times = 180, battle_round_id = "200",
                  battle = {isBoss = true}, boss_hp = 4200,
                  boss_spawn_type = "[{3#0.7#ogre_roar},{2#0.5#enrage},{3#0.25#ogre_plea}]"},
+        -- The team starts at the west end of the Hollow, the camera a little ahead of it, so that the fog of war
+        -- lies before it; the enemies wait in two packs further east.
         ["3"] = {name = "Misty Hollow", summary = "Fog hides what your heroes can't see", scene_map_id = "Hollow",
                  spawn_type = {2, 1}, victory_conditions = 4, times = 180, battle_round_id = "300", fog = true},
         ["4"] = {name = "First Steps", summary = "A guide shows you how to fight", scene_map_id = "Meadow",
@@ -91,8 +98,8 @@ return {
             {{"2003", BOSS, 1}, {"2001", MONSTER, 2}, {"2001", MONSTER, 3}},
         }},
         ["300"] = {camera_pos = 1, hero_1 = "1,2,3,4,5", monster_2 = {
-            {{"2002", MONSTER, 1}, {"2002", MONSTER, 4}, {"2002", MONSTER, 5}},
-            {{"2001", MONSTER, 2}, {"2001", MONSTER, 3}, {"2002", MONSTER, 1}},
+            {{"2004", MONSTER, 1}, {"2005", MONSTER, 2}, {"2005", MONSTER, 3}},
+            {{"2004", MONSTER, 4}, {"2004", MONSTER, 5}, {"2005", MONSTER, 6}},
         }},
         ["400"] = {camera_pos = 1, hero_1 = "1,2,3,4,5", monster_2 = {
             {{"2001", MONSTER, 1}, {"2001", MONSTER, 2}},
