@@ -7,6 +7,11 @@ Battles.enterTown()
 local heard = Battles.listen(BattleMessageType.Battle_Spawn_Fight_Enemies_Finished,
                              BattleMessageType.Battle_GamePrepare, BattleMessageType.Battle_Spawn_One_Finished)
 Battles.fightStage("5")
+-- The rival's name stands over the field as the fight begins.
+Scenario.waitUntil(function()
+    local banner = Engine.Scene.Find("BattleView/Banner/Text")
+    return banner and banner.activeInHierarchy and banner:GetComponent(UI.Label).text == "Morgan's line-up"
+end, 2)
 assert(table.concat(heard.order, " "):find(BattleMessageType.Battle_Spawn_Fight_Enemies_Finished .. ".*"
                                           .. BattleMessageType.Battle_GamePrepare))
 
@@ -18,7 +23,9 @@ for _, unit in ipairs(heard[BattleMessageType.Battle_Spawn_One_Finished]) do
     end
 end
 assert(table.concat(rivals, " ") == "1001 1003 1005", table.concat(rivals, " "))
-Scenario.seconds(3)
+-- The two sides meet under the rival's name.
+Scenario.seconds(1.8)
+assert(Engine.Scene.Find("BattleView/Banner").activeInHierarchy)
 Battles.picture("stage_arena")
 
 local report = Battles.report()

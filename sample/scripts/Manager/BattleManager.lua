@@ -39,11 +39,13 @@ local function beginFirstRound()
 end
 
 -- The stage's own parts, once the battle camera stands and the team is there: the fog of war, the arrow to the boss,
--- the guide.
+-- the name of the rival, the guide.
 local function dressStage()
     if not stage then return end
-    if stageRow().fog then PostMist3.SetMistPerspect(CameraRoot.GetCamera(CameraRoot.BATTLE)) end
+    local row = stageRow()
+    if row.fog then PostMist3.SetMistPerspect(CameraRoot.GetCamera(CameraRoot.BATTLE)) end
     if description.info.isBoss then BattleView.PointAtBoss() end
+    if row.rival then BattleView.ShowBanner(string.format("%s's line-up", row.rival.name), DIALOG_SECONDS) end
     if description.info.isGuide then GuideView.Begin() end
 end
 

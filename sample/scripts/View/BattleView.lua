@@ -8,7 +8,7 @@ BattleView = {}
 
 local ENEMY, BOSS = 1, 12
 -- World units from the hero's feet to the arrow.
-local ARROW_OFFSET = 1.6
+local ARROW_OFFSET = 1.9
 
 -- Each banner has its number, so that an older one's end does not take down a newer.
 local shown = 0
