@@ -133,7 +133,7 @@ assert(settings.fog and settings.fogMode == Engine.FogMode.Linear and settings.f
 Scenario.waitUntil(function() return not Engine.Scene.Find("LoadingView") end)
 local started = Engine.Time.frame
 Scenario.seconds(3)
--- The meadow lies under a fog that clears round the points where the pointer is lifted.
+-- A tap on the field sends the player's hero there.
 Scenario.tap(Engine.Screen.width * 0.34, Engine.Screen.height * 0.5)
 picture("battle")
 -- The head-up display: the clock counts down the stage's limit, and the heroes and the monsters have head bars.
