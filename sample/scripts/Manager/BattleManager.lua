@@ -24,7 +24,10 @@ local function stageRow()
     return DataManager.GetItem("SysBattleSceneVo", stage)
 end
 
+-- The team stands and the battle camera too. A fog of war goes on now, so that it has found the heroes by the time
+-- the loading screen has gone.
 local function openGate()
+    if stage and stageRow().fog then PostMist3.SetMistPerspect(CameraRoot.GetCamera(CameraRoot.BATTLE)) end
     for _ = 1, 2 do ScriptFramework.CUIMessageManager.SendMsg(UIMessageType.UI_BlackPageEnd) end
 end
 
@@ -38,12 +41,10 @@ local function beginFirstRound()
     if description.info.isMultiRound and round == 0 then Battle.SendMsg(BattleMessageType.Battle_Action_RoundStart) end
 end
 
--- The stage's own parts, once the battle camera stands and the team is there: the fog of war, the arrow to the boss,
--- the name of the rival, the guide.
+-- The stage's own parts once the battle plays: the arrow to the boss, the name of the rival, the guide.
 local function dressStage()
     if not stage then return end
     local row = stageRow()
-    if row.fog then PostMist3.SetMistPerspect(CameraRoot.GetCamera(CameraRoot.BATTLE)) end
     if description.info.isBoss then BattleView.PointAtBoss() end
     if row.rival then BattleView.ShowBanner(string.format("%s's line-up", row.rival.name), DIALOG_SECONDS) end
     if description.info.isGuide then GuideView.Begin() end
