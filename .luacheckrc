@@ -5,7 +5,7 @@ max_line_length = 120
 read_globals = {
     "Engine", "UI", "VurorUdidaz", "ScriptFramework", "CommonSDKManager", "EnvironmentManager", "IsNull", "TypeOf",
     "BattleMessageType", "EntityMessageType", "GameMessageType", "UIMessageType",
-    "LoadFade", "ModelAppear", "ModelClick", "ModelRotate",
+    "LoadFade", "ModelAppear", "ModelClick", "ModelRotate", "Indicator2Boss", "GuideObject", "GuidePoint", "PostMist3",
 }
 
 -- What the client looks for among the globals: the entry points, the settings, and the modules that it calls by name.
@@ -16,7 +16,7 @@ globals = {
     "BattleManager", "BattleSceneDataTool", "GameLimitDataTool", "HeroDataTool", "LevelManager", "RobotDataTool",
     "ZelvoSceneManager", "CharacterViewCtrl", "GuideManager", "PrefsSettings",
     "AskView", "BattleView", "LoginView", "TopView", "CharacterView", "HurtView", "SkillView", "SystemButtonView",
-    "HeroListView", "LoadingView", "ResultView", "StageView", "JoystickView",
+    "HeroListView", "LoadingView", "ResultView", "StageView", "JoystickView", "GuideView",
 }
 
 files["tests/scenarios"] = {read_globals = {"Scenario"}}

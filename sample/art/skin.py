@@ -106,6 +106,8 @@ HUD = {
         ],
         0,
     ),
+    # The guide's arrow, pointing down at what it shows.
+    "guide_arrow": (shape("M24 6h16v26h12L32 58 12 32h12z", GOLD), 0),
     "icon_pause": (shape("M18 14h10v36h-10zM36 14h10v36h-10z"), 0),
     "icon_play": (shape("M22 13L50 32 22 51z"), 0),
     "icon_speed": (shape("M11 16L31 32 11 48zM33 16L53 32 33 48z"), 0),

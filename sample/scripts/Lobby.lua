@@ -7,6 +7,8 @@ require "CameraRoot"
 require "PlatformWrapper"
 require "UnitTools"
 require "BattleManager"
+require "BattleView"
+require "GuideView"
 -- The client asks it for head bars from a battle's first frames on.
 require "CharacterView"
 require "Game"

@@ -2,19 +2,17 @@
 #include "battle/BattlePresenter.h"
 #include "battle/GameManager.h"
 #include "camera/fog/PostEffectX.h"
-#include "camera/fog/PostMist.h"
 #include "camera/fog/PostMist3.h"
 #include "camera/scenes/MapPointsTool.h"
-#include "platform/render/Texture.h"
 
 namespace vuror {
 namespace {
 
 using BattleScreenTest = AppTest;
 
-// The meadow's camera carries the quad fog; the fog of war and the grey screen, which only the client starts, answer
-// the battle and the head-up display through the client's presenter.
-TEST_F(BattleScreenTest, TheMeadowIsFoggedAndGameOverEndsTheGreyScreen) {
+// The fog of war and the grey screen, which the meadow does not start, answer the battle and the head-up display
+// through the client's presenter.
+TEST_F(BattleScreenTest, TheFogAndTheGreyScreenAnswerTheHeadUpDisplayAndGameOverEndsTheGrey) {
     StartToLogin();
     Tap("LoginView/Enter");
     Tap("TopView/Fight");
@@ -22,9 +20,6 @@ TEST_F(BattleScreenTest, TheMeadowIsFoggedAndGameOverEndsTheGreyScreen) {
     ASSERT_TRUE(harness.RunUntil(GameManager::isPlaying, 10));
     const Handle<Camera> battleCamera = PostEffectX::BattleCamera();
     ASSERT_TRUE(battleCamera);
-    ASSERT_TRUE(PostMist2::Instance);
-    EXPECT_EQ(PostMist2::Instance->transform().parent(), battleCamera->transform());
-    EXPECT_EQ(PostMist2::Instance->tex->Pixel(0, 0).a, 1);
     // The scene's map points have made the night slots anew.
     EXPECT_EQ(MapPointsTool::vecDic.size(), 8u);
 

@@ -86,7 +86,8 @@ TEST_F(FogTest, TheEarlierOverlaysDimTheViewSaveRoundWhereThePointerWasLifted) {
     for (const bool quad : {false, true}) {
         SCOPED_TRACE(quad ? "quad" : "full screen");
         if (quad) {
-            PostMist2::SetMist(battleCamera);
+            // A scene puts the quad before its camera through the adapter.
+            battleCamera->object().AddComponent<Mist2Adapter>();
         } else {
             battleCamera->object().AddComponent<PostMist>();
         }

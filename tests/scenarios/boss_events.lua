@@ -1,24 +1,27 @@
--- A boss with events: below each share of its health it shows its dialog once, and it starts with the HP that the
--- scripts give it.
+-- The sample's boss stage, entered from the stage list: the boss starts with the HP that the scripts give it, an
+-- arrow at the hero's feet points at it, and below each share of its health it speaks once.
 
 local Battles = dofile(debug.getinfo(1, "S").source:sub(2):match(".*/") .. "support/battles.lua")
-local BOSS = 1
 
 Battles.enterTown()
-Battles.unitLike("2003", "2201", {attack = 20})
-Battles.addStage("9201", {boss_spawn_type = "[{3#0.7#boss_taunt},{3#0.3#boss_plea}]"},
-                 {{{{"2201", BOSS, 1}}}})
-ModelTools.Get_bossData_X = function() return {bosshp = 1500} end
-
 local heard = Battles.listen(BattleMessageType.Battle_Dialog_Wound, BattleMessageType.Battle_Spawn_FirstBLUnit)
-Battles.fight("9201", Battles.describe("9201", {isBoss = true}))
+Battles.fightStage("2")
 local boss = heard[BattleMessageType.Battle_Spawn_FirstBLUnit][1]
-assert(boss.hp == 1500, boss.hp)
-assert(Battles.report() == "EndBattle(true,3)", Battles.report())
-assert(Battles.storedStars("9201") == 3)
+assert(boss.isBoss and boss.hp == 4200, boss.hp)
 
+local arrow = Scenario.waitUntil(function() return BattleView.arrow end)
+assert(arrow.target == boss)
+
+-- The boss's first words stand over the field.
+Scenario.waitUntil(function() return #heard[BattleMessageType.Battle_Dialog_Wound] > 0 end, 90)
+Scenario.seconds(0.3)
+assert(Engine.Scene.Find("BattleView/Banner").activeInHierarchy)
+assert(Engine.Scene.Find("BattleView/Banner/Text"):GetComponent(UI.Label).text:find("Off my meadow"))
+Battles.picture("stage_boss")
+
+assert(Battles.report() == "EndBattle(true,3)", Battles.report())
+assert(Battles.storedStars("2") == 3)
 local dialogs = table.concat(heard[BattleMessageType.Battle_Dialog_Wound], " ")
-assert(dialogs == "boss_taunt boss_plea", dialogs)
+assert(dialogs == "ogre_roar ogre_plea", dialogs)
 
 Battles.backToTown()
-ModelTools.Get_bossData_X = nil

@@ -33,21 +33,26 @@ local function inTown()
     return Engine.Scene.name == "Town" and Engine.Scene.Find("TopView")
 end
 
--- The damage that each unit deals in the first battle, by its unique id, and the unit's name.
+-- The damage dealt in the first battle, by who dealt it. A change names its caster by hero id and npc id only: each
+-- hero has an id of its own, while monsters have hero id 0, so they count by their kind. A change without a caster
+-- (hero id 0 and no npc id) counts for nobody.
 local dealt, names, isCounting = {}, {}, false
 Battle.AddListener(BattleMessageType.Battle_AddDamage, function(message)
     local change = message.Param
-    if not isCounting or change.value >= 0 or change.c_uid == 0 then return end
-    dealt[change.c_uid] = (dealt[change.c_uid] or 0) - change.value
+    if not isCounting or change.value >= 0 or (change.c_uid == 0 and change.c_nid == "") then return end
+    local who = change.c_uid ~= 0 and string.format("hero %d", change.c_uid) or "monster " .. change.c_nid
+    dealt[who] = (dealt[who] or 0) - change.value
     local row = DataManager.GetHero(change.c_nid)
-    names[change.c_uid] = row and row.name or change.c_nid
+    names[who] = row and row.name or change.c_nid
 end)
 
 local function printDamage()
-    local ids = {}
-    for id in pairs(dealt) do ids[#ids + 1] = id end
-    table.sort(ids)
-    for _, id in ipairs(ids) do print(string.format("result: %s (%d) dealt %.0f", names[id], id, dealt[id])) end
+    local dealers = {}
+    for who in pairs(dealt) do dealers[#dealers + 1] = who end
+    table.sort(dealers)
+    for _, who in ipairs(dealers) do
+        print(string.format("result: %s (%s) dealt %.0f", names[who], who, dealt[who]))
+    end
 end
 
 assert(textOf("LoginView/Status/Text") == "Home Server")
@@ -128,7 +133,7 @@ assert(settings.fog and settings.fogMode == Engine.FogMode.Linear and settings.f
 Scenario.waitUntil(function() return not Engine.Scene.Find("LoadingView") end)
 local started = Engine.Time.frame
 Scenario.seconds(3)
--- The meadow lies under a fog that clears round the points where the pointer is lifted.
+-- A tap on the field sends the player's hero there.
 Scenario.tap(Engine.Screen.width * 0.34, Engine.Screen.height * 0.5)
 picture("battle")
 -- The head-up display: the clock counts down the stage's limit, and the heroes and the monsters have head bars.

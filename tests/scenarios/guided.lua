@@ -1,20 +1,29 @@
--- A guided battle decides nothing by itself: its enemies fall and it goes on, until the scripts end it.
+-- The sample's guided fight, entered from the stage list: the guide points at one thing after the other, and since
+-- the fight decides nothing by itself, it is the guide that ends it once every wave has fallen.
 
 local Battles = dofile(debug.getinfo(1, "S").source:sub(2):match(".*/") .. "support/battles.lua")
-local MONSTER = 2
 
 Battles.enterTown()
-Battles.unitLike("2001", "2701", {hp = 100})
-Battles.addStage("9701", {}, {{{{"2701", MONSTER, 1}, {"2701", MONSTER, 2}}}})
+local heard = Battles.listen(BattleMessageType.Battle_Spawn_AllWavesSpawned)
+Battles.fightStage("4")
 
-local heard = Battles.listen(BattleMessageType.Battle_Action_OneWaveKilled)
-Battles.fight("9701", Battles.describe("9701", {isGuide = true}))
-Scenario.waitUntil(function() return #heard[BattleMessageType.Battle_Action_OneWaveKilled] == 1 end, 60)
-Scenario.seconds(6)
+-- The first hint, and its arrow over the pad.
+local hint = Scenario.waitUntil(function() return Engine.Scene.Find("GuideView/Hint/Text") end)
+Scenario.seconds(1.5)
+assert(hint:GetComponent(UI.Label).text:find("Drag the pad"), hint:GetComponent(UI.Label).text)
+assert(GuideObject.Instance.GuidePointsCount == 1 and GuideObject.Instance:GetPoint(0).guide_id == "walk")
+assert(GuideObject.Instance:GetPoint(0).guide_object.transform.parent.object.name == "Pad")
+Battles.picture("stage_guided")
+
+-- Every wave falls, and the battle goes on until the guide has said its last word.
+Scenario.waitUntil(function() return #heard[BattleMessageType.Battle_Spawn_AllWavesSpawned] == 1 end, 120)
+Scenario.seconds(1)
 assert(#Battles.calls == 0, table.concat(Battles.calls, " "))
 assert(ScriptFramework.CGameManager.isPlaying())
+Scenario.waitUntil(function() return hint:GetComponent(UI.Label).text:find("Well done") end, 30)
+assert(#Battles.calls == 0, table.concat(Battles.calls, " "))
 
-ScriptFramework.CBattleMessageManager.SendMsg(BattleMessageType.Battle_Fail)
-assert(Battles.report() == "EndBattle(false,0)", Battles.report())
-
+assert(Battles.report() == "EndBattle(true,3)", Battles.report())
+assert(GuideView.Done() == nil and GuideObject.Instance.GuidePointsCount == 0)
+assert(Battles.storedStars("4") == 3)
 Battles.backToTown()

@@ -72,7 +72,10 @@ function Game.EnterTown()
 end
 
 -- The environment preset that dresses a battle scene once it is loaded, by scene, with the object it is applied to.
-local ENVIRONMENTS = {Meadow = {preset = "meadow_haze", root = "Meadow"}}
+local ENVIRONMENTS = {
+    Meadow = {preset = "meadow_haze", root = "Meadow"},
+    Hollow = {preset = "hollow_mist", root = "Hollow"},
+}
 
 -- `description` is optional (BattleManager.Start). The loading screen covers the way until the battle plays.
 function Game.EnterBattle(stageId, description)

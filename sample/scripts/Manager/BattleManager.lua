@@ -4,17 +4,30 @@
 local Network = require "Network"
 
 local Battle = ScriptFramework.CBattleMessageManager
-local Replies = ScriptFramework.CWebMessageManager
 local Runtime = ScriptFramework.CGameManager
+local Replies = ScriptFramework.CWebMessageManager
+local Routines = Engine.Routines
 
 BattleManager = {}
+
+-- Game seconds that a round's banner stands before its enemies come, and that a boss's words stay.
+local BANNER_SECONDS, DIALOG_SECONDS = 1.5, 3
+-- The ids of a rival's heroes, apart from those of the player's own.
+local RIVAL_IDS = 900
 
 local stage, description
 -- Of the battle under way: the round that is fought, the hero that fights it one by one, and whether the scene is
 -- being loaded again for the next group of rounds.
 local round, heroIndex, isReloading = 0, 0, false
 
+local function stageRow()
+    return DataManager.GetItem("SysBattleSceneVo", stage)
+end
+
+-- The team stands and the battle camera too. A fog of war goes on now, so that it has found the heroes by the time
+-- the loading screen has gone.
 local function openGate()
+    if stage and stageRow().fog then PostMist3.SetMistPerspect(CameraRoot.GetCamera(CameraRoot.BATTLE)) end
     for _ = 1, 2 do ScriptFramework.CUIMessageManager.SendMsg(UIMessageType.UI_BlackPageEnd) end
 end
 
@@ -23,15 +36,40 @@ local function beginPlay()
     Battle.SendMsg(BattleMessageType.Battle_Control_GamePlay)
 end
 
+-- The enemies of a battle of several rounds come with its rounds, and the first is the scripts' to begin.
+local function beginFirstRound()
+    if description.info.isMultiRound and round == 0 then Battle.SendMsg(BattleMessageType.Battle_Action_RoundStart) end
+end
+
+-- The stage's own parts once the battle plays: the arrow to the boss, the name of the rival, the guide.
+local function dressStage()
+    if not stage then return end
+    local row = stageRow()
+    if description.info.isBoss then BattleView.PointAtBoss() end
+    if row.rival then BattleView.ShowBanner(string.format("%s's line-up", row.rival.name), DIALOG_SECONDS) end
+    if description.info.isGuide then GuideView.Begin() end
+end
+
 local function showResult(message)
     -- The player may have left before the answer came.
     if not stage then return end
     ViewHelper.OpenView("ResultView", message.Param.Parameters)
 end
 
--- The round's banner would be shown here; its enemies come at once.
-local function spawnRound()
-    Battle.SendMsg(BattleMessageType.Battle_Action_RoundStartSpawn)
+-- The round's banner, then its enemies.
+local function spawnRound(message)
+    local rounds = stageRow().battle_round_count or 1
+    BattleView.ShowBanner(string.format("Round %d of %d", message.Param + 1, rounds), BANNER_SECONDS)
+    Routines.Start(function()
+        Routines.Wait(BANNER_SECONDS)
+        Battle.SendMsg(BattleMessageType.Battle_Action_RoundStartSpawn)
+    end)
+end
+
+-- Below a share of its health a boss speaks.
+local function showDialog(message)
+    local dialog = DataManager.GetItem("SysDialogVo", message.Param)
+    if dialog then BattleView.ShowBanner(dialog.text, DIALOG_SECONDS) end
 end
 
 -- The battle in the fresh scene has begun spawning, so it hears the round's start.
@@ -44,9 +82,13 @@ end
 function BattleManager.Init()
     Battle.AddListener(BattleMessageType.Battle_GameStartUI, openGate)
     Battle.AddListener(BattleMessageType.Battle_GamePrepare, beginPlay)
+    Battle.AddListener(BattleMessageType.Battle_GamePlay, beginFirstRound)
+    Battle.AddListener(BattleMessageType.Battle_GamePlay, dressStage)
     Battle.AddListener(BattleMessageType.Battle_Spawn_Start, goOnWithRound)
+    Battle.AddListener(BattleMessageType.Battle_Dialog_Wound, showDialog)
     ScriptFramework.CUIMessageManager.AddListener(UIMessageType.UI_Battle_Round, spawnRound)
     Replies.AddListener_view(Network.BATTLE_RESULT, showResult)
+    GuideView.Listen()
 end
 
 local function begin()
@@ -57,16 +99,36 @@ local function begin()
     Runtime.StartGame()
 end
 
--- The stage's scene must be loaded. Without a description of its own, the stage is fought by the player's team.
+-- The heroes of another player, as a battle wants them described.
+local function rivalLineUp(rival)
+    local heroes = {}
+    for index, configid in ipairs(rival.heroes) do
+        heroes[index] = {id = RIVAL_IDS + index, configid = configid, exp = 0, teamindex = index}
+    end
+    return heroes
+end
+
+-- The player's team on the stage, with the flags of its row.
+local function describe()
+    local row = stageRow()
+    local info = {sceneId = stage, roundCount = 1, tblBattleSpecialParam = {}}
+    for flag, value in pairs(row.battle or {}) do info[flag] = value end
+    return {battleconfigId = 1, info = info, selfHeros = ModelTools.lineUp,
+            enemyHeros = row.rival and rivalLineUp(row.rival)}
+end
+
+-- The stage's scene must be loaded. Without a description of its own, the stage is fought as its row says.
 function BattleManager.Start(stageId, fight)
     stage, round, heroIndex, isReloading = stageId, 0, 0, false
-    description = fight or {
-        battleconfigId = 1,
-        info = {sceneId = stage, roundCount = 1, tblBattleSpecialParam = {}},
-        selfHeros = ModelTools.lineUp,
-    }
+    description = fight or describe()
     begin()
-    ViewHelper.OpenView("BattleView", DataManager.GetItem("SysBattleSceneVo", stage).name, "Retreat")
+    ViewHelper.OpenView("BattleView", stageRow().name, "Retreat")
+end
+
+-- The boss of the stage under way starts with this.
+function BattleManager.GetBossData()
+    local row = stage and stageRow()
+    return row and row.boss_hp and {bosshp = row.boss_hp}
 end
 
 function BattleManager.EndBattle(isPassed, stars)
@@ -81,16 +143,21 @@ function BattleManager.PassRound(isPassed)
         heroIndex = heroIndex + 1
         return Battle.SendMsg(BattleMessageType.Battle_Action_NextHero)
     end
-    local rounds = DataManager.GetItem("SysBattleSceneVo", info.sceneId).battle_round_count or 1
+    local rounds = stageRow().battle_round_count or 1
     if isPassed and round + 1 < rounds then
         round = round + 1
-        return Battle.SendMsg(BattleMessageType.Battle_Action_NextRound)
+        BattleView.ShowBanner(string.format("Round %d won!", round), BANNER_SECONDS)
+        return Routines.Start(function()
+            Routines.Wait(BANNER_SECONDS)
+            if stage then Battle.SendMsg(BattleMessageType.Battle_Action_NextRound) end
+        end)
     end
     BattleManager.EndBattle(isPassed, isPassed and "3" or "0")
 end
 
 function BattleManager.Leave()
     stage = nil
+    GuideView.End()
     ViewHelper.CloseView("BattleView")
     Battle.SendMsg(BattleMessageType.Battle_Control_GameExit)
 end
@@ -99,9 +166,9 @@ end
 local function reload()
     local scene = Engine.Scene.name
     isReloading = true
-    Engine.Routines.Start(function()
+    Routines.Start(function()
         VurorUdidaz.Resource.ResourceManager.LoadScene(scene)
-        Engine.Routines.Await(Engine.SceneLoader.LoadAsync(scene))
+        Routines.Await(Engine.SceneLoader.LoadAsync(scene))
         begin()
     end)
 end

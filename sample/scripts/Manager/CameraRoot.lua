@@ -2,19 +2,24 @@
 
 local Scene = Engine.Scene
 
-CameraRoot = {}
+CameraRoot = {BATTLE = 2, UI = 3, CHAPTER = 5, CREATE = 9}
 
-local BATTLE, UI_CAMERA, CHAPTER = 2, 3, 5
 local BATTLE_CAMERA = "CameraRig/Root/Zoom/Shake/Camera"
+-- The sample has no scene where a hero is made; the hero list's showcase is the nearest, a camera on a hero on a
+-- pedestal.
+local SHOWCASE_CAMERA = "HomeCameraRoot"
+
+local function cameraOf(path)
+    local object = Scene.Find(path)
+    return object and object:GetComponent(Engine.Camera)
+end
 
 function CameraRoot.GetCamera(kind)
-    if kind == UI_CAMERA then return UI.InputCamera.mainCamera end
-    if kind == BATTLE then
-        local object = Scene.Find(BATTLE_CAMERA)
-        return object and object:GetComponent(Engine.Camera) or Engine.Camera.main
-    end
+    if kind == CameraRoot.UI then return UI.InputCamera.mainCamera end
+    if kind == CameraRoot.BATTLE then return cameraOf(BATTLE_CAMERA) or Engine.Camera.main end
     -- The town's chapter items hang under its main camera.
-    if kind == CHAPTER then return Engine.Camera.main end
+    if kind == CameraRoot.CHAPTER then return Engine.Camera.main end
+    if kind == CameraRoot.CREATE then return cameraOf(SHOWCASE_CAMERA) end
     return nil
 end
 

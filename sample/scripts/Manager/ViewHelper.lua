@@ -9,7 +9,8 @@ local VIEWS = {
     HeroListView = {layerType = Layer.Middle, isDestroy = true},
     StageView = {layerType = Layer.Middle, isDestroy = true},
     LoadingView = {layerType = Layer.Top, isDestroy = true},
-    BattleView = {layerType = Layer.Base, isDestroy = true},
+    -- Over the floating numbers, for its banner.
+    BattleView = {layerType = Layer.Low, isDestroy = true},
     ResultView = {layerType = Layer.High, isDestroy = true},
     -- The battle's head-up display.
     CharacterView = {layerType = Layer.Base, isDestroy = true},
@@ -17,6 +18,7 @@ local VIEWS = {
     SkillView = {layerType = Layer.Base, isDestroy = true},
     SystemButtonView = {layerType = Layer.Base, isDestroy = true},
     JoystickView = {layerType = Layer.Base, isDestroy = true},
+    GuideView = {layerType = Layer.Low, isDestroy = true},
     AskView = {layerType = Layer.High, IsPop = true, isDestroy = true, isUnloadDelay = true},
 }
 

@@ -45,3 +45,8 @@ function ModelTools.Get_heroData_byHeroId(id)
         if hero.id == id then return hero end
     end
 end
+
+-- The boss of the stage under way, as the battle asks for it: {bosshp = the health it starts with}.
+function ModelTools.Get_bossData_X()
+    return BattleManager.GetBossData()
+end

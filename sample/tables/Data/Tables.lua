@@ -20,6 +20,11 @@ local monsters = {
             attack_id = "spore_bolt"},
     melee {npc_id = "2003", hero_id = "2003", name = "Ogre", model_name = "ogre", hp = 2600, attack = 90,
            atk_range = 3, atk_speed = 0.7, skill_id = "ground_slam,enrage"},
+    -- The Hollow's monsters lie in wait in the fog until the team comes near.
+    melee {npc_id = "2004", hero_id = "2004", name = "Bog Goblin", model_name = "goblin", hp = 420, attack = 45,
+           warning_range = 7},
+    ranged {npc_id = "2005", hero_id = "2005", name = "Bog Shroom", model_name = "shroom", hp = 300, attack = 40,
+            attack_id = "spore_bolt", warning_range = 7},
 }
 
 -- The player's hero (pos 5) casts the first skill of each of the others; Skills.lua describes them all. `role`, `icon`
@@ -56,15 +61,64 @@ return {
     SysFactorVo = {["1"] = 2, ["2"] = 1.5},
 
     SysRobotVo = {},
+    -- The stage list shows the rows with a `summary`, by the order of their ids. `battle` holds the flags of the
+    -- battle's description, `rival` the line-up of the player fought in the arena, `fog` asks for the fog of war and
+    -- `boss_hp` is what the boss starts with.
     SysBattleSceneVo = {
-        -- `summary` is for the stage list.
         ["1"] = {name = "The Meadow", summary = "Goblins and shrooms, then the ogre", scene_map_id = "Meadow",
                  spawn_type = {2, 1}, victory_conditions = 4, times = 180, battle_round_id = "100"},
+        ["2"] = {name = "The Ogre King", summary = "A boss who rages as he weakens", scene_map_id = "Meadow",
+                 spawn_type = {2, 1}, victory_conditions = 4, times = 180, battle_round_id = "200",
+                 battle = {isBoss = true}, boss_hp = 4200,
+                 boss_spawn_type = "[{3#0.7#ogre_roar},{2#0.5#enrage},{3#0.25#ogre_plea}]"},
+        -- The team starts at the west end of the Hollow, the camera a little ahead of it, so that the fog of war
+        -- lies before it; the enemies wait in two packs further east.
+        ["3"] = {name = "Misty Hollow", summary = "Fog hides what your heroes can't see", scene_map_id = "Hollow",
+                 spawn_type = {2, 1}, victory_conditions = 4, times = 180, battle_round_id = "300", fog = true},
+        ["4"] = {name = "First Steps", summary = "A guide shows you how to fight", scene_map_id = "Meadow",
+                 spawn_type = {2, 1}, victory_conditions = 4, times = 180, battle_round_id = "400",
+                 battle = {isGuide = true}},
+        ["5"] = {name = "The Arena", summary = "Against Morgan, another player", scene_map_id = "Meadow",
+                 spawn_type = {0, 1}, victory_conditions = 2, times = 180, battle_round_id = "500",
+                 hero2_location = "1,2,3", battle = {isPVP = true},
+                 rival = {name = "Morgan", heroes = {"1001", "1003", "1005"}}},
+        -- After every two rounds the fight goes on in a fresh copy of the scene.
+        ["6"] = {name = "Three Trials", summary = "Three rounds; the fallen rise between", scene_map_id = "Meadow",
+                 spawn_type = {2, 2}, victory_conditions = 4, times = 120, battle_round_id = "600",
+                 battle_round_count = 3, battle = {isMultiRound = true, isShowRound = true, isRecoverRoundEnd = true,
+                                                    roundCount = 2}},
     },
+    -- The rows of the rounds; a stage's rounds follow its first. The team stands on points 1 to 5.
     SysBattleRoundVo = {
         ["100"] = {camera_pos = 1, hero_1 = "1,2,3,4,5", monster_2 = {
             {{"2001", MONSTER, 1}, {"2001", MONSTER, 2}, {"2001", MONSTER, 3}, {"2002", MONSTER, 4}},
             {{"2003", BOSS, 1}, {"2002", MONSTER, 4}, {"2002", MONSTER, 5}},
         }},
+        ["200"] = {camera_pos = 1, hero_1 = "1,2,3,4,5", monster_2 = {
+            {{"2003", BOSS, 1}, {"2001", MONSTER, 2}, {"2001", MONSTER, 3}},
+        }},
+        ["300"] = {camera_pos = 1, hero_1 = "1,2,3,4,5", monster_2 = {
+            {{"2004", MONSTER, 1}, {"2005", MONSTER, 2}, {"2005", MONSTER, 3}},
+            {{"2004", MONSTER, 4}, {"2004", MONSTER, 5}, {"2005", MONSTER, 6}},
+        }},
+        ["400"] = {camera_pos = 1, hero_1 = "1,2,3,4,5", monster_2 = {
+            {{"2001", MONSTER, 1}, {"2001", MONSTER, 2}},
+            {{"2001", MONSTER, 1}, {"2002", MONSTER, 4}, {"2002", MONSTER, 5}},
+        }},
+        ["500"] = {camera_pos = 1, hero_1 = "1,2,3,4,5", monster_2 = {}},
+        ["600"] = {camera_pos = 1, hero_1 = "1,2,3,4,5", monster_2 = {
+            {{"2001", MONSTER, 1}, {"2001", MONSTER, 2}, {"2001", MONSTER, 3}},
+        }},
+        ["601"] = {camera_pos = 1, hero_1 = "1,2,3,4,5", monster_2 = {
+            {{"2002", MONSTER, 1}, {"2002", MONSTER, 2}, {"2002", MONSTER, 3}},
+        }},
+        ["602"] = {camera_pos = 1, hero_1 = "1,2,3,4,5", monster_2 = {
+            {{"2003", BOSS, 1}, {"2001", MONSTER, 2}},
+        }},
+    },
+    -- What a boss says below a share of its health.
+    SysDialogVo = {
+        ogre_roar = {text = "The Ogre King roars: \"Off my meadow!\""},
+        ogre_plea = {text = "The Ogre King staggers. One more push!"},
     },
 }

@@ -22,7 +22,12 @@ void RegisterFogTypes(TypeRegistry& types) {
         .Field("top", &MapRuler::top)
         .Field("width", &MapRuler::width)
         .Field("height", &MapRuler::height);
-    types.Class<PostMist3, Behaviour>("PostMist3").Field("doMist", &PostMist3::doMist);
+    // The scripts choose which battles have the fog of war, and turn it on once the battle camera stands.
+    types.Class<PostMist3, Behaviour>("PostMist3")
+        .Field("doMist", &PostMist3::doMist)
+        .StaticMethod("SetMistPerspect", &PostMist3::SetMistPerspect)
+        .StaticProperty("Instance", [] { return PostMist3::Instance; })
+        .VisibleToScripts();
     types.Class<PostMist, CameraEffect>("PostMist").Field("doMist", &PostMist::doMist);
     types.Class<PostMist2, Behaviour>("PostMist2").Field("doMist", &PostMist2::doMist);
     types.Class<Mist2Adapter, Behaviour>("Mist2Adapter");

@@ -4,6 +4,8 @@
 local Battle = ScriptFramework.CBattleMessageManager
 local Runtime = ScriptFramework.CGameManager
 
+local Screen = dofile(debug.getinfo(1, "S").source:sub(2):match(".*/") .. "screen.lua")
+
 local Battles = {calls = {}}
 
 -- The battle's reports to the scripts, as "EndBattle(true,3)", in the order in which they came.
@@ -79,6 +81,21 @@ function Battles.fight(stageId, description)
     Scenario.waitUntil(Runtime.isPlaying, 30)
     -- The loading screen lifts only after play has begun, and until then it takes the taps.
     Scenario.waitUntil(function() return not Engine.Scene.Find("LoadingView") end)
+end
+
+-- Goes from the town through the stage list into one of the sample's stages by taps, and waits until the battle
+-- plays.
+function Battles.fightStage(stageId)
+    Battles.calls = {}
+    Screen.tap("TopView/Fight")
+    Screen.tap("StageView/List/Grid/Stage" .. stageId .. "/Fight")
+    Scenario.waitUntil(Runtime.isPlaying, 30)
+    Scenario.waitUntil(function() return not Engine.Scene.Find("LoadingView") end)
+end
+
+-- A picture of the battle under way, in screenshots/.
+function Battles.picture(name)
+    Scenario.screenshot("screenshots/" .. name .. ".png")
 end
 
 -- The first report that starts with this ("EndBattle" by default), once it has come.

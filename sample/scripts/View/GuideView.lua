@@ -1,0 +1,130 @@
+-- The guide of a guided fight: one hint after the other, each pointing at what it speaks of. The spawner of such a
+-- fight decides nothing, so the guide ends it: won once every wave has fallen, lost with the last hero.
+
+local Battle = ScriptFramework.CBattleMessageManager
+local Map = ScriptFramework.CMapManager
+local Resources = VurorUdidaz.Resource.ResourceManager
+local Routines = Engine.Routines
+
+GuideView = {}
+
+-- A step ends after its seconds or once its message has come since the guide began. Its arrow stands that far above
+-- the object on screen that it points at.
+local STEPS = {
+    {id = "walk", text = "Drag the pad to walk, or tap the ground", anchor = "JoystickView/Pad", above = 140,
+     seconds = 5},
+    {id = "follow", text = "The arrow at your feet leads to the enemy", waitFor = "Battle_Action_CombatStart"},
+    {id = "cast", text = "Tap a skill button to cast it", anchor = "SkillView/Skill1", above = 90, seconds = 6},
+    {id = "auto", text = "Auto lets your team fight on its own", anchor = "SystemButtonView/Auto", above = 64,
+     seconds = 5},
+    {id = "win", text = "Defeat every enemy", waitFor = "Battle_Spawn_AllWavesSpawned"},
+}
+local CHECK_SECONDS, WELL_DONE_SECONDS = 0.25, 2
+
+-- The guide under way: the messages it has heard, and the arrow at the hero's feet.
+local guide
+
+local function anchors()
+    if IsNull(GuideObject.Instance) then Game.viewRoot:AddComponent(GuideObject) end
+    return GuideObject.Instance
+end
+
+-- The view may open a frame after the guide has begun; it shows the hint of the moment when it does.
+local function showHint()
+    local parts = GuideView.allGo
+    if guide and parts and not IsNull(GuideView.gameObject) then parts["Hint/Text:Label"].text = guide.hint end
+end
+
+local function say(text)
+    guide.hint = text
+    showHint()
+end
+
+-- The step's mark goes under what it points at, and its anchor in place of the last step's, which goes with it.
+local function pointAt(step)
+    anchors():ClearPoints()
+    local target = step.anchor and Engine.Scene.Find(step.anchor)
+    if not target then return end
+    local point = GuidePoint.New()
+    point.guide_id = step.id
+    point.guide_object = Resources.AddObject(target, "GuideMark")
+    point.guide_object.transform.localPosition = Engine.Vector3(0, step.above, 0)
+    anchors():AddPoint(point)
+    anchors():Save(point)
+end
+
+local function hasLost()
+    local heroes = Map.GetPlayers()
+    return not heroes or #heroes == 0
+end
+
+-- Waits until the step has ended; false when the guide was left or the team has fallen on the way.
+local function await(step)
+    local waited = 0
+    while guide and not hasLost() do
+        if step.seconds and waited >= step.seconds then return true end
+        if step.waitFor and guide.heard[step.waitFor] then return true end
+        Routines.Wait(CHECK_SECONDS)
+        waited = waited + CHECK_SECONDS
+    end
+    return false
+end
+
+local function finish(isWon)
+    local mine = guide
+    GuideView.End()
+    if not mine then return end
+    Battle.SendMsg(BattleMessageType.Battle_Control_GameOver)
+    Battle.SendMsg(isWon and BattleMessageType.Battle_Action_PassEnd or BattleMessageType.Battle_Fail)
+end
+
+local function run()
+    for _, step in ipairs(STEPS) do
+        say(step.text)
+        pointAt(step)
+        if not await(step) then return finish(false) end
+        guide.done = step.id
+    end
+    anchors():ClearPoints()
+    say("Well done! The meadow is safe.")
+    Routines.Wait(WELL_DONE_SECONDS)
+    finish(true)
+end
+
+local function hear(name)
+    return function() if guide then guide.heard[name] = true end end
+end
+
+-- A new wave: the arrow turns to it.
+local function onWave()
+    if guide and guide.arrow and not IsNull(guide.arrow) then guide.arrow:FindEnemy() end
+end
+
+GuideView.Update = showHint
+
+-- Once, before the first battle.
+function GuideView.Listen()
+    for _, step in ipairs(STEPS) do
+        if step.waitFor then Battle.AddListener(BattleMessageType[step.waitFor], hear(step.waitFor)) end
+    end
+    Battle.AddListener(BattleMessageType.Battle_Spawn_OneWaveSpawned, onWave)
+end
+
+-- Once the battle plays.
+function GuideView.Begin()
+    ViewHelper.OpenView("GuideView")
+    guide = {heard = {}, hint = "", arrow = BattleView.AddArrow()}
+    Routines.Start(run)
+end
+
+-- The id of the last step that the player has gone through, if any.
+function GuideView.Done()
+    return guide and guide.done
+end
+
+function GuideView.End()
+    if not guide then return end
+    guide = nil
+    anchors():ClearPoints()
+    ViewHelper.CloseView("GuideView")
+end
