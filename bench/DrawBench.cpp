@@ -51,7 +51,7 @@ constexpr Limb kLimbs[] = {
 };
 
 AssetRef<Material> Paint(std::string_view shader, Color color, AssetRef<Texture> texture = nullptr) {
-    const AssetRef<Material> material = MakeAsset<Material>("paint", Shader::Find(shader));
+    AssetRef<Material> material = MakeAsset<Material>("paint", Shader::Find(shader));
     material->SetColor(color);
     material->SetMainTexture(std::move(texture));
     return material;
@@ -83,7 +83,7 @@ AssetRef<Mesh> FigureMesh() {
 }
 
 AssetRef<AnimationClip> RunningClip() {
-    const AssetRef<AnimationClip> clip = MakeAsset<AnimationClip>("run");
+    AssetRef<AnimationClip> clip = MakeAsset<AnimationClip>("run");
     clip->SetLoops(true);
     for (const Limb& limb : kLimbs) {
         clip->SetCurve(limb.name, "localEulerAngles.x", Curve::EaseInOut(0, -limb.swing, 0.6f, limb.swing));
@@ -92,7 +92,7 @@ AssetRef<AnimationClip> RunningClip() {
 }
 
 Vec3 PlaceOfUnit(int index) {
-    return {3.0f * (index % 7) - 9, 0, 2.5f * (index / 7) - 3.5f};
+    return {3.0f * static_cast<float>(index % 7) - 9, 0, 2.5f * static_cast<float>(index / 7) - 3.5f};
 }
 
 void AddUnits(Random& random) {
