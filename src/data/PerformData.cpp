@@ -9,7 +9,7 @@ namespace vuror {
 namespace {
 
 /// How many parameters a kind of perform reads, and what each is when the cell leaves it out.
-struct KindParameters {  // NOLINT(clang-analyzer-optin.performance.Padding): in the order the table reads
+struct KindParameters {
     PerformType type;
     size_t count;
     float defaults[3];

@@ -9,7 +9,7 @@
 namespace vuror::platform {
 namespace {
 
-struct CurveTarget {  // NOLINT(clang-analyzer-optin.performance.Padding): in the order the table reads
+struct CurveTarget {
     std::string_view name;
     PoseProperty property;
     std::string_view components;
