@@ -91,8 +91,11 @@ AssetRef<AnimationClip> RunningClip() {
     return clip;
 }
 
+/// Seven to a row.
 Vec3 PlaceOfUnit(int index) {
-    return {3.0f * static_cast<float>(index % 7) - 9, 0, 2.5f * static_cast<float>(index / 7) - 3.5f};
+    const int column = index % 7;
+    const int row = index / 7;
+    return {3.0f * static_cast<float>(column) - 9, 0, 2.5f * static_cast<float>(row) - 3.5f};
 }
 
 void AddUnits(Random& random) {
