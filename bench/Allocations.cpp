@@ -11,12 +11,12 @@ thread_local size_t allocations = 0;
 #if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
 void* operator new(size_t size) {
     ++allocations;
-    if (void* memory = std::malloc(size)) return memory;
+    if (void* memory = std::malloc(size)) return memory;  // NOLINT(cppcoreguidelines-no-malloc): this is new itself
     throw std::bad_alloc();
 }
 
 void operator delete(void* memory) noexcept {
-    std::free(memory);
+    std::free(memory);  // NOLINT(cppcoreguidelines-no-malloc): this is delete itself
 }
 #endif
 

@@ -45,7 +45,7 @@ void BM_SpawnWaveOfTenFromWarmPool(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < 10; ++i) GameManager::GetSpawner()->doSpawnInstance(wolf, "Monster", TeamType::BL, 0);
         state.PauseTiming();
-        arena.map().ClearMonsters();
+        Arena::map().ClearMonsters();
         arena.RunFrames();
         state.ResumeTiming();
     }
@@ -57,8 +57,8 @@ void BM_FindUnitAndTeamList(benchmark::State& state) {
     int unitId = 0;
     for (int i = 0; i < 100; ++i) unitId = arena.SpawnMonster()->unique_id;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(arena.map().GetUnit(unitId));
-        benchmark::DoNotOptimize(arena.map().GetMapEntity(TeamType::BL, TargetTag::All));
+        benchmark::DoNotOptimize(Arena::map().GetUnit(unitId));
+        benchmark::DoNotOptimize(Arena::map().GetMapEntity(TeamType::BL, TargetTag::All));
     }
 }
 BENCHMARK(BM_FindUnitAndTeamList);

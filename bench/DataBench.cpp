@@ -36,6 +36,7 @@ BENCHMARK(BM_RowFetch);
 void BM_ParsePerforms1000(benchmark::State& state) {
     RegisterDataTypes(TypeRegistry::Instance());
     std::vector<std::string> entries;
+    entries.reserve(1000);
     for (int i = 0; i < 1000; ++i) {
         entries.push_back(fmt::format(
             R"("p{}": {{"action_id": "skill_1", "action_time": 0.6, "effect_type": "2|1", "effect_id": "arrow"}})", i));

@@ -55,7 +55,7 @@ constexpr Limb kLimbs[] = {
 };
 
 AssetRef<Material> Paint(std::string_view shader, Color color, AssetRef<Texture> texture = nullptr) {
-    const AssetRef<Material> material = MakeAsset<Material>("paint", Shader::Find(shader));
+    AssetRef<Material> material = MakeAsset<Material>("paint", Shader::Find(shader));
     material->SetColor(color);
     material->SetMainTexture(std::move(texture));
     return material;
@@ -87,7 +87,7 @@ AssetRef<Mesh> FigureMesh() {
 }
 
 AssetRef<AnimationClip> RunningClip() {
-    const AssetRef<AnimationClip> clip = MakeAsset<AnimationClip>("run");
+    AssetRef<AnimationClip> clip = MakeAsset<AnimationClip>("run");
     clip->SetLoops(true);
     for (const Limb& limb : kLimbs) {
         clip->SetCurve(limb.name, "localEulerAngles.x", Curve::EaseInOut(0, -limb.swing, 0.6f, limb.swing));
@@ -95,8 +95,11 @@ AssetRef<AnimationClip> RunningClip() {
     return clip;
 }
 
+/// Seven to a row.
 Vec3 PlaceOfUnit(int index) {
-    return {3.0f * (index % 7) - 9, 0, 2.5f * (index / 7) - 3.5f};
+    const int column = index % 7;
+    const int row = index / 7;
+    return {3.0f * static_cast<float>(column) - 9, 0, 2.5f * static_cast<float>(row) - 3.5f};
 }
 
 void AddUnits(Random& random) {

@@ -79,7 +79,10 @@ void BM_Hud(benchmark::State& state) {
     std::vector<UnitHandle> units;
     Handle<UIBloodBar> last;
     for (int i = 0; i < kUnits; ++i) {
-        const UnitHandle unit = arena.SpawnMonster("wolf", {i % 10 * 4.0f - 20, 0, i / 10 * 4.0f - 10});
+        const int column = i % 10;
+        const int row = i / 10;
+        const UnitHandle unit = arena.SpawnMonster(
+            "wolf", {static_cast<float>(column) * 4.0f - 20, 0, static_cast<float>(row) * 4.0f - 10});
         last = Instantiate(arena.bar, arena.root)->GetComponent<UIBloodBar>();
         last->SetTargetUnit(unit);
         arena.MakeNumber(unit);

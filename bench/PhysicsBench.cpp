@@ -21,7 +21,7 @@ void BM_SphereOverlap(benchmark::State& state) {
         const Handle<SceneObject> body = SceneObject::Create("Body");
         body->SetLayer(kBodyLayer);
         body->transform().SetPosition(Flat(random.InUnitBall()) * 25.0f);
-        bodies.push_back(body->AddComponent<SphereCollider>()->transform());
+        bodies.emplace_back(body->AddComponent<SphereCollider>()->transform());
     }
 
     std::vector<Handle<Collider>> found;

@@ -22,8 +22,9 @@ class Brawl : public Arena {
 public:
     Brawl() {
         AddMonster("brawler", "hp = 1000000");
+        const int middle = kPairs / 2;
         for (int i = 0; i < kPairs; ++i) {
-            const Vec3 place{3.0f * static_cast<float>(i - kPairs / 2), 0, 0};
+            const Vec3 place{3.0f * static_cast<float>(i - middle), 0, 0};
             pairs_.emplace_back(SpawnMonster("brawler", place, {.team = TeamType::LM}),
                                 SpawnMonster("brawler", place + 1.5f * kForward));
         }

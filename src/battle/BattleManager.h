@@ -17,7 +17,7 @@ public:
     static bool IsTargetRobot();
 
     /// Throws std::invalid_argument, leaving the record as it was, for a description without "info" or "sceneId".
-    void InitBattleInfo(const ScriptTableRef& param);
+    void InitBattleInfo(const ScriptTableRef& table);
 
     /// The HP that the hero carries over, or `kNoHp`.
     int GetHeroHp(int heroId) const;

@@ -30,7 +30,7 @@ ValueList ElementsOf(const Value& table) {
 }
 
 LineUp HeroesInBattle::GetPlayerAndHeros(const Value& hero_data, PlayerType type) {
-    const auto heroes = std::make_shared<std::vector<EntityVo>>();
+    auto heroes = std::make_shared<std::vector<EntityVo>>();
     for (const Value& data : ElementsOf(hero_data)) {
         const int teamIndex = Util::LuaInt(data["teamindex"]);
         const std::optional<EntityVo> hero =

@@ -178,7 +178,7 @@ UnitListRef MapManager::GetMapEntity(TeamType team, TargetTag targetTag, bool ch
 }
 
 UnitListRef MapManager::GetMapEntity(TargetTag targetTag, bool checkLive) const {
-    const auto units = std::make_shared<UnitList>();
+    auto units = std::make_shared<UnitList>();
     for (const auto& [id, unit] : map_Entity) {
         if (TagManager::CheckTag(unit, targetTag) && (!checkLive || unit->isLive())) units->push_back(unit);
     }

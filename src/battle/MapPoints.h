@@ -105,7 +105,7 @@ public:
     void LoadMapObject() {}
 
     std::vector<MapInfo> mapInfos;
-    CameraControlInfo _CameraControlInfo;
+    CameraControlInfo _CameraControlInfo;  // NOLINT(bugprone-reserved-identifier): the scenes name the field so
     std::vector<Handle<SceneObject>> mapMeshList;
     PointList cameraPointsList;
     PointList blSpawnPointsList;

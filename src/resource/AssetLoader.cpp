@@ -1,6 +1,7 @@
 #include "resource/AssetLoader.h"
 
 #include <algorithm>
+#include <ranges>
 #include <unordered_set>
 
 #include "core/log/ClientLogger.h"
@@ -55,7 +56,7 @@ std::vector<std::string> AssetLoader::ClosedDependencies(const std::string& key)
         } else if (mManifest && !GetBundle(visit.name) && seen.insert(ToLower(visit.name)).second) {
             const std::vector<std::string> needed = *GetDirectDependents(visit.name);
             stack.push_back({std::move(visit.name), true});
-            for (auto name = needed.rbegin(); name != needed.rend(); ++name) stack.push_back({*name});
+            for (const std::string& name : std::ranges::reverse_view(needed)) stack.push_back({name});
         }
     }
     return order;

@@ -54,7 +54,7 @@ AssetRef<Asset> ResourceManager::LoadAsset(std::string_view resId) {
     if (!StringUtils::CheckValid(resId)) return nullptr;
     const ResourceRow* row = GameResTool::GetRow(resId);
     const ResourcesType type = row ? row->type : ResourcesType::None;
-    if (!KindOf(type).loadsById()) {
+    if (!row || !KindOf(type).loadsById()) {
         ClientLogger::Error("Cannot Load {} Error Type : {}", resId, static_cast<int>(type));
         return nullptr;
     }

@@ -67,6 +67,7 @@ void LuaPanelManager::OpenOrLoad(const std::string& panelName, OptionalCall call
     StartRoutine(panel->LoadPanel());
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the delegate is taken by value
 Routine LuaPanelManager::LoadMainUI(std::string panelName, Delegate<void(LuaPanelData&)> completed,
                                     bool onlyInstantiate) {
     const bool isNew = cachedPanel.Add(panelName, std::make_shared<LuaPanelData>(panelName));

@@ -25,7 +25,7 @@ public:
     using OptionalCall = std::optional<LuaPanelData::ScriptCall>;
 
     /// The atlas name that stands for `cachedFont`.
-    static constexpr std::string_view cachedFontName = "";
+    static constexpr std::string_view cachedFontName{};
 
     /// The published component, else the first in the scene, else null.
     static Handle<LuaPanelManager> Instance();

@@ -46,7 +46,7 @@ bool TimerManager::IsListed(const Info& info) const {
 
 void TimerManager::Run() {
     // By index: a target may add records, which are reached in this same run.
-    for (size_t i = 0; i < objects_.size(); ++i) {
+    for (size_t i = 0; i < objects_.size(); ++i) {  // NOLINT(modernize-loop-convert)
         const Info info = objects_[i];
         auto* target = dynamic_cast<ITimerBehaviour*>(info->target.get());
         if (info->deleted || info->stop || !target) continue;

@@ -105,7 +105,7 @@ private:
     };
     /// The attacks, or the actor and main skills.
     struct Shelf {
-        Slot& File(Skill& skill, int slot);
+        Slot& File(Skill& skill, int index);
         std::string ShownId(int slot) const;
         Ids ShownIds() const;
         /// False when it has skills but neither of these.

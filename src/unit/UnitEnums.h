@@ -32,7 +32,7 @@ enum class HeroCombatType {
 /// The slots of a unit's counted control states.
 enum class StateType {
     None = 0,
-#define UNIT_STATE(name, slot) name = slot,
+#define UNIT_STATE(name, slot) name = (slot),
 #include "unit/UnitStates.inc"
 };
 

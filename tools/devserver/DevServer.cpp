@@ -1,5 +1,7 @@
 #include "devserver/DevServer.h"
 
+#include <fmt/format.h>
+
 #include "platform/base/Json.h"
 #include "platform/os/Crypto.h"
 #include "platform/os/Files.h"
@@ -50,7 +52,7 @@ void DevServer::PublishDataVersion(const std::string& groupBase, const std::stri
     for (const auto& [key, contents] : files) {
         const std::string md5 = Md5Hex(contents);
         list.Set(key, ValueMap{{"md5", md5}, {"size", contents.size()}});
-        web_.Put(folder + key + "." + md5, contents);
+        web_.Put(fmt::format("{}{}.{}", folder, key, md5), contents);
     }
     web_.Put(folder + "files.txt", WriteJson(list));
     web_.Put(folder + "data_version.txt", version);

@@ -36,7 +36,9 @@ std::string Deflate(std::string_view bytes) {
 
 std::string Signature(const std::string& clientConstant, std::string body) {
     const auto lastMask = static_cast<char>(body.size());
-    for (size_t i = 0; i < body.size(); ++i) body[i] ^= i + 1 < body.size() ? body[i + 1] : lastMask;
+    for (size_t i = 0; i < body.size(); ++i) {
+        body[i] = static_cast<char>(body[i] ^ (i + 1 < body.size() ? body[i + 1] : lastMask));
+    }
     return Md5(clientConstant + body);
 }
 

@@ -35,7 +35,7 @@ Value ReadObjectFile(const std::filesystem::path& file) {
 }
 
 Value ReadNewPlayer(const std::filesystem::path& file) {
-    const Value player = file.empty() ? ParseJson(kDefaultPlayer) : ReadObjectFile(file);
+    Value player = file.empty() ? ParseJson(kDefaultPlayer) : ReadObjectFile(file);
     if (player["role"].isMap() && player["heroes"].isList()) return player;
     throw std::runtime_error(file.string() + " needs the object \"role\" and the list \"heroes\"");
 }

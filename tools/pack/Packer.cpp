@@ -63,7 +63,7 @@ Bytes BuiltinArchive(const FileSource& builtin, bool check) {
     }
     if (entries.empty()) return WriteZip({{".empty", ""}});  // There is no zip archive without an entry.
     for (const auto& baked : BuiltinResources::LibraryHolding(entries.front().first)->findings().baked) {
-        entries.push_back(baked);
+        entries.emplace_back(baked);
     }
     return WriteZip(entries);
 }

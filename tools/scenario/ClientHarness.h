@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,10 @@ public:
     bool Tap(std::string_view path);
 
     /// Only when it has a server of its own.
-    devserver::DevServer& server() { return server_.value(); }
+    devserver::DevServer& server() {
+        if (!server_) throw std::logic_error("the client runs against another web server");
+        return *server_;
+    }
     /// The copy that the client runs from.
     std::filesystem::path package() const { return folder_ / "package"; }
     bool draws() const { return options_.draws; }

@@ -127,6 +127,7 @@ constexpr std::string_view kIsPlaying = "ScriptFramework.CGameManager.isPlaying(
 
 std::string LuaList(const std::vector<std::string>& texts) {
     std::vector<std::string> quoted;
+    quoted.reserve(texts.size());
     for (const std::string& text : texts) quoted.push_back(fmt::format("'{}'", text));
     return fmt::format("{{{}}}", fmt::join(quoted, ", "));
 }

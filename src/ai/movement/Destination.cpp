@@ -134,7 +134,9 @@ const DestinationParam* Destination::FindEmptyPoint(int circleIndex) const {
 
 int Destination::CountTakenPoints() const {
     int count = 0;
-    for (const auto& [index, ring] : mPoints) count += std::ranges::count_if(ring, &DestinationParam::isTakeup);
+    for (const auto& [index, ring] : mPoints) {
+        count += static_cast<int>(std::ranges::count_if(ring, &DestinationParam::isTakeup));
+    }
     return count;
 }
 

@@ -27,7 +27,7 @@ void MobaRadar::FilterDetected() {
     for (Handle<DetectableBody> body : detected_) {
         const Handle<MobaVehicle> other = body.As<MobaVehicle>();
         if (!other || (!other->enabled() && !detectDisabledVehicles)) continue;
-        vehicles_.push_back(other);
+        vehicles_.emplace_back(other);
 
         const UnitHandle unit = other->mUnit();
         if (!unit || unit == mUnit) continue;

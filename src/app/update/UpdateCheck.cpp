@@ -274,6 +274,7 @@ Routine UpdateCheck::SkipFilesAlreadyHere() {
     // A list that does not parse only costs downloading again.
     const Value local = ParseOrNil(file.text());
     Log::Info("localFiles : {}", local.isMap() ? local.map().size() : 0);
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the lambda is no coroutine
     requestDownloadList.EraseIf([&](const std::string& key, const DownloadInfo& wanted) {
         return FileExists(wanted.local_path) && local[key]["md5"] == Value(wanted.md5);
     });

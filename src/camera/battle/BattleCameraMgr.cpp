@@ -231,8 +231,9 @@ void BattleCameraMgr::MeasureScreenWidth() {
     const int h = Screen::height();
     const auto firstHit = [this, h](int x) -> std::optional<Vec3> {
         for (int share : {2, 4, 8}) {
-            const Vec3 point(static_cast<float>(x), static_cast<float>(h / share), 0);
-            if (const std::optional<Vec3> hit = ScreenPos2WorldPos(point)) return hit;
+            const int row = h / share;
+            const Vec3 point(static_cast<float>(x), static_cast<float>(row), 0);
+            if (std::optional<Vec3> hit = ScreenPos2WorldPos(point)) return hit;
         }
         return std::nullopt;
     };

@@ -1,12 +1,11 @@
 #include "camera/fog/Gray.h"
 
 #include <algorithm>
-#include <cmath>
 
+#include "camera/fog/ViewQuad.h"
 #include "platform/base/Global.h"
 #include "platform/base/Time.h"
 #include "platform/os/Screen.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Layers.h"
 
 namespace vuror {
@@ -79,16 +78,9 @@ void Gray::BuildQuad() {
     grey->depth = cam->depth + kDepthAbove;
     grey->farClip = grey->nearClip + kFarBeyondNear;
 
+    // The grey camera has the camera's field of view.
     const Handle<MeshRenderer> quad =
-        MeshRenderer::Create("Gray Quad", Shape::Quad, MakeAsset<Material>("Gray", sh), gr->transform());
-    quad->object().SetLayer(Layers::Find(kLayer));
-    quad->SetCastsShadows(false);
-    quad->SetReceivesShadows(false);
-    const float distance = grey->nearClip + kQuadBeyondNear;
-    const float halfHeight = std::tan(cam->fieldOfView * 0.5f * kDegToRad) * distance;
-    quad->transform().SetLocalRotation(kNoRotation);
-    quad->transform().SetLocalPosition({0, 0, distance});
-    quad->transform().SetLocalScale({2 * halfHeight * grey->aspect(), 2 * halfHeight, 1});
+        CreateViewQuad("Gray Quad", MakeAsset<Material>("Gray", sh), *grey, Layers::Find(kLayer), kQuadBeyondNear);
     pMat = quad->material();
 }
 

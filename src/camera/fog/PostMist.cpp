@@ -1,11 +1,9 @@
 #include "camera/fog/PostMist.h"
 
-#include <cmath>
-
 #include "camera/fog/PostMist3.h"
+#include "camera/fog/ViewQuad.h"
 #include "platform/base/Global.h"
 #include "platform/input/Input.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Layers.h"
 
 namespace vuror {
@@ -71,16 +69,8 @@ void PostMist::OnCameraDrawn() {
 
 void PostMist2::SetMist(Handle<Camera> cam) {
     if (Instance || !cam) return;
-    const Handle<MeshRenderer> quad = MeshRenderer::Create(
-        "Mist2", Shape::Quad, MakeAsset<Material>("Mist2", Shader::Find(kShader)), cam->transform());
-    quad->object().SetLayer(Layers::Find("Ground"));
-    quad->SetCastsShadows(false);
-    quad->SetReceivesShadows(false);
-    const float distance = cam->nearClip + kQuadBeyondNear;
-    const float halfHeight = std::tan(cam->fieldOfView * 0.5f * kDegToRad) * distance;
-    quad->transform().SetLocalRotation(kNoRotation);
-    quad->transform().SetLocalPosition({0, 0, distance});
-    quad->transform().SetLocalScale({2 * halfHeight * cam->aspect(), 2 * halfHeight, 1});
+    const Handle<MeshRenderer> quad = CreateViewQuad("Mist2", MakeAsset<Material>("Mist2", Shader::Find(kShader)), *cam,
+                                                     Layers::Find("Ground"), kQuadBeyondNear);
     const Handle<PostMist2> overlay = quad->object().AddComponent<PostMist2>();
     overlay->mat = quad->material();
     Instance = overlay;

@@ -1,15 +1,14 @@
 #include "camera/fog/PostMist3.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 
 #include "battle/MapManager.h"
 #include "camera/fog/MapRuler.h"
+#include "camera/fog/ViewQuad.h"
 #include "platform/base/Global.h"
 #include "platform/input/Input.h"
 #include "platform/os/Screen.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/scene/Layers.h"
 #include "unit/Entity.h"
 
@@ -40,17 +39,8 @@ AssetRef<Texture> MakeMistTexture(std::string name) {
 
 void PostMist3::SetMistPerspect(Handle<Camera> cam) {
     if (Instance || !cam) return;
-    const Handle<MeshRenderer> quad =
-        MeshRenderer::Create("Mist", Shape::Quad, MakeAsset<Material>("Mist", Shader::Find(kShader)), cam->transform());
-    quad->object().SetLayer(Layers::Find("Unit"));
-    quad->SetCastsShadows(false);
-    quad->SetReceivesShadows(false);
-    const float distance = cam->nearClip + kQuadBeyondNear;
-    const float halfHeight = std::tan(cam->fieldOfView * 0.5f * kDegToRad) * distance;
-    quad->transform().SetLocalRotation(kNoRotation);
-    quad->transform().SetLocalPosition({0, 0, distance});
-    quad->transform().SetLocalScale({2 * halfHeight * cam->aspect(), 2 * halfHeight, 1});
-
+    const Handle<MeshRenderer> quad = CreateViewQuad("Mist", MakeAsset<Material>("Mist", Shader::Find(kShader)), *cam,
+                                                     Layers::Find("Unit"), kQuadBeyondNear);
     const Handle<PostMist3> overlay = quad->object().AddComponent<PostMist3>();
     overlay->mat = quad->material();
     overlay->bg = CreateCompanyCam(*cam, *overlay);

@@ -33,7 +33,7 @@ const NightExplorationRay::ObjectList& NightExplorationRay::GetTargetObject(Vec2
     for (const RayHit& hit : Physics::CastRayAll(camera->ScreenRay(pointer), kReach)) {
         SceneObject& found = hit.collider->object();
         if (found.tag() == "Hero" && found.name() != "Memory" && found.name() != "ColObj") {
-            TargetGameObjList.push_back(&found);
+            TargetGameObjList.emplace_back(&found);
         }
     }
     return TargetGameObjList;

@@ -66,8 +66,11 @@ void BaseBehaviour::guiLog(int width, int height, const Value& text) const {
     const Handle<Camera> camera = Camera::Main();
     if (!camera) return;
     const Vec3 point = camera->WorldToScreen(transform().position());
-    const float left = point.x - static_cast<float>(width / 2);
-    const float top = static_cast<float>(Screen::height()) - point.y - static_cast<float>(height / 2);
+    // Whole pixels, as the overlay places them.
+    const int halfWidth = width / 2;
+    const int halfHeight = height / 2;
+    const float left = point.x - static_cast<float>(halfWidth);
+    const float top = static_cast<float>(Screen::height()) - point.y - static_cast<float>(halfHeight);
     Overlay::TextArea({left, top, static_cast<float>(width), static_cast<float>(height)}, text.ToText());
 }
 

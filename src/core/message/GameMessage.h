@@ -19,7 +19,7 @@ public:
 /// The fight has begun, a little after the battle entered play.
 class StartFightMsg final : public GameMessage {
 public:
-    [[nodiscard]] StartFightMsg() {}
+    [[nodiscard]] StartFightMsg() = default;
 };
 
 /// All sound was muted or unmuted.

@@ -79,7 +79,7 @@ Value ReadXml(std::string_view text, const TypeInfo& type) {
     const auto document = XMLParser::Parse(text);
     const XMLNode* element = document->GetNode(type.name + ">0");
     if (!element) throw ConversionError("there is no element " + type.name);
-    const Value record = MakeRecord(type);
+    Value record = MakeRecord(type);
     for (const FieldInfo* field : type.StoredFields()) {
         const std::optional<std::string> escaped = element->GetValue(field->name + ">0>_text");
         if (!escaped) continue;
@@ -114,7 +114,7 @@ Value ReadBinary(const Bytes& bytes) {
     const TypeInfo* type = UBinder::BindToType({}, typeName);
     if (!type) throw ConversionError(typeName + " is not a registered record");
     const Value fields = ParseJson(body);
-    const Value record = MakeRecord(*type);
+    Value record = MakeRecord(*type);
     for (const FieldInfo* field : type->StoredFields()) {
         if (const Value* stored = fields.map().Find(field->name)) field->Set(record, *stored);
     }
@@ -146,7 +146,7 @@ std::optional<ValueMap> SerializerUtils::jsonDeserialize(std::string_view fileDa
 
 Value SerializerUtils::dict2class(const Value& tempNode, const TypeInfo& type) {
     if (!tempNode.isMap()) return {};
-    const Value record = MakeRecord(type);
+    Value record = MakeRecord(type);
     for (const FieldInfo* field : type.StoredFields()) {
         try {
             if (const Value* member = tempNode.map().Find(field->name)) SetMember(record, *field, *member);

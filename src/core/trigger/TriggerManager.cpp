@@ -131,7 +131,7 @@ void TriggerManager::SendTimerEvent(float time) {
 
 void TriggerManager::doTriggerAction(const TriggerRef& trigger) {
     // The caller's reference may be the last one, and an action may reset it.
-    const TriggerRef held = trigger;
+    const TriggerRef held = trigger;  // NOLINT(performance-unnecessary-copy-initialization): the copy is the point
     if (held && held->CheckConditions()) held->DoActions();
 }
 

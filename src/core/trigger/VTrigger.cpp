@@ -12,7 +12,7 @@ VTrigger::VTrigger(TriggerType type) : trigger_id(Random::NewGuid()), trigger_ty
 
 bool VTrigger::CheckConditions() const {
     bool holds = true;
-    for (size_t i = 0; i < func_conditions.size(); ++i) {
+    for (size_t i = 0; i < func_conditions.size(); ++i) {  // NOLINT(modernize-loop-convert): see above
         const TriggerCondition condition = func_conditions[i];
         if (condition && !condition()) holds = false;
     }
@@ -20,7 +20,7 @@ bool VTrigger::CheckConditions() const {
 }
 
 void VTrigger::DoActions() const {
-    for (size_t i = 0; i < func_actions.size(); ++i) {
+    for (size_t i = 0; i < func_actions.size(); ++i) {  // NOLINT(modernize-loop-convert): see above
         const TriggerAction action = func_actions[i];
         action();
     }

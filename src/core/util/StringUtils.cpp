@@ -204,6 +204,7 @@ StringUtils::Ints StringUtils::GetStringToInt(std::string_view str, char separat
 }
 
 StringUtils::Ints StringUtils::GetStringToInt(std::string_view str, char separator, char separator1) {
+    // NOLINTNEXTLINE(readability-suspicious-call-argument): the first separator is the first
     return ParseAll(SplitArr(str, separator, separator1), RequireInt);
 }
 

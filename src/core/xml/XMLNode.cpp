@@ -27,8 +27,9 @@ const XMLNode& XMLNodeList::at(int index) const {
 
 XMLNode::XMLNode() : entries_{{kTextKey, std::string()}} {}
 
-// Takes the tree apart level by level: plain recursion would overflow the stack on a deeply nested document.
-XMLNode::~XMLNode() {
+// Takes the tree apart level by level: plain recursion would overflow the stack on a deeply nested document. Only
+// running out of memory can throw here, and that ends the process anyway.
+XMLNode::~XMLNode() {  // NOLINT(bugprone-exception-escape)
     XMLNodeList doomed;
     MoveChildrenTo(doomed);
     while (doomed.size() > 0) {

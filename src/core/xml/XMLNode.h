@@ -40,7 +40,7 @@ public:
     XMLNode();
     XMLNode(const XMLNode&) = delete;
     XMLNode& operator=(const XMLNode&) = delete;
-    ~XMLNode();
+    ~XMLNode();  // NOLINT(bugprone-exception-escape): only when memory runs out
 
     const XMLNode* GetNode(std::string_view path) const;
     const XMLNodeList* GetNodeList(std::string_view path) const;

@@ -19,7 +19,7 @@ public:
     explicit Reader(std::string_view content) : rest_(content) {}
 
     std::shared_ptr<XMLNode> Read() {
-        const auto root = current_;
+        auto root = current_;
         while (!rest_.empty()) {
             if (state_ != State::QuotedValue && ReadSpecialSection()) continue;
             Step();

@@ -16,7 +16,7 @@ constexpr const char* kNoKey = "-";
 /// `key` follows the key field as it is read, and names the item in error lines.
 Value ReadItem(const XMLNode& item, const TypeInfo& type, std::optional<std::string>& key) {
     if (!type.makeRecord) ClientLogger::Error("type null:{}", type.name);
-    const Value record = MakeRecord(type);
+    Value record = MakeRecord(type);
     for (const FieldInfo* field : type.StoredFields()) {
         try {
             const std::optional<std::string> text = item.GetValue(field->name + ">0>_text");

@@ -1,6 +1,7 @@
 #include "effect/buff/BuffManager.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "core/log/ClientLogger.h"
 #include "core/message/MessageFacades.h"
@@ -125,9 +126,9 @@ void BuffManager::AddAttachedBuff(const BuffVo& buff) {
 }
 
 bool BuffManager::WouldLoopForEver(const std::string& attachedId) const {
-    for (auto row = attaching_.rbegin(); row != attaching_.rend(); ++row) {
-        if ((*row)->max_layers != kUnlimitedLayers) return false;
-        if ((*row)->buff_id == attachedId) return true;
+    for (const auto& row : std::ranges::reverse_view(attaching_)) {
+        if (row->max_layers != kUnlimitedLayers) return false;
+        if (row->buff_id == attachedId) return true;
     }
     return false;
 }

@@ -82,6 +82,7 @@ Routine DamageAction::HitOnSchedule() {
     if (skillData->isGuide) {
         HitCheck_Damage();
         // The last hit comes after the guide time, and the tables rely on it.
+        // NOLINTNEXTLINE(clang-analyzer-security.FloatLoopCounter): the float sum decides the count, as said
         for (float elapsed = 0; elapsed <= skillData->guideTime; elapsed += skillData->guideInterval) {
             co_await Seconds{skillData->guideInterval};
             HitCheck_Damage();

@@ -64,7 +64,7 @@ struct ClipEvent {
 class AnimationClip final : public Asset {
 public:
     /// Throws std::runtime_error with the reason.
-    static AssetRef<AnimationClip> Read(std::string name, const Value& description);
+    static AssetRef<AnimationClip> Read(std::string name, const Value& object);
 
     /// In seconds: up to its last key, unless it was set longer.
     float length() const { return length_; }

@@ -62,7 +62,7 @@ public:
     using Clips = std::vector<AssetRef<AnimationClip>>;
 
     /// Throws std::runtime_error with the reason.
-    static AssetRef<AnimatorController> Read(std::string name, const Value& description);
+    static AssetRef<AnimatorController> Read(std::string name, const Value& object);
 
     const std::vector<Parameter>& parameters() const { return parameters_; }
     const Clips& clips() const { return clips_; }

@@ -28,6 +28,7 @@ void LooseFiles::AddBytes(std::string path, Bytes bytes) {
 
 std::vector<std::string> LooseFiles::Paths() const {
     std::vector<std::string> paths;
+    paths.reserve(files_.size());
     for (const auto& [path, file] : files_) paths.push_back(path);
     return paths;
 }

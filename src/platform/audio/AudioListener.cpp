@@ -13,7 +13,7 @@ void AudioListener::SetVolume(float volume) {
 }
 
 void AudioListener::OnEnabled() {
-    Global<AudioOutput>().listeners_.push_back(this);
+    Global<AudioOutput>().listeners_.emplace_back(this);
 }
 
 void AudioListener::OnDisabled() {

@@ -35,7 +35,7 @@ void ReleaseAfterFrame(std::unique_ptr<Tracked> destroyed) {
 void ReleaseDestroyedObjects() {
     std::vector<std::unique_ptr<Tracked>>& destroyed = Destroyed();
     // By index: a destructor may destroy more. The oldest go first, so a component goes before its object.
-    for (size_t i = 0; i < destroyed.size(); ++i) {
+    for (size_t i = 0; i < destroyed.size(); ++i) {  // NOLINT(modernize-loop-convert): see above
         const std::unique_ptr<Tracked> released = std::move(destroyed[i]);
     }
     destroyed.clear();

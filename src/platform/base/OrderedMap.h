@@ -80,11 +80,13 @@ public:
 
     std::vector<Key> keys() const {
         std::vector<Key> result;
+        result.reserve(entries_.size());
         for (const Entry& entry : entries_) result.push_back(entry.first);
         return result;
     }
     std::vector<Mapped> values() const {
         std::vector<Mapped> result;
+        result.reserve(entries_.size());
         for (const Entry& entry : entries_) result.push_back(entry.second);
         return result;
     }

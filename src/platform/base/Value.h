@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/base/Asset.h"
@@ -78,7 +79,7 @@ public:
     Value(ValueMap map);
     Value(ScriptFunctionRef function);
     Value(ScriptTableRef table);
-    Value(const TypeInfo& type) : Value(Kind::Type, &type) {}
+    Value(const TypeInfo& type) : Value(Kind::Type, TypePart{&type}) {}
 
     // A null reference gives Nil.
     Value(const Tracked* object);
@@ -124,7 +125,7 @@ public:
     Color color() const { return Read<Color>(Kind::Color); }
     const ValueList& list() const { return Shared<ValueList>(Kind::List); }
     const ValueMap& map() const { return Shared<ValueMap>(Kind::Map); }
-    const TypeInfo& typeObject() const { return *Read<const TypeInfo*>(Kind::Type); }
+    const TypeInfo& typeObject() const { return *Read<TypePart>(Kind::Type).type; }
 
     // Each of these gives null for a value of another kind.
     ScriptFunctionRef function() const;
@@ -164,20 +165,33 @@ private:
         RawHandle handle;
         uint32_t life;
     };
+    struct TypePart {
+        const TypeInfo* type;
+    };
     struct RecordPart {
         const TypeInfo* type;
         RawHandle owner;
     };
 
+    // GLM's vectors and rotations zero themselves in user-provided constructors, so they are not trivially copyable:
+    // their components are what is stored.
     template <class T>
     Value(Kind kind, const T& content) : kind_(kind) {
-        static_assert(sizeof content <= sizeof bytes_);
-        std::memcpy(bytes_, &content, sizeof content);
+        static_assert(sizeof(T) <= sizeof bytes_);
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            std::memcpy(bytes_, &content, sizeof(T));
+        } else {
+            for (int i = 0; i < T::length(); ++i) std::memcpy(bytes_ + i * sizeof(float), &content[i], sizeof(float));
+        }
     }
     template <class T>
     T Raw() const {
         T content;
-        std::memcpy(static_cast<void*>(&content), bytes_, sizeof content);
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            std::memcpy(&content, bytes_, sizeof(T));
+        } else {
+            for (int i = 0; i < T::length(); ++i) std::memcpy(&content[i], bytes_ + i * sizeof(float), sizeof(float));
+        }
         return content;
     }
     template <class T>

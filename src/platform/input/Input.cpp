@@ -229,31 +229,31 @@ void Input::SetMultiTouchEnabled(bool enabled) {
 }
 
 void Input::InjectPointerDown(Vec2 position, int finger) {
-    State().queue.push_back(PointerEvent{PointerEvent::Kind::Down, finger, position});
+    State().queue.emplace_back(PointerEvent{PointerEvent::Kind::Down, finger, position});
 }
 
 void Input::InjectPointerMove(Vec2 position, int finger) {
-    State().queue.push_back(PointerEvent{PointerEvent::Kind::Move, finger, position});
+    State().queue.emplace_back(PointerEvent{PointerEvent::Kind::Move, finger, position});
 }
 
 void Input::InjectPointerUp(Vec2 position, int finger) {
-    State().queue.push_back(PointerEvent{PointerEvent::Kind::Up, finger, position});
+    State().queue.emplace_back(PointerEvent{PointerEvent::Kind::Up, finger, position});
 }
 
 void Input::InjectCancel() {
-    State().queue.push_back(CancelEvent{});
+    State().queue.emplace_back(CancelEvent{});
 }
 
 void Input::InjectScroll(float notches) {
-    State().queue.push_back(ScrollEvent{notches});
+    State().queue.emplace_back(ScrollEvent{notches});
 }
 
 void Input::InjectKey(Key key, bool down) {
-    State().queue.push_back(KeyEvent{key, down});
+    State().queue.emplace_back(KeyEvent{key, down});
 }
 
 void Input::InjectText(std::string text) {
-    State().queue.push_back(TextEvent{std::move(text)});
+    State().queue.emplace_back(TextEvent{std::move(text)});
 }
 
 }  // namespace vuror::platform

@@ -22,7 +22,7 @@ float GroundHeightAt(Vec3 point) {
 }  // namespace
 
 void NavAgent::OnEnabled() {
-    Global<NavWorld>().agents.push_back(this);
+    Global<NavWorld>().agents.emplace_back(this);
 }
 
 void NavAgent::OnDisabled() {

@@ -103,7 +103,7 @@ int TileNumber(int x, int z) {
 
 NavMesh::NavMesh(NavMeshData data)
     : data_(std::move(data)),
-      layersByTile_(NavMeshData::kMaxTilesPerSide * NavMeshData::kMaxTilesPerSide),
+      layersByTile_(static_cast<size_t>(NavMeshData::kMaxTilesPerSide) * NavMeshData::kMaxTilesPerSide),
       polygons_(std::make_unique<dtNavMesh>()),
       query_(std::make_unique<dtNavMeshQuery>()) {
     const int maxTiles = static_cast<int>(std::bit_ceil(data_.layers.size()));
@@ -306,13 +306,14 @@ void NavMesh::AppendCorners(const Place& from, Place to, NavPath& path) const {
         to.point.y = GroundHeight(to.point).value_or(to.point.y);
     }
 
-    std::array<float, 3 * kMaxPathPolygons> points;
+    std::array<float, size_t{3} * kMaxPathPolygons> points;
     std::array<dtPolyRef, kMaxPathPolygons> entered;
     int count = 0;
     query_->findStraightPath(&from.point.x, &to.point.x, corridor.data(), length, points.data(), nullptr,
                              entered.data(), &count, kMaxPathPolygons);
     const auto corner = [&](int i) {
-        return i == count - 1 ? to : Place{Vec3(points[3 * i], points[3 * i + 1], points[3 * i + 2]), entered[i]};
+        const size_t at = size_t{3} * i;
+        return i == count - 1 ? to : Place{Vec3(points[at], points[at + 1], points[at + 2]), entered[i]};
     };
 
     // The search goes from edge to edge of large polygons, which leaves bends in open ground. They are cut out here.

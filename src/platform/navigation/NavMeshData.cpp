@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <type_traits>
 
 namespace vuror::platform {
 namespace {
@@ -29,7 +30,12 @@ std::string_view TakeBytes(std::string_view& bytes, size_t count) {
 template <class T>
 T Take(std::string_view& bytes) {
     T value;
-    std::memcpy(&value, TakeBytes(bytes, sizeof value).data(), sizeof value);
+    if constexpr (std::is_trivially_copyable_v<T>) {
+        std::memcpy(&value, TakeBytes(bytes, sizeof value).data(), sizeof value);
+    } else {
+        // A GLM vector, which zeroes itself in a user-provided constructor: component by component.
+        for (int i = 0; i < T::length(); ++i) value[i] = Take<float>(bytes);
+    }
     return value;
 }
 

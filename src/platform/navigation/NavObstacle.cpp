@@ -18,7 +18,7 @@ Carving NavObstacle::MakeCarving() const {
 }
 
 void NavObstacle::OnEnabled() {
-    Global<NavWorld>().obstacles.push_back(this);
+    Global<NavWorld>().obstacles.emplace_back(this);
     Global<NavWorld>().NoteObstacleChange();
 }
 

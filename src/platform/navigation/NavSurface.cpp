@@ -66,7 +66,7 @@ void NavSurface::SetGround(AssetRef<NavGround> ground) {
 
 void NavSurface::OnEnabled() {
     NavWorld& world = Global<NavWorld>();
-    world.surfaces.push_back(this);
+    world.surfaces.emplace_back(this);
     world.NoteSurfaceChange();
 }
 

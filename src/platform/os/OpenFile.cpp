@@ -17,7 +17,7 @@ namespace vuror::platform {
 
 namespace {
 constexpr mode_t kNewFileMode = 0666;
-constexpr size_t kPieceSize = 64 * 1024;
+constexpr size_t kPieceSize = size_t{64} * 1024;
 }  // namespace
 
 void ThrowFileError(std::string_view verb, const std::filesystem::path& path, int errorNumber) {

@@ -43,7 +43,7 @@ Bytes ReadLocalAddress(const std::string& url) {
 }  // namespace
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url, std::chrono::milliseconds timeout) {
-    const auto request = std::make_shared<WebRequest>(url);
+    auto request = std::make_shared<WebRequest>(url);
     WebRequest* self = request.get();  // It joins the transfer's thread before anything else of it goes.
     request->transfer_ = std::make_unique<HttpTransfer>(HttpTransfer::Plan{
         .url = std::move(url),
@@ -56,7 +56,7 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url, std::chrono::millis
 }
 
 std::shared_ptr<WebRequest> WebRequest::GetLocal(std::string url) {
-    const auto request = std::make_shared<WebRequest>(std::move(url));
+    auto request = std::make_shared<WebRequest>(std::move(url));
     try {
         request->bytes_ = ReadLocalAddress(request->url_);
         request->Finish(std::nullopt);

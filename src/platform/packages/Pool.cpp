@@ -25,11 +25,12 @@ bool IsOverfull(const PoolEntry& entry) {
 
 // Anyone may destroy an instance, in the pool or out of it, so the lists can hold null handles.
 int PoolEntry::spawnedCount() const {
-    return std::ranges::count_if(spawned_, [](const Loan& loan) { return loan.instance != nullptr; });
+    return static_cast<int>(std::ranges::count_if(spawned_, [](const Loan& loan) { return loan.instance != nullptr; }));
 }
 
 int PoolEntry::despawnedCount() const {
-    return std::ranges::count_if(despawned_, [](Handle<SceneObject> instance) { return instance != nullptr; });
+    return static_cast<int>(
+        std::ranges::count_if(despawned_, [](Handle<SceneObject> instance) { return instance != nullptr; }));
 }
 
 PoolEntry* Pool::FindEntry(const AssetRef<Template>& source) const {

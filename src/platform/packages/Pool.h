@@ -20,7 +20,7 @@ public:
     virtual void OnDespawned() {}
 
 protected:
-    virtual ~PoolListener() = default;
+    ~PoolListener() = default;
 };
 
 /// The instances of one template in one pool, which owns the entry.

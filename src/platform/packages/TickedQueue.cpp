@@ -32,7 +32,7 @@ TickedQueue& TickedQueue::Named(std::string_view name) {
 
 void TickedQueue::Add(TickedEntry& entry) {
     entry.lastTick_ = Time::now();
-    if (!std::exchange(entry.isQueued_, true)) entries_.push_back(entry);
+    if (!std::exchange(entry.isQueued_, true)) entries_.emplace_back(entry);
 }
 
 void TickedQueue::Remove(TickedEntry& entry) {

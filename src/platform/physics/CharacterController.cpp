@@ -49,7 +49,7 @@ private:
     }
 
     std::optional<SurfaceHit> Advance(Vec3 direction, float length) {
-        const auto hit = Probe(direction, length);
+        auto hit = Probe(direction, length);
         travelled += direction * (hit ? hit->distance : length);
         return hit;
     }

@@ -31,7 +31,7 @@ public:
 
 protected:
     CollisionListener();
-    virtual ~CollisionListener();
+    ~CollisionListener();
 
 private:
     friend class CollisionWorld;

@@ -47,7 +47,7 @@ std::vector<Collider*> CollisionWorld::Neighbours(const Collider& collider, cons
 
 void CollisionWorld::Step() {
     // By index, because a hook may make listeners. None goes before the frame is over.
-    for (size_t i = 0; i < listeners_.size(); ++i) {
+    for (size_t i = 0; i < listeners_.size(); ++i) {  // NOLINT(modernize-loop-convert): see above
         auto* component = dynamic_cast<Component*>(listeners_[i]);
         if (component && component->hasStarted() && !component->isExpired()) listeners_[i]->Listen(*component);
     }

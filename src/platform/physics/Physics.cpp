@@ -51,7 +51,7 @@ void Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers, std::ve
     Global<CollisionWorld>().Search(
         layers, [&](const Bounds& bounds) { return bounds.Intersects(region); },
         [&](Collider& collider, const CollisionShape& shape) {
-            if (sphere.Overlaps(shape)) found.push_back(collider);
+            if (sphere.Overlaps(shape)) found.emplace_back(collider);
         });
     std::ranges::sort(found, {}, [](Handle<Collider> collider) { return collider->instanceId(); });
 }

@@ -48,7 +48,9 @@ public:
     static std::vector<Handle<Camera>> All();
 
     /// Takes all the other's settings; the transform stays.
-    void CopyFrom(const Camera& other) { static_cast<CameraSettings&>(*this) = other; }
+    void CopyFrom(const Camera& other) {
+        static_cast<CameraSettings&>(*this) = static_cast<const CameraSettings&>(other);
+    }
 
     Rect pixelRect() const;
     void SetPixelRect(Rect pixels);

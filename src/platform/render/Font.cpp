@@ -154,7 +154,7 @@ float Font::Advance(char32_t character, int size) {
 }
 
 LineMetrics Font::Metrics(int size) const {
-    const FT_Face face = state_->face;
+    const auto* face = state_->face;
     const float scale = static_cast<float>(ValidSize(size)) / face->units_per_EM;
     return {std::round(face->ascender * scale), std::round(-face->descender * scale)};
 }

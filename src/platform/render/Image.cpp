@@ -15,7 +15,7 @@ namespace {
 
 uint8_t PackChannel(float value) {
     if (!(value > 0)) return 0;
-    return static_cast<uint8_t>(std::min(value, 1.0f) * 255 + 0.5f);
+    return static_cast<uint8_t>(std::min(value, 1.0f) * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings): positive
 }
 
 // The decoder knows many more formats, which content from a server has no reason to reach.

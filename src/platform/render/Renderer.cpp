@@ -17,6 +17,7 @@ void Renderer::SetSharedMaterial(AssetRef<Material> material) {
 
 std::vector<AssetRef<Material>> Renderer::sharedMaterials() const {
     std::vector<AssetRef<Material>> shared;
+    shared.reserve(slots_.size());
     for (const MaterialSlot& slot : slots_) shared.push_back(slot.shared);
     return shared;
 }

@@ -93,6 +93,7 @@ void FrameLoop::RunStage(Stage stage) {
     std::vector<Callback>& steps = Global<State>().steps[static_cast<size_t>(stage)];
     std::erase_if(steps, [](const Callback& step) { return !step; });
     // By index and by copy: a step may add another.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0; i < steps.size(); ++i) RunGuarded("frame step", nullptr, Callback(steps[i]));
 }
 

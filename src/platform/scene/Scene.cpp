@@ -156,6 +156,7 @@ void Scene::EndFrame() {
     State& state = Global<State>();
     const auto destroyDoomed = [&state] {
         // By index: what the hooks destroy goes in the same pass.
+        // NOLINTNEXTLINE(modernize-loop-convert)
         for (size_t i = 0; i < state.doomed.size(); ++i) DestroyImmediate(state.doomed[i]);
         state.doomed.clear();
     };

@@ -13,7 +13,7 @@ class PanelSet : public Tracked {
 public:
     PanelSet();
 
-    void Add(Panel& panel) { panels_.push_back(panel); }
+    void Add(Panel& panel) { panels_.emplace_back(panel); }
     void Remove(Panel& panel) { std::erase(panels_, Handle<Panel>(panel)); }
 
 private:

@@ -38,7 +38,8 @@ void AddRadial(std::vector<UiQuad>& quads, const Stretched& picture, float amoun
     // An eighth of a turn never passes a corner, so each is one triangle.
     constexpr float kSector = 0.125f;
     const Vec2 middle{0.5f};
-    for (float start = 0; start < amount; start += kSector) {
+    for (int sector = 0; static_cast<float>(sector) * kSector < amount; ++sector) {
+        const float start = static_cast<float>(sector) * kSector;
         const Vec2 end = RimPoint(std::min(start + kSector, amount) * sense);
         quads.push_back(picture.Piece({middle, RimPoint(start * sense), end, end}));
     }

@@ -39,7 +39,7 @@ void CharacterEffect::InitRenderer(Handle<Entity> unit) {
     if (unit && unit->mRender) {
         mRenders = {unit->mRender};
         for (Handle<SceneObject> weapon : unit->Weapons) {
-            if (weapon) mRenders.push_back(weapon->GetComponent<MeshRenderer>());
+            if (weapon) mRenders.emplace_back(weapon->GetComponent<MeshRenderer>());
         }
     }
     mcurShaderType = eShaderType::Rimlight;

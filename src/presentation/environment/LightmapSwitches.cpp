@@ -10,6 +10,7 @@ constexpr float kBatchingDelay = 1;
 
 std::vector<Lightmap> ColourOnly(const std::vector<AssetRef<Texture>>& textures) {
     std::vector<Lightmap> lightmaps;
+    lightmaps.reserve(textures.size());
     for (const AssetRef<Texture>& texture : textures) lightmaps.push_back({texture, nullptr});
     return lightmaps;
 }

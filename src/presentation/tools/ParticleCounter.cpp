@@ -29,7 +29,7 @@ std::string ParticleCounter::GetGameObjectPath(const SceneObject& object) {
     for (const SceneObject* current = &object;
          current->name().find(kCopyMark) == std::string::npos && current->parent();) {
         current = current->parent().get();
-        path = "/" + current->name() + path;
+        path.insert(0, "/" + current->name());
     }
     return ReplaceAll(path, kCopyMark, "");
 }

@@ -40,7 +40,7 @@ const std::string& ClassName(const std::type_info& type) {
         char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr);
         const std::string_view qualified = readable ? readable : type.name();
         entry->second = qualified.substr(qualified.rfind(':') + 1);
-        std::free(readable);
+        std::free(readable);  // NOLINT(cppcoreguidelines-no-malloc): the demangler allocates with malloc
     }
     return entry->second;
 }

@@ -42,7 +42,7 @@ void BasePerformAction::OnActionEnd() {
 
 std::shared_ptr<DamageAction> BasePerformAction::AddDamageAt(const PlayEffectAction* effect,
                                                              const TargetList& targets) {
-    const auto damage = ActionManager::AddDamage(skillKey, performId, action_unit, targets);
+    auto damage = ActionManager::AddDamage(skillKey, performId, action_unit, targets);
     if (damage && damage->transform() && effect && effect->transform()) {
         Transform& node = *damage->transform();
         node.SetPosition(effect->transform()->position());

@@ -27,12 +27,13 @@ void CompositeAction::AttachSubAction(ActionRef child) {
     AddAction(std::move(child));
 }
 
+// By index, in case a stop or a destruction adds to the list.
 void CompositeAction::StopActions() {
-    for (size_t i = 0; i < mActions.size(); ++i) mActions[i]->Stop();
+    for (size_t i = 0; i < mActions.size(); ++i) mActions[i]->Stop();  // NOLINT(modernize-loop-convert)
 }
 
 void CompositeAction::DestroyActions() {
-    for (size_t i = 0; i < mActions.size(); ++i) {
+    for (size_t i = 0; i < mActions.size(); ++i) {  // NOLINT(modernize-loop-convert)
         if (!mActions[i]->IsAutoDestroy) mActions[i]->Destroy();
     }
 }

@@ -157,7 +157,8 @@ void UISimpleWrapGrid::WrapContent() {
     const auto isEntry = [this](Vec3 position) { return IndexAt(position) >= 0 && IndexAt(position) < dataCount; };
 
     bool allWithin = true;
-    for (size_t i = 0; i < mChildren.size(); ++i) {
+    // By index: updating an item may lay the list out again.
+    for (size_t i = 0; i < mChildren.size(); ++i) {  // NOLINT(modernize-loop-convert)
         const Handle<Transform> item = mChildren[i];
         if (!item) continue;
         Vec3 candidate = item->localPosition();

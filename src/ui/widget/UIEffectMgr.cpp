@@ -1,6 +1,7 @@
 #include "ui/widget/UIEffectMgr.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "platform/scene/SceneObject.h"
 #include "resource/ResourceManager.h"
@@ -46,7 +47,7 @@ int UIEffectMgr::CheckEffectInList(eUIEffectType kind, int id) {
 }
 
 void UIEffectMgr::ClearEffect() {
-    for (auto item = meffectItemList.rbegin(); item != meffectItemList.rend(); ++item) Destroy(item->effectObj);
+    for (const auto& item : std::ranges::reverse_view(meffectItemList)) Destroy(item.effectObj);
     SingletonDestroy();
 }
 

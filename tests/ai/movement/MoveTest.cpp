@@ -1,4 +1,4 @@
-#include "../AITest.h"
+#include "ai/AITest.h"
 #include "ai/movement/DestinationManager.h"
 #include "ai/movement/MobaVehicle.h"
 #include "ai/movement/NavgationAgent.h"

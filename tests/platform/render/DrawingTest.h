@@ -10,10 +10,6 @@ namespace vuror::platform {
 /// An orthographic camera at z = -10 that shows x from -4 to 4 and y from -3 to 3, and things to put before it.
 class DrawingTest : public PixelTest {
 protected:
-    static constexpr Color kRed{1, 0, 0, 1};
-    static constexpr Color kGreen{0, 1, 0, 1};
-    static constexpr Color kBlue{0, 0, 1, 1};
-
     void SetUp() override {
         PixelTest::SetUp();
         camera = MakeCamera();

@@ -29,7 +29,8 @@ int Serve(const vuror::devserver::DevServerOptions& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Only a mistake in the option table can throw before the try, and that should end the program loudly.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     vuror::devserver::DevServerOptions options{.webPort = kDefaultWebPort};
     std::filesystem::path package;
     const CLI::Range port(0, 65535);

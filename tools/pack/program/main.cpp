@@ -20,7 +20,8 @@ void CheckScript(ScriptState& scripts, const std::string& path, const Bytes& sou
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Only a mistake in the option table can throw before the try, and that should end the program loudly.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     pack::PackOptions options;
     std::filesystem::path serverFolder;
     std::filesystem::path basePackage;

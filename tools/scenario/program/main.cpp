@@ -6,7 +6,8 @@
 
 #include "scenario/ScenarioRun.h"
 
-int main(int argc, char** argv) {
+// Only a mistake in the option table can throw before the try, and that should end the program loudly.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     using namespace vuror;
     scenario::HarnessOptions options;
     std::filesystem::path file;

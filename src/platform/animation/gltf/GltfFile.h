@@ -37,14 +37,14 @@ public:
     std::vector<Mat4> Matrices(int accessor) const;
 
     /// The PNG or JPEG file of an image.
-    std::string_view ImageBytes(int image) const;
+    std::string_view ImageBytes(int index) const;
 
 private:
     struct Layout;
 
     void Parse(std::string_view bytes, const ReadNeighbour& readNeighbour);
     std::string_view View(int bufferView) const;
-    std::vector<double> Numbers(int accessor, int components) const;
+    std::vector<double> Numbers(int index, int components) const;
     std::vector<double> Unpack(int bufferView, const Layout& layout) const;
     void ApplySparseValues(const tinygltf::Accessor& accessor, int components, std::vector<double>& numbers) const;
 

@@ -36,7 +36,8 @@ Vec4 ToVector(std::span<const double> numbers, size_t size, Vec4 fallback) {
 void PlaceByMatrix(Transform& transform, std::span<const double> numbers) {
     if (numbers.size() != 16) throw std::runtime_error("a matrix does not have 16 numbers");
     Mat4 matrix;
-    for (int column = 0; column < 4; ++column) matrix[column] = ToVector(numbers.subspan(column * 4, 4), 4, {});
+    for (int column = 0; column < 4; ++column)
+        matrix[column] = ToVector(numbers.subspan(static_cast<size_t>(column) * 4, 4), 4, {});
     matrix = Mirrored(matrix);
     const glm::mat3 axes(matrix);
     const float handedness = glm::determinant(axes) < 0 ? -1 : 1;
@@ -79,9 +80,9 @@ public:
         if (!clips.empty()) tree_->root()->AddComponent<Animator>()->SetModelClips(clips);
 
         ImportedModel imported{tree_, {clips.begin(), clips.end()}};
-        for (const auto& [key, mesh] : meshes_) imported.parts.push_back(mesh.mesh);
-        for (const auto& [key, material] : materials_) imported.parts.push_back(material);
-        for (const auto& [key, texture] : textures_) imported.parts.push_back(texture);
+        for (const auto& [key, mesh] : meshes_) imported.parts.emplace_back(mesh.mesh);
+        for (const auto& [key, material] : materials_) imported.parts.emplace_back(material);
+        for (const auto& [key, texture] : textures_) imported.parts.emplace_back(texture);
         return imported;
     }
 
@@ -136,7 +137,7 @@ private:
         std::vector<Handle<Transform>> bones;
         for (int joint : model_.skins[node.skin].joints) {
             const Handle<SceneObject> bone = GltfFile::At(nodes_, joint, "node").object;
-            bones.push_back(bone ? &bone->transform() : nullptr);
+            bones.emplace_back(bone ? &bone->transform() : nullptr);
         }
         Handle<SkinnedMeshRenderer> renderer = object.AddComponent<SkinnedMeshRenderer>();
         renderer->SetMesh(dressed.mesh);

@@ -25,7 +25,7 @@ constexpr GLuint kBoneIndices = 5;
 constexpr GLuint kBoneWeights = 6;
 
 const void* Offset(size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL takes offsets so
 }
 
 template <class T>

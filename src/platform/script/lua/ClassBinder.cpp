@@ -89,6 +89,7 @@ std::vector<const TypeInfo*> Lineage(const TypeInfo& type) {
 
 std::vector<const FunctionInfo*> Overloads(const MethodInfo& method) {
     std::vector<const FunctionInfo*> overloads;
+    overloads.reserve(method.overloads.size());
     for (const FunctionInfo& overload : method.overloads) overloads.push_back(&overload);
     return overloads;
 }

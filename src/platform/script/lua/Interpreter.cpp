@@ -66,7 +66,8 @@ ScriptResults Interpreter::Scope::Call(ValueSpan arguments) const {
     const int last = lua_gettop(lua);
     if (last < first) return std::nullopt;
     ValueList results;
-    results.reserve(static_cast<size_t>(last - first + 1));
+    const int resultCount = last - first + 1;
+    results.reserve(static_cast<size_t>(resultCount));
     for (int at = first; at <= last; ++at) results.push_back(interpreter_->values.Read(lua, at));
     lua_settop(lua, first - 1);
     return results;

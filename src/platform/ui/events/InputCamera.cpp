@@ -71,7 +71,7 @@ Vec2 InputCamera::EventDeltaIn(const Transform& space, Vec2 pixels) {
 }
 
 void InputCamera::OnEnabled() {
-    Router().cameraObjects.push_back(object());
+    Router().cameraObjects.emplace_back(object());
 }
 
 void InputCamera::OnDisabled() {

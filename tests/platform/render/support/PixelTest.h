@@ -20,6 +20,9 @@ class PixelTest : public virtual PlatformTest {
 protected:
     static constexpr int kWidth = 320;
     static constexpr int kHeight = 240;
+    static constexpr Color kRed{1, 0, 0, 1};
+    static constexpr Color kGreen{0, 1, 0, 1};
+    static constexpr Color kBlue{0, 0, 1, 1};
 
     void SetUp() override;
     void TearDown() override;

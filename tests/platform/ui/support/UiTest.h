@@ -9,10 +9,6 @@ namespace vuror::platform {
 /// screen, and one unit is one pixel until a test changes the root's scaling.
 class UiTest : public PixelTest {
 protected:
-    static constexpr Color kRed{1, 0, 0, 1};
-    static constexpr Color kGreen{0, 1, 0, 1};
-    static constexpr Color kBlue{0, 0, 1, 1};
-
     void SetUp() override;
 
     /// Reads an object description. {"asset": name} stands for the entry of `assets`.
