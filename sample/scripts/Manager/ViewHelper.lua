@@ -9,14 +9,15 @@ local VIEWS = {
     HeroListView = {layerType = Layer.Middle, isDestroy = true},
     StageView = {layerType = Layer.Middle, isDestroy = true},
     LoadingView = {layerType = Layer.Top, isDestroy = true},
-    BattleView = {layerType = Layer.Base, isDestroy = true},
+    BattleView = {layerType = Layer.Middle, isDestroy = true},
     ResultView = {layerType = Layer.High, isDestroy = true},
-    -- The battle's head-up display.
+    -- The battle's head-up display. The client opens its views in an order of its own, and a view opened later covers
+    -- those of its layer: the layers keep the numbers over the head bars and the controls over both.
     CharacterView = {layerType = Layer.Base, isDestroy = true},
-    HurtView = {layerType = Layer.Base, isDestroy = true},
-    SkillView = {layerType = Layer.Base, isDestroy = true},
-    SystemButtonView = {layerType = Layer.Base, isDestroy = true},
-    JoystickView = {layerType = Layer.Base, isDestroy = true},
+    HurtView = {layerType = Layer.Low, isDestroy = true},
+    SkillView = {layerType = Layer.Middle, isDestroy = true},
+    SystemButtonView = {layerType = Layer.Middle, isDestroy = true},
+    JoystickView = {layerType = Layer.Middle, isDestroy = true},
     AskView = {layerType = Layer.High, IsPop = true, isDestroy = true, isUnloadDelay = true},
 }
 
