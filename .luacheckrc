@@ -5,7 +5,7 @@ max_line_length = 120
 read_globals = {
     "Engine", "UI", "VurorUdidaz", "ScriptFramework", "CommonSDKManager", "EnvironmentManager", "IsNull", "TypeOf",
     "BattleMessageType", "EntityMessageType", "GameMessageType", "UIMessageType",
-    "LoadFade", "ModelAppear", "ModelClick", "ModelRotate",
+    "Indicator2Boss", "LoadFade", "ModelAppear", "ModelClick", "ModelRotate",
 }
 
 -- What the client looks for among the globals: the entry points, the settings, and the modules that it calls by name.

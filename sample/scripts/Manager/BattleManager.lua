@@ -18,8 +18,27 @@ local function openGate()
     for _ = 1, 2 do ScriptFramework.CUIMessageManager.SendMsg(UIMessageType.UI_BlackPageEnd) end
 end
 
+-- Metres in front of the player's hero at which the arrow to the enemy lies on the ground.
+local POINTER_AHEAD = 1.8
+local pointer
+
+-- An arrow at the hero's feet points to the enemy to head for, while that enemy is out of reach. It stops at the end
+-- of a round, so each round has one of its own.
+local function showPointer()
+    if pointer and not IsNull(pointer) then Engine.Object.Destroy(pointer) end
+    pointer = nil
+    local player = ScriptFramework.CMapManager.GetPlayer()
+    local source = player and VurorUdidaz.Resource.ResourceManager.LoadObject("boss_pointer")
+    if not source then return end
+    pointer = Engine.SceneObject.Instantiate(source, nil)
+    local arrow = pointer:GetComponent(Indicator2Boss)
+    arrow.player, arrow.zOffset = player, POINTER_AHEAD
+    arrow:FindEnemy()
+end
+
 local function beginPlay()
     Runtime.SetGameAuto(true)
+    showPointer()
     Battle.SendMsg(BattleMessageType.Battle_Control_GamePlay)
 end
 
