@@ -22,7 +22,8 @@ for _, y in ipairs {44, 124} do
 end
 -- How far a number rises (its template's tween), and the size of one character and of a line, in the UI's units.
 local RISE, CHARACTER, LINE = 46, 22, 34
--- The top of the screen that the battle's buttons take, in the UI's units: only the first place may reach into it.
+-- The top of the screen that the battle's buttons take, in the UI's units. Only the first place may reach into it or
+-- beyond the screen's sides.
 local TOP_BAR = 90
 -- The numbers shown, with the screen rectangles that they may take while they rise.
 local live = {}
@@ -82,7 +83,8 @@ local function placeFor(unit, characters)
         local x, y = head.x + place.x * scale, head.y + place.y * scale
         local rect = {left = x - halfWidth, right = x + halfWidth, bottom = y - LINE * scale / 2,
                       top = y + (LINE / 2 + RISE) * scale}
-        if index == 1 or rect.top <= highest then
+        local isOnScreen = rect.left >= 0 and rect.right <= Engine.Screen.width and rect.top <= highest
+        if index == 1 or isOnScreen then
             local count = covered(rect)
             if count == 0 then return place, rect end
             if not fewest or count < fewest then best, bestRect, fewest = place, rect, count end
