@@ -22,9 +22,9 @@ for _, y in ipairs {44, 124} do
 end
 -- How far a number rises (its template's tween), and the size of one character and of a line, in the UI's units.
 local RISE, CHARACTER, LINE = 46, 22, 34
--- The top of the screen that the battle's buttons take, in the UI's units. Only the first place may reach into it or
--- beyond the screen's sides.
-local TOP_BAR = 90
+-- The top of the screen that the battle's buttons take, in the UI's units. A number is better there, or cut by the
+-- screen's side, than over another, but only the first place is as good as a free one then.
+local TOP_BAR, HIDDEN_COST = 90, 0.5
 -- The numbers shown, with the screen rectangles that they may take while they rise.
 local live = {}
 -- Outcomes that show a word in place of a number.
@@ -71,8 +71,8 @@ local function covered(rect)
     return count
 end
 
--- The first place over the unit where a text of this many characters covers none of the numbers shown, or else the
--- one where it covers fewest; and the screen's rectangle that the text takes there as it rises.
+-- The first place over the unit where a text of this many characters covers none of the numbers shown and stays in
+-- sight, or else the one where it does least harm; and the screen's rectangle that the text takes there as it rises.
 local function placeFor(unit, characters)
     local camera, scale = Engine.Camera.main, pixelsPerUnit()
     if not camera then return PLACES[1], {left = 0, right = 0, bottom = 0, top = 0} end
@@ -84,11 +84,9 @@ local function placeFor(unit, characters)
         local rect = {left = x - halfWidth, right = x + halfWidth, bottom = y - LINE * scale / 2,
                       top = y + (LINE / 2 + RISE) * scale}
         local isOnScreen = rect.left >= 0 and rect.right <= Engine.Screen.width and rect.top <= highest
-        if index == 1 or isOnScreen then
-            local count = covered(rect)
-            if count == 0 then return place, rect end
-            if not fewest or count < fewest then best, bestRect, fewest = place, rect, count end
-        end
+        local cost = covered(rect) + ((index == 1 or isOnScreen) and 0 or HIDDEN_COST)
+        if cost == 0 then return place, rect end
+        if not fewest or cost < fewest then best, bestRect, fewest = place, rect, cost end
     end
     return best, bestRect
 end
