@@ -37,6 +37,17 @@ function ViewHelper.CloseView(name)
     ScriptFramework.LuaHelper.GetPanelManager():ClosePanel(name)
 end
 
+-- Pixels to one unit of the UI that holds this object, as the UI's root scales it.
+function ViewHelper.PixelsPerUnit(object)
+    local node = object.transform
+    while node do
+        local root = node.object:GetComponent(UI.UiRoot)
+        if root then return root.pixelsPerUnit end
+        node = node.parent
+    end
+    return 1
+end
+
 -- The client calls this when the player wants to quit and the login channel has no dialog of its own.
 function ViewHelper.ShowQuitTip()
     ViewHelper.OpenView("AskView", "Leave the game?", "Quit", CommonSDKManager.OnSureQuit)

@@ -27,6 +27,7 @@ local RISE, CHARACTER, LINE = 46, 22, 34
 local TOP_BAR, HIDDEN_COST = 90, 0.5
 -- The numbers shown, with the screen rectangles that they may take while they rise.
 local live = {}
+
 -- Outcomes that show a word in place of a number.
 local WORDS = {[MISS] = "MISS", [IMMUNE] = "IMMUNE", [BLOCK] = "BLOCK", [ABSORB] = "ABSORB"}
 
@@ -41,17 +42,6 @@ local function textFor(kind, amount)
     if WORDS[kind] then return WORDS[kind], "" end
     local shown = tostring(math.floor(math.abs(amount) + 0.5))
     return kind == HEAL and "+" or "", shown
-end
-
--- Pixels to one unit of the UI, as its root scales it.
-local function pixelsPerUnit()
-    local node = HurtView.gameObject.transform
-    while node do
-        local root = node.object:GetComponent(UI.UiRoot)
-        if root then return root.pixelsPerUnit end
-        node = node.parent
-    end
-    return 1
 end
 
 local function overlaps(a, b)
@@ -74,7 +64,7 @@ end
 -- The first place over the unit where a text of this many characters covers none of the numbers shown and stays in
 -- sight, or else the one where it does least harm; and the screen's rectangle that the text takes there as it rises.
 local function placeFor(unit, characters)
-    local camera, scale = Engine.Camera.main, pixelsPerUnit()
+    local camera, scale = Engine.Camera.main, ViewHelper.PixelsPerUnit(HurtView.gameObject)
     if not camera then return PLACES[1], {left = 0, right = 0, bottom = 0, top = 0} end
     local head = camera:WorldToScreen(unit.transform.position + V(0, unit:GetHeight(), 0))
     local halfWidth, highest = (characters * CHARACTER / 2 + 4) * scale, Engine.Screen.height - TOP_BAR * scale

@@ -22,20 +22,9 @@ local function switchSound()
     showSound()
 end
 
--- Pixels to one unit of the UI, as its root scales it.
-local function pixelsPerUnit()
-    local node = TopView.gameObject.transform
-    while node do
-        local root = node.object:GetComponent(UI.UiRoot)
-        if root then return root.pixelsPerUnit end
-        node = node.parent
-    end
-    return 1
-end
-
 local function placeSigns()
     local town, ui = Engine.Camera.main, UI.InputCamera.mainCamera
-    local half = (SIGN_HALF_WIDTH + SIGN_MARGIN) * pixelsPerUnit()
+    local half = (SIGN_HALF_WIDTH + SIGN_MARGIN) * ViewHelper.PixelsPerUnit(TopView.gameObject)
     for sign, place in pairs(SIGNS) do
         local building = Engine.Scene.Find(place[1])
         local object = TopView.allGo[sign]
