@@ -9,16 +9,17 @@ local VIEWS = {
     HeroListView = {layerType = Layer.Middle, isDestroy = true},
     StageView = {layerType = Layer.Middle, isDestroy = true},
     LoadingView = {layerType = Layer.Top, isDestroy = true},
-    -- Over the floating numbers, for its banner.
-    BattleView = {layerType = Layer.Low, isDestroy = true},
+    BattleView = {layerType = Layer.Middle, isDestroy = true},
     ResultView = {layerType = Layer.High, isDestroy = true},
-    -- The battle's head-up display.
+    -- The battle's head-up display. The client opens its views in an order of its own, and a view opened later covers
+    -- those of its layer: the layers keep the numbers over the head bars and the controls over both.
     CharacterView = {layerType = Layer.Base, isDestroy = true},
-    HurtView = {layerType = Layer.Base, isDestroy = true},
-    SkillView = {layerType = Layer.Base, isDestroy = true},
-    SystemButtonView = {layerType = Layer.Base, isDestroy = true},
-    JoystickView = {layerType = Layer.Base, isDestroy = true},
-    GuideView = {layerType = Layer.Low, isDestroy = true},
+    HurtView = {layerType = Layer.Low, isDestroy = true},
+    SkillView = {layerType = Layer.Middle, isDestroy = true},
+    SystemButtonView = {layerType = Layer.Middle, isDestroy = true},
+    JoystickView = {layerType = Layer.Middle, isDestroy = true},
+    -- Its hints point at the controls, so it opens over them once the battle plays.
+    GuideView = {layerType = Layer.Middle, isDestroy = true},
     AskView = {layerType = Layer.High, IsPop = true, isDestroy = true, isUnloadDelay = true},
 }
 
@@ -36,6 +37,17 @@ end
 
 function ViewHelper.CloseView(name)
     ScriptFramework.LuaHelper.GetPanelManager():ClosePanel(name)
+end
+
+-- Pixels to one unit of the UI that holds this object, as the UI's root scales it.
+function ViewHelper.PixelsPerUnit(object)
+    local node = object.transform
+    while node do
+        local root = node.object:GetComponent(UI.UiRoot)
+        if root then return root.pixelsPerUnit end
+        node = node.parent
+    end
+    return 1
 end
 
 -- The client calls this when the player wants to quit and the login channel has no dialog of its own.

@@ -4,7 +4,7 @@
 LoadingView = {}
 
 local TIPS = {
-    "The skill buttons cast your team mates' first skills. Drag one to aim it.",
+    "The skill buttons cast your team mates' first skills. Drag an area skill to aim it.",
     "Tick a hero off in the tavern's list to leave it at home.",
     "A battle won without a fallen hero earns three stars.",
     "On auto your heroes fight by themselves; you may still cast.",

@@ -4,6 +4,8 @@
 ResultView = {}
 
 local MOST_STARS = 3
+-- The title's colour on the paper, won and lost.
+local WON, LOST = Engine.Color(0.93, 0.55, 0.13, 1), Engine.Color(0.42, 0.45, 0.56, 1)
 
 function ResultView.Init()
     ScriptFramework.LuaHelper.AddClick(ResultView.allGo.Leave, function()
@@ -17,6 +19,7 @@ function ResultView.Update(result)
     local parts = ResultView.allGo
     local won = result.stars > 0
     parts["Title:Label"].text = won and "Victory!" or "Defeat"
+    parts["Title:Label"].color = won and WON or LOST
     for star = 1, MOST_STARS do
         parts["Stars/" .. star .. ":Sprite"].spriteName = star <= result.stars and "star_on" or "star_off"
     end

@@ -7,6 +7,9 @@ TopView = {}
 
 -- Each sign's building, and the height above its foot at which the sign hangs.
 local SIGNS = {TavernSign = {"Tavern", 3.6}, PortalSign = {"Portal", 3.8}}
+-- Half a sign's width in the UI's units, and room to the screen's edge: a sign stays whole on the screen, at its edge
+-- while its building is beyond it.
+local SIGN_HALF_WIDTH, SIGN_MARGIN = 75, 8
 
 local function showSound()
     local isMuted = LuaHelper.GetAudioManager():isMuteAll()
@@ -21,6 +24,7 @@ end
 
 local function placeSigns()
     local town, ui = Engine.Camera.main, UI.InputCamera.mainCamera
+    local half = (SIGN_HALF_WIDTH + SIGN_MARGIN) * ViewHelper.PixelsPerUnit(TopView.gameObject)
     for sign, place in pairs(SIGNS) do
         local building = Engine.Scene.Find(place[1])
         local object = TopView.allGo[sign]
@@ -28,7 +32,8 @@ local function placeSigns()
         if town and building then
             local foot = building.transform.position
             local screen = town:WorldToScreen(Engine.Vector3(foot.x, place[2], foot.z))
-            object.transform.position = ui:ScreenToWorld(Engine.Vector3(screen.x, screen.y, 0))
+            local x = math.max(half, math.min(Engine.Screen.width - half, screen.x))
+            object.transform.position = ui:ScreenToWorld(Engine.Vector3(x, screen.y, 0))
         end
     end
 end
