@@ -5,6 +5,7 @@ local Battle = ScriptFramework.CBattleMessageManager
 local Map = ScriptFramework.CMapManager
 local Resources = VurorUdidaz.Resource.ResourceManager
 local Routines = Engine.Routines
+local Runtime = ScriptFramework.CGameManager
 
 GuideView = {}
 
@@ -24,9 +25,10 @@ local CHECK_SECONDS, WELL_DONE_SECONDS = 0.25, 2
 -- The guide under way: the messages it has heard, and the arrow at the hero's feet.
 local guide
 
+-- The anchors live on the view root; nil once that has gone with the scripts' views.
 local function anchors()
-    if IsNull(GuideObject.Instance) then Game.viewRoot:AddComponent(GuideObject) end
-    return GuideObject.Instance
+    if IsNull(GuideObject.Instance) and not IsNull(Game.viewRoot) then Game.viewRoot:AddComponent(GuideObject) end
+    return not IsNull(GuideObject.Instance) and GuideObject.Instance or nil
 end
 
 -- The view may open a frame after the guide has begun; it shows the hint of the moment when it does.
@@ -42,15 +44,17 @@ end
 
 -- The step's mark goes under what it points at, and its anchor in place of the last step's, which goes with it.
 local function pointAt(step)
-    anchors():ClearPoints()
+    local guideObject = anchors()
+    if not guideObject then return end
+    guideObject:ClearPoints()
     local target = step.anchor and Engine.Scene.Find(step.anchor)
     if not target then return end
     local point = GuidePoint.New()
     point.guide_id = step.id
     point.guide_object = Resources.AddObject(target, "GuideMark")
     point.guide_object.transform.localPosition = Engine.Vector3(0, step.above, 0)
-    anchors():AddPoint(point)
-    anchors():Save(point)
+    guideObject:AddPoint(point)
+    guideObject:Save(point)
 end
 
 local function hasLost()
@@ -58,16 +62,18 @@ local function hasLost()
     return not heroes or #heroes == 0
 end
 
--- Waits until the step has ended; false when the guide was left or the team has fallen on the way.
+-- Waits until the step has ended: true then, false when the team has fallen on the way, and nil when the guide or its
+-- battle was left, or the game is being started again.
 local function await(step)
     local waited = 0
-    while guide and not hasLost() do
+    while guide and Runtime.isPlaying() do
+        if hasLost() then return false end
         if step.seconds and waited >= step.seconds then return true end
         if step.waitFor and guide.heard[step.waitFor] then return true end
         Routines.Wait(CHECK_SECONDS)
         waited = waited + CHECK_SECONDS
     end
-    return false
+    return nil
 end
 
 local function finish(isWon)
@@ -82,10 +88,12 @@ local function run()
     for _, step in ipairs(STEPS) do
         say(step.text)
         pointAt(step)
-        if not await(step) then return finish(false) end
+        local isDone = await(step)
+        if isDone == nil then return GuideView.End() end
+        if not isDone then return finish(false) end
         guide.done = step.id
     end
-    anchors():ClearPoints()
+    if anchors() then anchors():ClearPoints() end
     say("Well done! The meadow is safe.")
     Routines.Wait(WELL_DONE_SECONDS)
     finish(true)
@@ -125,6 +133,6 @@ end
 function GuideView.End()
     if not guide then return end
     guide = nil
-    anchors():ClearPoints()
+    if not IsNull(GuideObject.Instance) then GuideObject.Instance:ClearPoints() end
     ViewHelper.CloseView("GuideView")
 end
