@@ -15,11 +15,15 @@ local FADE = 0.25
 local cover
 local isLoading = false
 
+-- False when a restart of the game has taken the views, and the cover with them, away on the way.
 local function fadeThrough(between)
+    if IsNull(cover) then return false end
     cover:FadeOut(FADE)
     Routines.Wait(FADE)
+    if IsNull(cover) then return false end
     between()
     cover:FadeIn(FADE)
+    return true
 end
 
 local function endLoading()
@@ -83,10 +87,11 @@ function Game.EnterBattle(stageId, description)
     isLoading = true
     local sceneName = DataManager.GetItem("SysBattleSceneVo", stageId).scene_map_id
     Routines.Start(function()
-        fadeThrough(function()
+        local isOnTheWay = fadeThrough(function()
             ViewHelper.CloseView("TopView")
             ViewHelper.OpenView("LoadingView", stageId)
         end)
+        if not isOnTheWay then return end
         loadScene(sceneName, function()
             local environment = ENVIRONMENTS[sceneName]
             if environment then
