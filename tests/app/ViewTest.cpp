@@ -145,6 +145,13 @@ TEST_F(ViewTest, LostOrMissingObjectLoadsAfresh) {
     Do("open('A'); open('B', {url = 'Prefab/UI/None', loadBundle = false})");
     EXPECT_EQ(InSight(), R"(["A"])");
     EXPECT_EQ(TakeError("The view B has no template"), 1);
+
+    // A restart takes the root away while the battle may still ask for its views.
+    const Handle<ViewRoot> root = std::exchange(ViewRoot::Instance, nullptr);
+    Do("open('C')");
+    ViewRoot::Instance = root;
+    EXPECT_EQ(InSight(), R"(["A"])");
+    EXPECT_FALSE(Loaded("C"));
 }
 
 TEST_F(ViewTest, AnyStepMayCloseEverythingOrFail) {

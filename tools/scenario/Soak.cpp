@@ -36,6 +36,8 @@ constexpr int kQuietFrames = 4 * kFrameRate;
 /// A guided battle decides nothing by itself: the scripts end it after this much play.
 constexpr int kGuidedFrames = 8 * kFrameRate;
 constexpr int kLatestInterruption = 20 * kFrameRate;
+/// A stopped routine ends once its present wait is over, and a unit's longest hold lasts six seconds.
+constexpr int kMostWaitingFrames = 10 * kFrameRate;
 
 const std::vector<std::string> kHeroes = {"1001", "1002", "1003", "1004", "1005"};
 
@@ -251,6 +253,7 @@ Census Soak::WarmUp() {
             most.*field = std::max(most.*field, value);
         }
     }
+    settledRoutines_ = most.routines;
     return most;
 }
 
@@ -368,6 +371,9 @@ Census Soak::Count() {
     // Sounds and tweens that the way back began have ended by then, and destruction and the release of memory come at
     // the ends of frames.
     harness_.RunFrames(kQuietFrames);
+    if (settledRoutines_) {
+        RunUntil([this] { return Behaviour::runningRoutineCount() <= *settledRoutines_; }, kMostWaitingFrames);
+    }
     ScriptState& state = *LuaManager::Running()->state();
     state.CollectGarbage();
     harness_.RunFrames(2);

@@ -3,6 +3,7 @@
 // reloads of the application between and in the middle of them. It counts what must come back to where it was once the
 // player is in the town again. The soak test and the memory benchmark drive it; the harness belongs to the caller.
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -68,7 +69,8 @@ public:
     /// town. Gives what it did.
     std::string RestartApplication();
 
-    /// Once the last frames' deferred work is over.
+    /// Once the last frames' deferred work is over. After the warm-up it also lets stopped routines wait out what they
+    /// were waiting for.
     Census Count();
     static size_t ResidentBytes();
 
@@ -87,6 +89,8 @@ private:
     ClientHarness& harness_;
     std::mt19937_64 chance_;
     int playedFrames_ = 0;
+    /// The most routines that ran in the town after the warm-up.
+    std::optional<size_t> settledRoutines_;
 };
 
 }  // namespace vuror::scenario

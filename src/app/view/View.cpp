@@ -56,7 +56,9 @@ void View::Load() {
         cfg->loadBundle ? ResourceManager::LoadObject(cfg->url) : ResourceManager::LoadPrefab(cfg->url);
     if (!source) return ClientLogger::Error("The view {} has no template \"{}\"", viewName(), cfg->url);
     const Handle<SceneObject> root = ViewRoot::Instance ? ViewRoot::Instance->root : nullptr;
-    if (!root) return ClientLogger::Error("The view {} cannot open: there is no view root", viewName());
+    // Only before the start-up and while the client starts over, when a battle that is being torn down may still
+    // ask for its views.
+    if (!root) return ClientLogger::Warn("The view {} cannot open: there is no view root", viewName());
 
     isLoading = true;
     mGameObject = Instantiate(source, root->transform());
