@@ -105,6 +105,9 @@ public:
 
     // The scene's map points; null when it has none.
 
+    /// Its scene went while the battle was set up: the client is reloading, and the battle's managers go next.
+    bool hasLostItsScene() const { return mMapPoints.raw().isSet() && !mMapPoints; }
+
     Handle<Transform> GetSpawnPos(TeamType team, int key) const;
     Handle<Transform> GetGuidePoint(TeamType team, int key) const;
     const OrderedMap<int, Handle<Transform>>* GetGuidePoints(TeamType team) const;

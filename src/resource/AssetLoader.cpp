@@ -219,13 +219,15 @@ void AssetLoader::UnloadAllBundle(bool clearAll) {
 }
 
 AssetCache* AssetLoader::CacheOf(std::string_view bundleName) {
-    const auto found = cacheTable.find(ToLower(bundleName));
+    std::string lowered;
+    const auto found = cacheTable.find(LowerCased(bundleName, lowered));
     return found == cacheTable.end() ? nullptr : &found->second;
 }
 
 AssetRef<Asset> AssetLoader::GetCacheObject(std::string_view assetName, std::string_view bundleName) {
     AssetCache* cache = CacheOf(bundleName);
-    CachedAsset* item = cache ? cache->GetItem(ToLower(assetName)) : nullptr;
+    std::string lowered;
+    CachedAsset* item = cache ? cache->GetItem(LowerCased(assetName, lowered)) : nullptr;
     if (!item) return nullptr;
     item->LastRequestTimestamp = TimeUtils::BinaryStamp();
     return item->GetAssetObject();

@@ -81,7 +81,7 @@ private:
 
     AssetRef<BundleManifest> mManifest;
     std::unordered_map<std::string, Handle<Bundle>> assetBundleDict;
-    std::unordered_map<std::string, AssetCache> cacheTable;
+    std::unordered_map<std::string, AssetCache, TextHash, std::equal_to<>> cacheTable;
     std::unordered_map<std::string, std::shared_ptr<BundleRequest>> pendingOpens_;
     /// Rises when all bundles are closed, which tells waiting routines to give up.
     int unloads_ = 0;

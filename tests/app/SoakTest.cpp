@@ -48,6 +48,8 @@ TEST_F(SoakTest, BattlesAndRestartsLeaveTheClientAsTheyFoundIt) {
     const int battles = Setting("VUROR_SOAK_BATTLES", 10);
     const int restarts = Setting("VUROR_SOAK_RESTARTS", 2);
     SCOPED_TRACE(fmt::format("VUROR_SOAK_SEED={}", seed));
+    // Also for the error lines, which fail the test after its end.
+    fmt::print("VUROR_SOAK_SEED={}\n", seed);
     Census baseline;
     try {
         soak.Launch();

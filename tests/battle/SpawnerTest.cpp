@@ -1,4 +1,5 @@
 #include "battle/FlowTest.h"
+#include "battle/MapPoints.h"
 #include "resource/ResourceManager.h"
 
 namespace vuror {
@@ -68,6 +69,19 @@ TEST_F(SpawnerTest, SpawningEndsAtTheLastPointAndSkipsEntriesOfAnotherKind) {
     Send(Msg::Battle_Add_One_Hero, "knight");
     EXPECT_THAT(Heroes().back()->spwan_pos, IsAt(-10, 0, -6));
     EXPECT_FALSE(Heroes().back()->NeedRecycle);
+}
+
+// A reload of the client takes the scene away a moment before the battle's managers.
+TEST_F(SpawnerTest, ABattleWhoseSceneHasGoneSpawnsNothingAndSaysNothing) {
+    StartBattle("", kThreeKnights);
+    Advance(0.2f);
+    const size_t enemies = Enemies().size();
+    Send(Msg::Battle_Add_One_Monster, "wolf");
+    ASSERT_EQ(Enemies().size(), enemies + 1);
+
+    DestroyImmediate(&Scene::FindFirst<MapPoints>()->object());
+    Send(Msg::Battle_Add_One_Monster, "wolf");
+    EXPECT_EQ(Enemies().size(), enemies + 1);
 }
 
 TEST_F(SpawnerTest, WeaponsHangOnTheirBonesAndAPooledUnitGetsOnlyOneSet) {

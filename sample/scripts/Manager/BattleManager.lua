@@ -138,6 +138,8 @@ end
 -- A round of a battle of several has ended. One by one, a lost round sends in the next hero while one is left; the
 -- battle is won with its last round, for full stars.
 function BattleManager.PassRound(isPassed)
+    -- The player may have left as the round ended.
+    if not stage then return end
     local info = description.info
     if info.isOneByOne and not isPassed and heroIndex + 1 < #description.selfHeros then
         heroIndex = heroIndex + 1

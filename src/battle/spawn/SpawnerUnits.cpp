@@ -111,6 +111,7 @@ UnitHandle Spawner::doSpawnInstance(const EntityVo& npcinfo, std::string_view ta
     const int pointId = isHero && spawnPos != 0 ? spawnPos : npcinfo.pos;
     const Handle<Transform> point = newSpawnPoint ? newSpawnPoint : map.GetSpawnPos(teamType, pointId);
     if (!point) {
+        if (map.hasLostItsScene()) return nullptr;
         ClientLogger::Error("The scene has no spawn point for {} of team {}", npcinfo.npc_id,
                             static_cast<int>(teamType));
         return nullptr;

@@ -86,6 +86,12 @@ std::string ToLower(std::string_view text) {
     return ShiftLetters(text, 'A', 'Z', 'a' - 'A');
 }
 
+std::string_view LowerCased(std::string_view text, std::string& storage) {
+    if (std::ranges::none_of(text, [](char c) { return c >= 'A' && c <= 'Z'; })) return text;
+    storage = ToLower(text);
+    return storage;
+}
+
 std::string ToUpper(std::string_view text) {
     return ShiftLetters(text, 'a', 'z', 'A' - 'a');
 }

@@ -28,6 +28,9 @@ std::string_view Trim(std::string_view text);
 // These two change ASCII letters only.
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
+/// `text` itself when it has no capital letter, else its lower-case copy in `storage`: a look-up key that needs no
+/// allocation in the usual case.
+std::string_view LowerCased(std::string_view text, std::string& storage);
 /// Splits at each of the separator characters. Empty pieces are kept, so there is always at least one.
 std::vector<std::string> Split(std::string_view text, std::string_view separators);
 std::string Join(std::span<const std::string> pieces, std::string_view separator);

@@ -31,6 +31,17 @@ TEST(TextTest, ParsingTakesTheWholeTextOrNothing) {
     for (const char* bad : {"nan", "inf", "1,5", "1e99"}) EXPECT_EQ(ParseFloat(bad), std::nullopt) << bad;
 }
 
+TEST(TextTest, CaseChangesAsciiLettersOnlyAndALowerKeyIsNotCopied) {
+    EXPECT_EQ(ToLower("Fx_Été.AB"), "fx_Été.ab");
+    EXPECT_EQ(ToUpper("fx_été"), "FX_éTé");
+    std::string storage = "untouched";
+    const std::string_view lower = "fx_fire_01";
+    EXPECT_EQ(LowerCased(lower, storage).data(), lower.data());
+    EXPECT_EQ(storage, "untouched");
+    EXPECT_EQ(LowerCased("Fx_Fire", storage), "fx_fire");
+    EXPECT_EQ(LowerCased("", storage), "");
+}
+
 TEST(TextTest, Utf8CountsCharactersAndSurvivesBadBytes) {
     EXPECT_EQ(CharacterCount("a确定😀"), 4);
     EXPECT_EQ(EncodeUtf8(DecodeUtf8("é确😀")), "é确😀");
