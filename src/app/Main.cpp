@@ -18,6 +18,7 @@
 #include "resource/QuarnFileUtil.h"
 #include "resource/ResourceManager.h"
 #include "scripting/LuaLoader.h"
+#include "scripting/LuaPanelManager.h"
 #include "ui/widget/UIEffectMgr.h"
 
 namespace vuror {
@@ -103,6 +104,8 @@ void Main::OnFirstFrame() {
 bool Main::BeginStartingOver() {
     if (std::exchange(isStartingOver_, true)) return false;
     FPSManager::ResetTimeScale();
+    // A script routine that went on would load scenes and views from what the client is closing.
+    if (const Handle<LuaPanelManager> scripts = LuaPanelManager::Instance()) scripts->StopAllRoutines();
     return true;
 }
 

@@ -154,10 +154,6 @@ bool NearlyEqual(Vec3 a, Vec3 b) {
     return SqrLength(a - b) < kEqualSqrDistance;
 }
 
-bool IsFinite(Vec3 v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 float Angle(Vec3 a, Vec3 b) {
     if (a == kZero || b == kZero) return 0;
     return std::atan2(Length(glm::cross(a, b)), glm::dot(a, b)) * kRadToDeg;

@@ -127,7 +127,10 @@ inline Vec3 Flat(Vec3 v) {
 }
 /// The game's equality of vectors: the squared difference is below 1e-10.
 bool NearlyEqual(Vec3 a, Vec3 b);
-bool IsFinite(Vec3 v);
+/// Neither infinite nor NaN: only then is x - x zero.
+inline bool IsFinite(Vec3 v) {
+    return (v.x - v.x) + (v.y - v.y) + (v.z - v.z) == 0;
+}
 /// Unsigned, 0..180.
 float Angle(Vec3 a, Vec3 b);
 float Angle(Quat a, Quat b);

@@ -17,26 +17,36 @@ Vec3 DivideOrZero(Vec3 value, Vec3 divisor) {
 }  // namespace
 
 void Transform::SetLocalPosition(Vec3 position) {
-    SetLocalPose(position, localRotation(), localScale());
+    LocalPose pose = Local();
+    pose.position = position;
+    Pose(pose);
 }
 
 void Transform::SetLocalRotation(Quat rotation) {
-    SetLocalPose(localPosition(), glm::normalize(rotation), localScale());
+    LocalPose pose = Local();
+    pose.rotation = glm::normalize(rotation);
+    Pose(pose);
 }
 
 void Transform::SetLocalScale(Vec3 scale) {
-    SetLocalPose(localPosition(), localRotation(), scale);
+    LocalPose pose = Local();
+    pose.scale = scale;
+    Pose(pose);
 }
 
 void Transform::SetLocalPose(Vec3 position, Quat rotation, Vec3 scale) {
-    const LocalPose& old = Local();
-    if (position == old.position && rotation == old.rotation && scale == old.scale) return;
+    Local();
+    Pose({position, rotation, scale});
+}
+
+void Transform::Pose(const LocalPose& pose) {
+    if (pose.position == local_.position && pose.rotation == local_.rotation && pose.scale == local_.scale) return;
     // One bad number would spread to every collider, path and bound that reads this pose.
-    if (!IsFinite(position) || !IsFinite(scale) || !std::isfinite(glm::dot(rotation, rotation))) {
+    if (!IsFinite(pose.position) || !IsFinite(pose.scale) || !std::isfinite(glm::dot(pose.rotation, pose.rotation))) {
         Log::Error("The pose given to \"{}\" is not finite", name());
         return;
     }
-    local_ = {position, rotation, scale};
+    local_ = pose;
     InvalidatePose();
 }
 

@@ -112,6 +112,8 @@ private:
         return world_;
     }
     void Refresh() const;
+    /// The new local pose, once the driver has had its say.
+    void Pose(const LocalPose& pose);
     bool MayBecomeChildOf(const Transform* parent) const;
     /// The parent's children, or the scene's roots; null for a template's root.
     std::vector<Transform*>* Siblings() const;

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "platform/base/Json.h"
 #include "platform/base/TypeRegistry.h"
 #include "platform/scene/ObjectReader.h"
@@ -59,6 +61,17 @@ TEST_F(HierarchyTest, WorldPoseFollowsParentsAndSurvivesReparenting) {
 
     parent.SetParent(child);
     EXPECT_EQ(TakeError("\"p\" cannot become a child of \"c\""), 1);
+
+    // A pose with one number that is not finite is refused whole.
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    child.SetLocalPosition({inf, 0, 0});
+    child.SetLocalScale({1, nan, 1});
+    child.SetLocalRotation({nan, 0, 0, 1});
+    parent.SetLocalPose({0, 0, -inf}, kNoRotation, kOne);
+    EXPECT_EQ(TakeError("is not finite"), 4);
+    EXPECT_THAT(child.position(), IsAt(5, 0, -14));
+    EXPECT_THAT(child.localScale(), IsAt(2, 2, 2));
+    EXPECT_THAT(parent.position(), IsAt(5, 0, 0));
 }
 
 TEST_F(HierarchyTest, WatcherHearsOfAnAncestorsMoveOncePerRead) {
