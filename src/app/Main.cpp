@@ -3,6 +3,7 @@
 #include "app/LocalFile.h"
 #include "app/view/ViewManager.h"
 #include "app/view/ViewRoot.h"
+#include "battle/GameManager.h"
 #include "core/facade/AppFacade.h"
 #include "core/log/LoggerTags.h"
 #include "core/settings/GlobalVariables.h"
@@ -104,8 +105,10 @@ void Main::OnFirstFrame() {
 bool Main::BeginStartingOver() {
     if (std::exchange(isStartingOver_, true)) return false;
     FPSManager::ResetTimeScale();
-    // A script routine that went on would load scenes and views from what the client is closing.
+    // A script routine or a battle that went on would load scenes, views and units from what the client is closing.
     if (const Handle<LuaPanelManager> scripts = LuaPanelManager::Instance()) scripts->StopAllRoutines();
+    const Handle<GameManager> battle = GameManager::Instance();
+    if (battle && !battle->IsNotInBattle()) battle->GameExit_Immediately();
     return true;
 }
 
