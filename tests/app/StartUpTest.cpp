@@ -1,4 +1,5 @@
 #include "AppTest.h"
+#include "battle/GameManager.h"
 #include "app/LoadingScreens.h"
 #include "app/Main.h"
 #include "app/WebManager.h"
@@ -130,6 +131,22 @@ TEST_F(StartUpTest, RestartFromAPausedBattleLeavesTheNextOneItsTimedWaves) {
         Do("Game.Restart()");
         ASSERT_TRUE(harness.RunToLogin());
         EXPECT_FALSE(Scene::FindFirst<Monster>());
+    }
+}
+
+// Otherwise it would go on spawning and casting from the bundles that the client is closing.
+TEST_F(StartUpTest, RestartAndReloadEndTheBattleUnderWayAtOnce) {
+    StartToLogin();
+    for (const std::string message : {"Game_Restart", "Game_Reload"}) {
+        Tap("LoginView/Enter");
+        Tap("TopView/Fight");
+        Tap("StageView/List/Grid/Stage1/Fight");
+        ASSERT_TRUE(harness.RunUntil([] { return !!Scene::FindFirst<Monster>(); }, 5)) << message;
+        Do("ScriptFramework.CGameMessageManager.SendMsg(GameMessageType." + message + ")");
+        harness.RunFrames();
+        EXPECT_TRUE(GameManager::Instance()->IsNotInBattle()) << message;
+        EXPECT_FALSE(Scene::FindFirst<Monster>()) << message;
+        ASSERT_TRUE(harness.RunToLogin()) << message;
     }
 }
 
