@@ -85,7 +85,7 @@ addStage("timed", "9810", {spawn_type = {1, 1}, monster_spawn_time = 0, monster_
          {{pair, pair, pair}})
 addStage("boss", "9820", {boss_spawn_type = "[{3#0.7#boss_taunt},{3#0.3#boss_plea}]"}, {{{{"9803", BOSS, 1}}}},
          {isBoss = true})
-addStage("arena", "9830", {spawn_type = {0, 1}, victory_conditions = 2, hero2_location = "1,2"}, {{}},
+addStage("arena", "9830", {spawn_type = {0, 1}, hero2_location = "1,2"}, {{}},
          {isPVP = true})
 addStage("rounds", "9840", {spawn_type = {2, 2}}, {{pair}, {pair, pair}, {{{"9803", BOSS, 1}}}},
          {isMultiRound = true, isShowRound = true, isRecoverRoundEnd = true, roundCount = 2})

@@ -56,8 +56,9 @@ local function showResult(message)
     ViewHelper.OpenView("ResultView", message.Param.Parameters)
 end
 
--- The round's banner, then its enemies.
+-- The round's banner, then its enemies, unless the player has left as the round began.
 local function spawnRound(message)
+    if not stage then return end
     local rounds = stageRow().battle_round_count or 1
     BattleView.ShowBanner(string.format("Round %d of %d", message.Param + 1, rounds), BANNER_SECONDS)
     Routines.Start(function()

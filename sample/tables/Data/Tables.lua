@@ -78,8 +78,10 @@ return {
         ["4"] = {name = "First Steps", summary = "A guide shows you how to fight", scene_map_id = "Meadow",
                  spawn_type = {2, 1}, victory_conditions = 4, times = 180, battle_round_id = "400",
                  battle = {isGuide = true}},
+        -- Won when all of the rival's heroes have fallen, lost when the clock runs out: two sides that heal each
+        -- other's wounds might otherwise fight for ever.
         ["5"] = {name = "The Arena", summary = "Against Morgan, another player", scene_map_id = "Meadow",
-                 spawn_type = {0, 1}, victory_conditions = 2, times = 180, battle_round_id = "500",
+                 spawn_type = {0, 1}, victory_conditions = 4, times = 180, battle_round_id = "500",
                  hero2_location = "1,2,3", battle = {isPVP = true},
                  rival = {name = "Morgan", heroes = {"1001", "1003", "1005"}}},
         -- After every two rounds the fight goes on in a fresh copy of the scene.
