@@ -219,15 +219,13 @@ void AssetLoader::UnloadAllBundle(bool clearAll) {
 }
 
 AssetCache* AssetLoader::CacheOf(std::string_view bundleName) {
-    std::string lowered;
-    const auto found = cacheTable.find(LowerCased(bundleName, lowered));
+    const auto found = cacheTable.find(LowerKey(bundleName).view());
     return found == cacheTable.end() ? nullptr : &found->second;
 }
 
 AssetRef<Asset> AssetLoader::GetCacheObject(std::string_view assetName, std::string_view bundleName) {
     AssetCache* cache = CacheOf(bundleName);
-    std::string lowered;
-    CachedAsset* item = cache ? cache->GetItem(LowerCased(assetName, lowered)) : nullptr;
+    CachedAsset* item = cache ? cache->GetItem(LowerKey(assetName)) : nullptr;
     if (!item) return nullptr;
     item->LastRequestTimestamp = TimeUtils::BinaryStamp();
     return item->GetAssetObject();

@@ -35,9 +35,9 @@ const ResourceTable::Rows& ResourceTable::rows() {
 }
 
 const ResourceRow* ResourceTable::Find(std::string_view id) {
-    const std::string key = ToLower(id);
+    const LowerKey key(id);
     const ResourceRow* row = rows().Find(key);
-    if (!row) ClientLogger::Error("GetResDataById Error. key=" + key);
+    if (!row) ClientLogger::Error("GetResDataById Error. key={}", key.view());
     return row;
 }
 

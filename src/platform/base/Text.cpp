@@ -86,10 +86,17 @@ std::string ToLower(std::string_view text) {
     return ShiftLetters(text, 'A', 'Z', 'a' - 'A');
 }
 
-std::string_view LowerCased(std::string_view text, std::string& storage) {
-    if (std::ranges::none_of(text, [](char c) { return c >= 'A' && c <= 'Z'; })) return text;
-    storage = ToLower(text);
-    return storage;
+LowerKey::LowerKey(std::string_view text) {
+    char* lowered = small_.data();
+    if (text.size() > small_.size()) {
+        large_.resize(text.size());
+        lowered = large_.data();
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        lowered[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+    }
+    view_ = {lowered, text.size()};
 }
 
 std::string ToUpper(std::string_view text) {

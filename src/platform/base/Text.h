@@ -1,6 +1,7 @@
 #pragma once
 // Locale-free conversions between numbers and text, and the few operations on UTF-8 text that everyone needs.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -28,9 +29,21 @@ std::string_view Trim(std::string_view text);
 // These two change ASCII letters only.
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
-/// `text` itself when it has no capital letter, else its lower-case copy in `storage`: a look-up key that needs no
-/// allocation in the usual case.
-std::string_view LowerCased(std::string_view text, std::string& storage);
+/// The lower-case form of a text, as a look-up key: no allocation unless it is longer than 64 bytes.
+class LowerKey {
+public:
+    explicit LowerKey(std::string_view text);
+    LowerKey(const LowerKey&) = delete;
+    LowerKey& operator=(const LowerKey&) = delete;
+
+    std::string_view view() const { return view_; }
+    operator std::string_view() const { return view_; }  // NOLINT(google-explicit-constructor): it stands for the text
+
+private:
+    std::array<char, 64> small_{};
+    std::string large_;
+    std::string_view view_;
+};
 /// Splits at each of the separator characters. Empty pieces are kept, so there is always at least one.
 std::vector<std::string> Split(std::string_view text, std::string_view separators);
 std::string Join(std::span<const std::string> pieces, std::string_view separator);

@@ -113,7 +113,7 @@ void Transform::SetParent(Handle<Transform> parent, Keep keep) {
     Link(newParent);
     InvalidatePose();
     if (keep == Keep::WorldPose) {
-        SetPosition(before.matrix[3]);
+        SetPosition(before.position);
         SetRotation(before.rotation);
         SetLocalScale(parent_ ? DivideOrZero(before.scale, parent_->worldScale()) : before.scale);
     }
@@ -178,17 +178,30 @@ void Transform::InvalidatePose() {
 
 void Transform::Refresh() const {
     const LocalPose local = Local();
-    world_.matrix = ComposeMatrix(local.position, local.rotation, local.scale);
-    world_.rotation = local.rotation;
-    world_.scale = local.scale;
     if (parent_) {
         const WorldPose& above = parent_->World();
-        world_.matrix = above.matrix * world_.matrix;
-        world_.rotation = above.rotation * world_.rotation;
-        world_.scale *= above.scale;
+        world_.matrix = parent_->localToWorld() * ComposeMatrix(local.position, local.rotation, local.scale);
+        world_.position = world_.matrix[3];
+        world_.rotation = above.rotation * local.rotation;
+        world_.scale = above.scale * local.scale;
+        isMatrixStale_ = false;
+    } else {
+        world_.position = local.position;
+        world_.rotation = local.rotation;
+        world_.scale = local.scale;
+        isMatrixStale_ = true;
     }
     ++world_.version;
     isStale_ = false;
+}
+
+const Mat4& Transform::localToWorld() const {
+    const WorldPose& pose = World();
+    if (isMatrixStale_) {
+        world_.matrix = ComposeMatrix(pose.position, pose.rotation, pose.scale);
+        isMatrixStale_ = false;
+    }
+    return world_.matrix;
 }
 
 void Transform::DestroyNow() {

@@ -26,12 +26,12 @@ public:
     void SetLocalPose(Vec3 position, Quat rotation, Vec3 scale);
     void ResetLocalPose() { SetLocalPose(kZero, kNoRotation, kOne); }
 
-    Vec3 position() const { return World().matrix[3]; }
+    Vec3 position() const { return World().position; }
     Quat rotation() const { return World().rotation; }
     Vec3 eulerAngles() const { return ToEuler(rotation()); }
     /// The product of the scales down the chain: exact unless a rotated child sits under an uneven scale.
     Vec3 worldScale() const { return World().scale; }
-    const Mat4& localToWorld() const { return World().matrix; }
+    const Mat4& localToWorld() const;
     Mat4 worldToLocal() const;
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
@@ -93,8 +93,10 @@ private:
         Quat rotation;
         Vec3 scale = kOne;
     };
+    /// A root's matrix is made only when it is asked for; most readers want no more than the position.
     struct WorldPose {
         Mat4 matrix;
+        Vec3 position;
         Quat rotation;
         Vec3 scale = kOne;
         uint32_t version = 0;
@@ -123,6 +125,7 @@ private:
     LocalPose local_;
     mutable WorldPose world_;
     mutable bool isStale_ = true;
+    mutable bool isMatrixStale_ = true;
     bool isWatched_ = false;
     Handle<Component> driver_;
     Transform* parent_ = nullptr;

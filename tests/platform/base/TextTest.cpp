@@ -31,15 +31,13 @@ TEST(TextTest, ParsingTakesTheWholeTextOrNothing) {
     for (const char* bad : {"nan", "inf", "1,5", "1e99"}) EXPECT_EQ(ParseFloat(bad), std::nullopt) << bad;
 }
 
-TEST(TextTest, CaseChangesAsciiLettersOnlyAndALowerKeyIsNotCopied) {
+TEST(TextTest, CaseChangesAsciiLettersOnly) {
     EXPECT_EQ(ToLower("Fx_Été.AB"), "fx_Été.ab");
     EXPECT_EQ(ToUpper("fx_été"), "FX_éTé");
-    std::string storage = "untouched";
-    const std::string_view lower = "fx_fire_01";
-    EXPECT_EQ(LowerCased(lower, storage).data(), lower.data());
-    EXPECT_EQ(storage, "untouched");
-    EXPECT_EQ(LowerCased("Fx_Fire", storage), "fx_fire");
-    EXPECT_EQ(LowerCased("", storage), "");
+    EXPECT_EQ(LowerKey("Fx_Fire").view(), "fx_fire");
+    EXPECT_EQ(LowerKey("").view(), "");
+    const std::string longer = "Fx_" + std::string(70, 'A');
+    EXPECT_EQ(LowerKey(longer).view(), ToLower(longer));
 }
 
 TEST(TextTest, Utf8CountsCharactersAndSurvivesBadBytes) {
