@@ -10,8 +10,7 @@ AppTest::~AppTest() {
     const std::vector<scenario::ClientHarness::Line> lines = harness.lines();
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].kind == LogKind::Error && !takenLines_.contains(i))
-        { for (size_t j = i > 60 ? i - 60 : 0; j <= i; ++j) fprintf(stderr, "LINE %zu %s\n", j, lines[j].text.c_str());
-            ADD_FAILURE() << "Error line: " << lines[i].text; }
+            ADD_FAILURE() << "Error line: " << lines[i].text;
     }
 }
 
