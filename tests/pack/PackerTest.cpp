@@ -183,6 +183,115 @@ TEST_F(PackerTest, AnUpdateHoldsWhatChangedSinceItsBase) {
     EXPECT_EQ(Md5HexOfFile(server / ("1.0.4/actors/wolf.assetbundle." + md5)), md5);
 }
 
+/// Tables with every kind of cell that names a row or a resource, read through the script "DataManager".
+class RowIdsTest : public PackerTest {
+protected:
+    RowIdsTest() {
+        Write("content.json", R"({"scripts": "scripts", "bundles": [
+            {"files": "actors/*.template", "type": "Actor"}, {"files": "fx/**.template", "type": "Effect"},
+            {"files": "scenes/*", "type": "EngineScene"}, {"files": "tables/*.json", "type": "Data"}]})");
+        Write("actors/Wolf_actor.template", "{}");
+        Write("actors/Goblin_monster.template", "{}");
+        Write("fx/Growl.template", "{}");
+        for (const auto& [path, text] : files) Write(path, text);
+    }
+
+    const std::map<std::string, std::string> files{
+        {"scripts/DataManager.lua", R"(local tables = require "Tables"
+DataManager = {GetTable = function(name) return tables[name] end}
+)"},
+        {"scripts/Tables.lua", R"(local skills = require "Skills"
+return {
+    SysHeroMainVo = {
+        ["1"] = {npc_id = "1", model_name = "wolf", attack_id = "bite", skill_id = "howl,bite", hero_dubbing = "growl"},
+        ["2"] = {npc_id = "2", model_name = "goblin", attack_id = "bite"},
+    },
+    SysMonsterMainVo = {["2"] = {npc_id = "2", hero_id = "2", skill_id = "howl"}},
+    SysSkillMainVo = skills.skills,
+    SysSkillDamageVo = skills.damages,
+    SysSkillBuffVo = skills.buffs,
+    SysSkillHigheffVo = skills.highEffects,
+    SysBattleSceneVo = {["1"] = {scene_map_id = "Den", battle_round_id = "10", battle_round_count = 2,
+                                 boss_spawn_type = "[{2#0.5#howl}]", juqinghuoban_id = "1"}},
+    SysBattleRoundVo = {["10"] = {monster_2 = {{{"2", 1, 1}}}}, ["11"] = {monster_2 = {{{"1", 2, 1}}}}},
+}
+)"},
+        {"scripts/Data/Skills.lua", R"(return {
+    skills = {
+        bite = {skill_id = "bite", start_action_ids = "bite", hit_action_ids = "1|hurt,2|hurt", damage_id = "1"},
+        howl = {skill_id = "howl", start_action_ids = "howl", hit_buff_ids = "fear", hit_higheff_ids = "stun",
+                damage_id = "1,2"},
+    },
+    damages = {["1"] = {damage_id = 1}, ["2"] = {damage_id = 2}},
+    buffs = {fear = {buff_id = "fear", perform_id = "hurt", damage_id = "2"}},
+    highEffects = {stun = {higheff_id = "stun", perform_id = "hurt", attach_buff = "fear"}},
+}
+)"},
+        {"tables/skill_perform.json", R"({"bite": {"perform_id": "bite", "effect_id": "spark"},
+            "howl": {"perform_id": "howl", "effect_id": "[]", "sound_id": "growl"},
+            "hurt": {"perform_id": "hurt", "effect_id": "Spark"}})"},
+        {"tables/hero_perform.json", R"({"pose": {"effect_id": "spark"}})"},
+    };
+};
+
+TEST_F(RowIdsTest, EveryNamedIdIsThere) {
+    EXPECT_NO_THROW(Pack(Options()));
+}
+
+TEST_F(RowIdsTest, AMisspeltIdStopsItWithTheFileTheRowAndTheCell) {
+    const struct {
+        std::string path, from, to, where, id;
+    } cases[] = {
+        {"scripts/Tables.lua", R"("howl,bite")", R"("howl,bight")",
+         R"(scripts/Tables.lua:4: SysHeroMainVo row "1", cell skill_id)", "bight"},
+        {"scripts/Tables.lua", R"("wolf")", R"("wolv")",
+         R"(scripts/Tables.lua:4: SysHeroMainVo row "1", cell model_name)", "wolv_actor"},
+        {"scripts/Tables.lua", R"("goblin")", R"("gobin")",
+         R"(scripts/Tables.lua:5: SysHeroMainVo row "2", cell model_name)", "gobin_monster"},
+        {"scripts/Tables.lua", R"(= "growl")", R"(= "grwl")",
+         R"(scripts/Tables.lua:4: SysHeroMainVo row "1", cell hero_dubbing)", "grwl"},
+        {"scripts/Tables.lua", R"(hero_id = "2")", R"(hero_id = "3")",
+         R"(scripts/Tables.lua:7: SysMonsterMainVo row "2", cell hero_id)", R"("3")"},
+        {"scripts/Tables.lua", R"("Den")", R"("Dem")",
+         R"(scripts/Tables.lua:12: SysBattleSceneVo row "1", cell scene_map_id)", "Dem"},
+        {"scripts/Tables.lua", "battle_round_count = 2", "battle_round_count = 3",
+         R"(scripts/Tables.lua:12: SysBattleSceneVo row "1", cell battle_round_id)", R"("12")"},
+        {"scripts/Tables.lua", "#howl", "#hwl",
+         R"(scripts/Tables.lua:13: SysBattleSceneVo row "1", cell boss_spawn_type)", "hwl"},
+        {"scripts/Tables.lua", R"({"2", 1, 1})", R"({"5", 1, 1})",
+         R"(scripts/Tables.lua:14: SysBattleRoundVo row "10", cell monster_2)", R"("5")"},
+        {"scripts/Data/Skills.lua", "2|hurt", "2|hrt",
+         R"(scripts/Data/Skills.lua:3: SysSkillMainVo row "bite", cell hit_action_ids)", "hrt"},
+        {"scripts/Data/Skills.lua", R"(hit_buff_ids = "fear")", R"(hit_buff_ids = "faer")",
+         R"(scripts/Data/Skills.lua:4: SysSkillMainVo row "howl", cell hit_buff_ids)", "faer"},
+        {"scripts/Data/Skills.lua", R"("stun",)", R"("stn",)",
+         R"(scripts/Data/Skills.lua:4: SysSkillMainVo row "howl", cell hit_higheff_ids)", "stn"},
+        {"scripts/Data/Skills.lua", R"("1,2")", R"("1,3")",
+         R"(scripts/Data/Skills.lua:5: SysSkillMainVo row "howl", cell damage_id)", R"("3")"},
+        {"scripts/Data/Skills.lua", R"("hurt", damage_id)", R"("hurts", damage_id)",
+         R"(scripts/Data/Skills.lua:8: SysSkillBuffVo row "fear", cell perform_id)", "hurts"},
+        {"scripts/Data/Skills.lua", R"(attach_buff = "fear")", R"(attach_buff = "fea")",
+         R"(scripts/Data/Skills.lua:9: SysSkillHigheffVo row "stun", cell attach_buff)", "fea"},
+        {"tables/skill_perform.json", R"("spark"})", R"("sprak"})",
+         R"(tables/skill_perform.json: skill_perform row "bite", cell effect_id)", "sprak"},
+        {"tables/skill_perform.json", R"("growl")", R"("gowl")",
+         R"(tables/skill_perform.json: skill_perform row "howl", cell sound_id)", "gowl"},
+        {"tables/hero_perform.json", "spark", "spork",
+         R"(tables/hero_perform.json: hero_perform row "pose", cell effect_id)", "spork"},
+        {"scripts/DataManager.lua", R"("Tables")", R"("Tablez")", "scripts/DataManager.lua: the tables cannot be read",
+         "Tablez"},
+    };
+    for (const auto& [path, from, to, where, id] : cases) {
+        const std::string misspelt = ReplaceAll(files.at(path), from, to);
+        ASSERT_NE(misspelt, files.at(path)) << from;
+        fs::remove_all(tempDir() / "overlay");
+        WriteTempFile("overlay/" + path, misspelt);
+        PackOptions options = Options();
+        options.folders.roots.push_back(tempDir() / "overlay");
+        EXPECT_THAT([&] { Pack(options); }, ThrowsMessage<ContentError>(AllOf(HasSubstr(where), HasSubstr(id)))) << to;
+    }
+}
+
 TEST(PatternTest, OnlyADoubleStarCrossesFolders) {
     const std::tuple<const char*, const char*, bool> cases[] = {
         {"a/*.png", "a/b.png", true},     {"a/*.png", "a/b/c.png", false}, {"a/**.png", "a/b/c.png", true},

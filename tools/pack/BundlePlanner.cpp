@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pack/AssetCheck.h"
+#include "pack/RowCheck.h"
 #include "platform/assets/BuiltinResources.h"
 #include "platform/assets/BundleManifest.h"
 #include "platform/assets/ContentError.h"
@@ -37,6 +38,9 @@ BundlePlan BundlePlanner::Plan(const Recipe& recipe, std::shared_ptr<const FileS
     planner.FillBundles();
     planner.AddGenerated(BundleFileName("bundlepath"), "bundlepath.txt",
                          planner.AddScripts(recipe.scriptFolders, checkScript));
+    std::map<std::string, std::string> resources;
+    for (const auto& [id, row] : planner.rowsById_) resources.emplace(id, row.path);
+    CheckRowIds(planner.library_.files(), recipe.scriptFolders, resources);
     planner.AddGenerated(BundleFileName("game_res"), "game_res.json", planner.ResourceTable());
     planner.AddGenerated(std::string(BundleManifest::kBundleName),
                          fmt::format("{}{}", BundleManifest::kAssetName, BundleManifest::kExtension),
