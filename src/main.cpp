@@ -21,6 +21,11 @@ int main(int argc, char** argv) {
                 "--size", [&](const CLI::results_t& size) { return options.SetSize(size.front()); },
                 "The window's size")
             ->type_name("WxH");
+        program
+            .add_option(
+                "--web", [&](const CLI::results_t& url) { return options.SetWebUrl(url.front()); },
+                "The web server to ask in place of the package's, such as one moved with vuror-devserver --web-port")
+            ->type_name("URL");
         program.add_flag("--report-ui", options.reportsUi,
                          "Log the open views, the battle and where each button can be clicked, for a program that "
                          "drives the window");

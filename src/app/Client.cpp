@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/AllTypes.h"
+#include "app/WebManager.h"
 #include "platform/assets/Package.h"
 #include "platform/assets/SceneLoader.h"
 #include "platform/audio/AudioOutput.h"
@@ -24,6 +25,17 @@ bool ClientOptions::SetSize(std::string_view size) {
     if (sides.size() != 2 || newWidth <= 0 || newHeight <= 0) return false;
     width = newWidth;
     height = newHeight;
+    return true;
+}
+
+bool ClientOptions::SetWebUrl(std::string_view url) {
+    const size_t scheme = url.find("://");
+    if (scheme == std::string_view::npos || scheme + 3 == url.size() ||
+        (url.substr(0, scheme) != "http" && url.substr(0, scheme) != "https")) {
+        return false;
+    }
+    webUrl = url;
+    if (!webUrl.ends_with('/')) webUrl += '/';
     return true;
 }
 
@@ -51,6 +63,7 @@ void Client::Open(const ClientOptions& options) {
     std::filesystem::create_directories(options.data);
     Application::facts().persistentPath = std::filesystem::absolute(options.data);
     Random::SeedAll(options.seed.value_or(std::random_device()()));
+    WebManager::UseWebServer(options.webUrl);
 
     Screen::SetResolution(options.width, options.height, false);
     if (options.output != Output::Nothing) {

@@ -32,11 +32,15 @@ struct ClientOptions {
     std::optional<uint64_t> seed;
     /// Without one, the system's.
     std::shared_ptr<Clock> clock;
+    /// The web server to ask, "http://host:port/", in place of the one in the package's "game_config.json".
+    std::string webUrl;
     /// Logs the open views, the battle and where each button can be clicked (`UiReport`).
     bool reportsUi = false;
 
     /// Takes "1280x720"; false, changing nothing, for any other form.
     bool SetSize(std::string_view size);
+    /// Takes "http://…" or "https://…", adding the closing "/"; false, changing nothing, for any other form.
+    bool SetWebUrl(std::string_view url);
 };
 
 class Client {

@@ -28,14 +28,16 @@ constexpr std::pair<std::string_view, GameInfo::Text GameInfo::*> kKeys[] = {
 };
 
 std::optional<GameInfo> m_gameInfo;
-const ResetWithProcess kReset{m_gameInfo};
+std::string webServer;
+const ResetWithProcess kReset{m_gameInfo, webServer};
 
 }  // namespace
 
 Routine WebManager::ReadConfigFile(ConfigCallback callback) {
     LocalFile file(QuarnFileUtil::AppContentPath() + std::string(configFile));
     co_await file.Read();
-    const std::optional<GameInfo> info = readConfig(file.text());
+    std::optional<GameInfo> info = readConfig(file.text());
+    if (info && !webServer.empty()) info->rootUrl = webServer;
     if (info) {
         SetGameInfo(*info);
     } else {
@@ -67,6 +69,10 @@ bool WebManager::writeConfig(const GameInfo& info) {
     if (diff.empty() || TryReadWholeFile(folder / "diff.txt") == diff) return false;
     WriteWholeFile(folder / "diff.txt", diff);
     return true;
+}
+
+void WebManager::UseWebServer(std::string url) {
+    webServer = std::move(url);
 }
 
 void WebManager::SetGameInfo(const GameInfo& info) {

@@ -43,6 +43,8 @@ public:
     /// For build tools. Tells whether "diff.txt" had to be written too. Throws FileError.
     static bool writeConfig(const GameInfo& info);
 
+    /// A web server to ask in place of the file's "host", until the process state is reset; empty keeps the file's.
+    static void UseWebServer(std::string url);
     static void SetGameInfo(const GameInfo& info);
     static const std::optional<GameInfo>& gameInfo();
     static GameInfo::Text diffText() { return gameInfo() ? gameInfo()->diffText : std::nullopt; }

@@ -225,6 +225,33 @@ TEST_F(StartUpTest, SceneLoadOutlivesItsLoadingScreenWhileTheCoverFades) {
     EXPECT_NEAR(cover->alpha(), 0.5f, 0.04f);
 }
 
+TEST_F(StartUpTest, TheWebServerOfTheOptionsIsAskedInPlaceOfThePackagedOne) {
+    // Nothing listens on port 1: the client must not go there.
+    const std::filesystem::path config = harness.package() / "StreamingAssets/game_config.json";
+    const std::string packaged = ReadWholeFile(config);
+    const std::string moved = ReplaceAll(packaged, "http://127.0.0.1:8710/", "http://127.0.0.1:1/");
+    ASSERT_NE(moved, packaged);
+    WriteWholeFile(config, moved);
+    StartToLogin();
+    EXPECT_EQ(WebManager::gameInfo()->rootUrl, harness.server().url());
+    EXPECT_THAT(harness.server().web().requests(), testing::Contains(testing::StartsWith("/gameapi/")));
+}
+
+TEST(ClientTest, AWebServerIsAnHttpUrlEndingInASlash) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://127.0.0.1:8711", "http://127.0.0.1:8711/"},
+        {"https://example.org/game/", "https://example.org/game/"},
+        {"127.0.0.1:8711", ""},
+        {"ftp://127.0.0.1/", ""},
+        {"http://", ""},
+    };
+    for (const auto& [url, taken] : cases) {
+        ClientOptions options;
+        EXPECT_EQ(options.SetWebUrl(url), *taken != 0) << url;
+        EXPECT_EQ(options.webUrl, taken) << url;
+    }
+}
+
 TEST(ClientTest, MissingPackageIsOneClearError) {
     EXPECT_THAT([] { Client({.package = "/nowhere", .output = ClientOptions::Output::Nothing}); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("/nowhere")));

@@ -1,5 +1,7 @@
 #include "devserver/DevServer.h"
 
+#include <fmt/format.h>
+
 #include "platform/base/Json.h"
 #include "platform/os/WebRequest.h"
 #include "support/PlatformTest.h"
@@ -62,8 +64,13 @@ TEST_F(DevServerTest, ARateSpreadsEachAnswerOverTime) {
 
 TEST_F(DevServerTest, ATakenPortIsAnError) {
     DevServer server;
-    EXPECT_THROW(DevServer({.webPort = server.web().port()}), std::runtime_error);
-    EXPECT_THROW(DevServer({.gamePort = server.game().port()}), std::runtime_error);
+    // Each names the option that moves it.
+    EXPECT_THAT([&] { DevServer({.webPort = server.web().port()}); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::AllOf(testing::HasSubstr(fmt::format("port {}", server.web().port())),
+                                   testing::HasSubstr("--web-port"), testing::HasSubstr("--web http"))));
+    EXPECT_THAT([&] { DevServer({.gamePort = server.game().port()}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("--game-port")));
 }
 
 TEST_F(DevServerTest, TheBestStarsAreKeptAndPaidOnceAcrossRuns) {

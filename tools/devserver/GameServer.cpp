@@ -159,7 +159,9 @@ GameServer::GameServer(int port, std::string clientConstant, SessionFactory make
         const tcp::endpoint endpoint(asio::ip::address_v4::loopback(), static_cast<uint16_t>(port));
         state_->acceptor = tcp::acceptor(state_->context, endpoint);
     } catch (const std::system_error& error) {
-        throw std::runtime_error(fmt::format("The game server cannot listen on port {}: {}", port, error.what()));
+        throw std::runtime_error(fmt::format(
+            "The game server cannot listen on port {}: {}; give it another with --game-port, or 0 for a free one", port,
+            error.what()));
     }
     state_->port = state_->acceptor.local_endpoint().port();
     state_->Accept();

@@ -70,7 +70,12 @@ WebServer::WebServer(int port, std::filesystem::path folder)
     });
 
     port_ = port == 0 ? server_->bind_to_any_port(kLoopback) : server_->bind_to_port(kLoopback, port) ? port : -1;
-    if (port_ < 0) throw std::runtime_error(fmt::format("The web server cannot listen on port {}", port));
+    if (port_ < 0) {
+        throw std::runtime_error(fmt::format(
+            "The web server cannot listen on port {}; give it another with --web-port, or 0 for a free one, and the "
+            "client the same with --web http://127.0.0.1:PORT/",
+            port));
+    }
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // A stop that came before the server was running would be lost.
     while (!server_->is_running()) std::this_thread::yield();

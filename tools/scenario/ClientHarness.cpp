@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "platform/base/Json.h"
 #include "platform/base/Time.h"
 #include "platform/input/Input.h"
 #include "platform/os/Application.h"
@@ -29,13 +28,6 @@ fs::path MakeTemporaryFolder() {
     std::string pattern = fs::temp_directory_path() / "vuror-run-XXXXXX";
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
     return pattern;
-}
-
-void PointAtServer(const fs::path& package, const std::string& url) {
-    const fs::path file = package / "StreamingAssets" / "game_config.json";
-    ValueMap config = ParseJson(ReadWholeFile(file)).map();
-    config["host"] = url;
-    WriteWholeFile(file, WriteJson(config));
 }
 
 }  // namespace
@@ -72,20 +64,20 @@ void ClientHarness::Prepare() {
         if (!options_.realTime) server.world.fixedTime = ToInt64(SteppedClock().unixNow());
         server_.emplace(server);
     }
-    PointAtServer(package(), server_ ? server_->url() : options_.webUrl);
 }
 
 void ClientHarness::Start() {
     using Output = ClientOptions::Output;
     Quit();
-    client_ = std::make_unique<Client>(
-        ClientOptions{.package = package(),
-                      .data = options_.data,
-                      .width = options_.width,
-                      .height = options_.height,
-                      .output = options_.draws ? Output::OffScreen : Output::Nothing,
-                      .seed = options_.seed,
-                      .clock = options_.realTime ? nullptr : std::make_shared<SteppedClock>()});
+    client_ =
+        std::make_unique<Client>(ClientOptions{.package = package(),
+                                               .data = options_.data,
+                                               .width = options_.width,
+                                               .height = options_.height,
+                                               .output = options_.draws ? Output::OffScreen : Output::Nothing,
+                                               .seed = options_.seed,
+                                               .clock = options_.realTime ? nullptr : std::make_shared<SteppedClock>(),
+                                               .webUrl = server_ ? server_->url() : options_.webUrl});
     GameSocket::getInstance().SetLockstep(!options_.realTime);
 }
 

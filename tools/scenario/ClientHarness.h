@@ -1,7 +1,7 @@
 #pragma once
 // The real client, off-screen, with a development server of its own, a captured log and by default a stepped clock.
-// Scenarios and tests own one. The client itself knows nothing of it: it runs from a copy of the package whose
-// "game_config.json" names the server.
+// Scenarios and tests own one. The client itself knows nothing of it: it runs from a copy of the package, pointed at
+// the server as `vuror --web` points it.
 
 #include <filesystem>
 #include <functional>

@@ -24,7 +24,16 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
         ->type_name("WxH");
     program.add_flag("--no-draw{false}", options.draws, "Draw nothing");
     program.add_flag("--real-time", options.realTime, "Run on the system's clock");
-    program.add_option("--web", options.webUrl, "A web server to use in place of its own");
+    program
+        .add_option(
+            "--web",
+            [&](const CLI::results_t& url) {
+                if (!window.SetWebUrl(url.front())) return false;
+                options.webUrl = window.webUrl;
+                return true;
+            },
+            "A web server to use in place of its own")
+        ->type_name("URL");
     program.add_flag("--update", options.agreesToUpdate, "Agree when the update screen asks to download");
     CLI11_PARSE(program, argc, argv);
     options.width = window.width;
