@@ -165,7 +165,6 @@ public:
 
 private:
     struct Table {
-        bool present = false;
         /// By the row key, as the scripts are asked for it.
         std::map<std::string, Value> rows;
     };
@@ -203,7 +202,6 @@ private:
                 const ScriptTableRef rows = answer && !answer->empty() ? answer->front().table() : nullptr;
                 if (!rows) continue;
                 Table& table = tables_[std::string(name)];
-                table.present = true;
                 for (const auto& [key, row] : rows->Entries()) {
                     if (row.table()) table.rows.emplace(key.ToText(), row);
                 }
@@ -343,11 +341,9 @@ private:
                              fmt::format("there is no template \"{}{}\" for the model \"{}\"", id, suffix, id));
             });
         }
-        for (const std::string_view cell : {"robot_id"}) {
-            for (const auto& [key, row] : RowsOf(kRobots)) {
-                ForEachId(kRobots, key, row, cell, Form::Whole,
-                          [&](const Place& place, const std::string& id) { NeedUnit(place, id); });
-            }
+        for (const auto& [key, row] : RowsOf(kRobots)) {
+            ForEachId(kRobots, key, row, "robot_id", Form::Whole,
+                      [&](const Place& place, const std::string& id) { NeedUnit(place, id); });
         }
     }
 
