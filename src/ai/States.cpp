@@ -133,10 +133,10 @@ void Warning::Freeze() {
 
 void Warning::ShowMark(const std::string& resource) {
     const Quat facing = LookRotation(ai_character->transform().forward());
-    if (const Handle<Transform> mark = MapManager::SpawnEffect(resource, skillPos, facing)) {
-        skilleffmove = mark->object();
-        Destroy(skilleffmove, warningTime);
-    }
+    const Handle<Transform> mark = MapManager::SpawnEffect(resource, skillPos, facing);
+    if (!mark) return;
+    skilleffmove = mark->object();
+    Destroy(skilleffmove, warningTime);
     BattleMessageManager::SendMsg(BattleMessageType::Battle_BossStartWarning);
 }
 

@@ -24,12 +24,9 @@ enum class VictoryConditionType { GuardDeath = 1, HerosDeath = 2, PlayerDeath = 
 struct BattleInfo {
     static constexpr std::string_view kSceneTable = "SysBattleSceneVo";
 
-    /// Drops the line-ups and the carried-over tables; the flags and numbers stay.
-    void Reset() {
-        selfHeros = enemyHeros = nullptr;
-        heroHps.reset();
-        heroSkills.reset();
-    }
+    /// Empties and drops the line-ups, whose lists the spawner holds too, and drops the carried-over tables; the flags
+    /// and numbers stay.
+    void Reset();
 
     LineUp selfHeros;
     /// Null against monsters and robots.

@@ -7,6 +7,7 @@
 #include "data/DamageData.h"
 #include "data/Model_configData.h"
 #include "data/RowReader.h"
+#include "platform/base/Log.h"
 #include "platform/os/KeyValueStore.h"
 #include "scripting/Util.h"
 
@@ -41,6 +42,15 @@ void ReadByHeroId(const Value& cell, T (*convert)(const Value&), std::optional<s
 }
 
 }  // namespace
+
+void BattleInfo::Reset() {
+    for (LineUp* lineUp : {&selfHeros, &enemyHeros}) {
+        if (*lineUp) (*lineUp)->clear();
+        lineUp->reset();
+    }
+    heroHps.reset();
+    heroSkills.reset();
+}
 
 int BattleManager::TargetRoleId() {
     return KeyValueStore::GetInt("TargetRoleId");
@@ -128,16 +138,21 @@ int BattleManager::Get_enemyHeroTeamIndex(int heroId, std::string_view npcId) {
         return hero == enemies->end() ? 0 : hero->queueIndex + 1;
     }
 
-    // A restart of the client brings new scripts, and the old table dies with the old ones.
-    if (!robotInfos || !robotInfos->isAlive()) robotInfos = Model_configData::Get_configData_X("SysRobotVo");
-    const std::string roleId = std::to_string(TargetRoleId());
-    const RowReader robot("SysRobotVo", roleId, robotInfos ? robotInfos->Get(roleId).table() : nullptr);
-    if (!robot) return -1;
+    try {
+        // A restart of the client brings new scripts, and the old table dies with the old ones.
+        if (!robotInfos || !robotInfos->isAlive()) robotInfos = Model_configData::Get_configData_X("SysRobotVo");
+        const std::string roleId = std::to_string(TargetRoleId());
+        const RowReader robot("SysRobotVo", roleId, robotInfos ? robotInfos->Get(roleId).table() : nullptr);
+        if (!robot) return -1;
 
-    const IdList members = StringUtils::GetStringValue(robot.Get<std::string>("robot_id"));
-    if (!members) return 0;
-    const auto member = std::ranges::find(*members, npcId);
-    return member == members->end() ? 0 : static_cast<int>(member - members->begin()) + 1;
+        const IdList members = StringUtils::GetStringValue(robot.Get<std::string>("robot_id"));
+        if (!members) return 0;
+        const auto member = std::ranges::find(*members, npcId);
+        return member == members->end() ? 0 : static_cast<int>(member - members->begin()) + 1;
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+        return -1;
+    }
 }
 
 }  // namespace vuror

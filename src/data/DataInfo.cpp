@@ -34,7 +34,7 @@ std::optional<DataInfo> DataInfo::Create(std::string_view damageId, int skillLev
         return std::nullopt;
     }
     const std::shared_ptr<const DamageData> damage = DamageDataMgr::Instance().GetVo(damageId);
-    const float value = damage->property_value() + damage->property_grow_value() * static_cast<float>(skillLevel - 1);
+    const float value = damage->property_value() + damage->property_grow_value() * static_cast<float>(skillLevel);
     DataInfo info =
         Create("", std::string(damageId), damage->property_key(), value, std::move(target), std::move(caster));
     info.percent = damage->IsPropertyValue() && damage->percent;

@@ -18,6 +18,7 @@ void ActionController::SetListening(bool listening) {
     const std::pair<int, MobaMessageFunc> listeners[] = {
         {EntityMessageType::Entity_Control_Taunt, {this, &ActionController::OnGetMsg_Entity_Control_Taunt}},
         {EntityMessageType::Entity_Control_Defense, {this, &ActionController::OnGetMsg_Entity_Control_Defense}},
+        {EntityMessageType::Entity_Skill_PreStart, {this, &ActionController::OnGetMsg_Entity_Skill_PreStart}},
     };
     for (const auto& [message, handler] : listeners) {
         if (listening) {
@@ -28,14 +29,23 @@ void ActionController::SetListening(bool listening) {
     }
 }
 
+bool ActionController::IsForMe(const MobaMessage& message) const {
+    return self && message.UnitID() == self->unique_id && MapManager::Instance().GetUnit(message.UnitID());
+}
+
 bool ActionController::CanObey(const MobaMessage& message, const std::string& skillId) const {
-    if (!self || message.UnitID() != self->unique_id || !MapManager::Instance().GetUnit(message.UnitID())) return false;
+    if (!IsForMe(message)) return false;
     const Handle<Skill> skill = self->getSkillById(skillId);
     return skill && skill->IsCDTimeOver();
 }
 
 void ActionController::OnGetMsg_Entity_Control_Taunt(const MobaMessage& message) {
     if (CanObey(message, kTauntSkill)) self->Conjure(kTauntSkill, nullptr, std::nullopt);
+}
+
+void ActionController::OnGetMsg_Entity_Skill_PreStart(const MobaMessage& message) {
+    if (!IsForMe(message)) return;
+    // Nothing is done with the announcement yet.
 }
 
 void ActionController::OnGetMsg_Entity_Control_Defense(const MobaMessage& message) {

@@ -1,6 +1,6 @@
 #pragma once
-// The unit component that answers the taunt and defend commands by casting the unit's common skills. The bus
-// skips the handlers of one that is dropped without an exit.
+// The unit component that answers the taunt and defend commands by casting the unit's common skills; it hears its
+// unit's skill announcements too. The bus skips the handlers of one that is dropped without an exit.
 
 #include <string>
 
@@ -19,6 +19,9 @@ private:
     void SetListening(bool listening);
     void OnGetMsg_Entity_Control_Taunt(const MobaMessage& message);
     void OnGetMsg_Entity_Control_Defense(const MobaMessage& message);
+    void OnGetMsg_Entity_Skill_PreStart(const MobaMessage& message);
+    /// Whether the message is about this unit, which is in the battle.
+    bool IsForMe(const MobaMessage& message) const;
     /// Whether the command is for this unit, which is in the battle and has that skill off cooldown.
     bool CanObey(const MobaMessage& message, const std::string& skillId) const;
 

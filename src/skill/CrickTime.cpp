@@ -30,9 +30,14 @@ void CrickTime::OnFrame() {
 }
 
 bool CrickTime::UnitTimers::RunDown(float seconds) {
-    for (float& lock : locks) lock = std::max(lock - seconds, 0.0f);
-    for (NamedTimer& cooldown : cooldowns) cooldown.left -= seconds;
-    std::erase_if(cooldowns, [](const NamedTimer& cooldown) { return !(cooldown.left > 0); });
+    for (float& lock : locks) {
+        if (lock > 0) lock = std::max(lock - seconds, 0.0f);
+    }
+    // One written as 0 or below stays as it was written. One that runs out reads 0 like a missing one, so it goes.
+    for (NamedTimer& cooldown : cooldowns) {
+        if (cooldown.left > 0) cooldown.left = std::max(cooldown.left - seconds, 0.0f);
+    }
+    std::erase_if(cooldowns, [](const NamedTimer& cooldown) { return cooldown.left == 0; });
     return !cooldowns.empty() || std::ranges::any_of(locks, [](float lock) { return lock > 0; });
 }
 
@@ -49,7 +54,7 @@ bool CrickTime::IsFree(int unitId, Lock lock) const {
 void CrickTime::SetCooldown(int unitId, Cooldown kind, std::string_view id, float seconds) {
     std::vector<NamedTimer>& cooldowns = timers_[unitId].cooldowns;
     std::erase_if(cooldowns, [&](const NamedTimer& old) { return old.kind == kind && old.id == id; });
-    if (seconds > 0) cooldowns.push_back({kind, std::string(id), seconds});
+    if (seconds != 0) cooldowns.push_back({kind, std::string(id), seconds});
 }
 
 float CrickTime::GetCooldown(int unitId, Cooldown kind, std::string_view id) const {

@@ -11,8 +11,8 @@ namespace phase_effects {
 namespace {
 
 IdList TestListOr(const IdList& rowList, const CoreLinks::TestIds& testList, const SkillData& row, SkillPhrase phase,
-                  UnitHandle caster) {
-    if (phase != SkillPhrase::Start && phase != SkillPhrase::Hit) return rowList;
+                  UnitHandle caster, SkillPhrase testedPhase) {
+    if (phase != testedPhase || (phase != SkillPhrase::Start && phase != SkillPhrase::Hit)) return rowList;
     if (!CoreLinks::Instance().isTestMode() || !caster || !caster->isPlayer() || !row.IsInitiativeSkill())
         return rowList;
     const IdList replacement = testList(phase == SkillPhrase::Hit);
@@ -21,12 +21,13 @@ IdList TestListOr(const IdList& rowList, const CoreLinks::TestIds& testList, con
 
 }  // namespace
 
-IdList HighEffectIds(const SkillData& row, SkillPhrase phase, UnitHandle caster) {
-    return TestListOr(row.GetHighEffects(phase), CoreLinks::Instance().getTestHighEffects, row, phase, caster);
+IdList HighEffectIds(const SkillData& row, SkillPhrase phase, UnitHandle caster, SkillPhrase testedPhase) {
+    return TestListOr(row.GetHighEffects(phase), CoreLinks::Instance().getTestHighEffects, row, phase, caster,
+                      testedPhase);
 }
 
-IdList BuffIds(const SkillData& row, SkillPhrase phase, UnitHandle caster) {
-    return TestListOr(row.GetBuffs(phase), CoreLinks::Instance().getTestBuffs, row, phase, caster);
+IdList BuffIds(const SkillData& row, SkillPhrase phase, UnitHandle caster, SkillPhrase testedPhase) {
+    return TestListOr(row.GetBuffs(phase), CoreLinks::Instance().getTestBuffs, row, phase, caster, testedPhase);
 }
 
 TargetList Receivers(SkillPhrase phase, UnitHandle caster, const TargetList& targets) {

@@ -15,9 +15,10 @@ class SkillData;
 
 namespace phase_effects {
 
-// The row's lists; the application's test mode may replace those of the player's active skills.
-IdList HighEffectIds(const SkillData& row, SkillPhrase phase, UnitHandle caster);
-IdList BuffIds(const SkillData& row, SkillPhrase phase, UnitHandle caster);
+// The row's lists. In `testedPhase` the application's test mode may replace those of the player's active skills: the
+// skill does so for the start of its cast, its actions for the hits.
+IdList HighEffectIds(const SkillData& row, SkillPhrase phase, UnitHandle caster, SkillPhrase testedPhase);
+IdList BuffIds(const SkillData& row, SkillPhrase phase, UnitHandle caster, SkillPhrase testedPhase);
 /// The targets on a hit; in the other phases the caster.
 TargetList Receivers(SkillPhrase phase, UnitHandle caster, const TargetList& targets);
 

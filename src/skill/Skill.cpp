@@ -121,7 +121,7 @@ void Skill::AddHighEff(const SkillDataKey& key, SkillPhrase phase, const TargetL
     using namespace phase_effects;
     const auto skill = SkillDataPool::Instance().GetData(key);
     if (!skill) return;
-    const IdList ids = HighEffectIds(*skill, phase, self);
+    const IdList ids = HighEffectIds(*skill, phase, self, SkillPhrase::Start);
     if (ids) GiveHighEffects(*ids, skill->skill_level, Receivers(phase, self, targets), self, point);
 }
 
@@ -129,7 +129,7 @@ void Skill::AddBuff(const SkillDataKey& key, SkillPhrase phase, const TargetList
     using namespace phase_effects;
     const auto skill = SkillDataPool::Instance().GetData(key);
     if (!skill) return;
-    const IdList ids = BuffIds(*skill, phase, self);
+    const IdList ids = BuffIds(*skill, phase, self, SkillPhrase::Start);
     if (ids) GiveBuffs(*ids, skill->skill_level, Receivers(phase, self, targets), self);
 }
 

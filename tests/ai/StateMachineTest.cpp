@@ -116,6 +116,15 @@ TEST_F(StateMachineTest, WithoutAMarkTheBossStillWaitsAndCasts) {
     EXPECT_TRUE(warnings.empty());
 }
 
+TEST_F(StateMachineTest, AMarkThatCannotBeShownIsNotAnnounced) {
+    const UnitHandle boss = SpawnBoss("lost");
+    const auto& warnings = Listen(BattleMessageType::Battle_BossStartWarning);
+    ASSERT_TRUE(RunUntilState(boss, AIStateType::Warning));
+    RunFrames(2);
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_GE(TakeError("lost"), 1);
+}
+
 TEST_F(StateMachineTest, AFollowerTakesItsSeatAndMovesOffWithThePlayer) {
     const UnitHandle player = SpawnLeader(QueueType::OneClose);
     const UnitHandle mate = SpawnHero("giant", kZero, {.ai = true});

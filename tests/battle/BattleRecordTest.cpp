@@ -46,6 +46,24 @@ TEST_F(BattleRecordTest, RobotsPlacesComeFromItsRow) {
     EXPECT_EQ(record().Get_enemyHeroTeamIndex(0, "c"), 0);
 }
 
+TEST_F(BattleRecordTest, TheExitEmptiesTheLineUpsThatTheSpawnerShares) {
+    StartBattle("", "enemyHeros = Enemies('knight')");
+    const LineUp own = battleInfo().selfHeros;
+    const LineUp enemies = battleInfo().enemyHeros;
+    ASSERT_TRUE(own && enemies);
+    ASSERT_FALSE(own->empty() || enemies->empty());
+    Send(Msg::Battle_Control_GameExit);
+    EXPECT_FALSE(battleInfo().selfHeros || battleInfo().enemyHeros);
+    EXPECT_TRUE(own->empty());
+    EXPECT_TRUE(enemies->empty());
+}
+
+TEST_F(BattleRecordTest, ARobotTableThatFailsIsLoggedAndGivesNoPlace) {
+    Do("DataManager.GetTable = function() error('no robots today') end");
+    EXPECT_EQ(record().Get_enemyHeroTeamIndex(0, "b"), -1);
+    EXPECT_EQ(TakeError("no robots today"), 1);
+}
+
 TEST_F(BattleRecordTest, LevelsAreIndexedOnce) {
     AddRow("SysBattleConfigVo", "1", "battle_type = 3, battle_id = 1, scene_id = {10, 11}");
     AddRow("SysBattleConfigVo", "2", "battle_type = 3, battle_id = 2, scene_id = {11, 12}");

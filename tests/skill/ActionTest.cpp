@@ -134,6 +134,29 @@ TEST_F(ActionTest, NodesAreNamedMadeOnceAndDestroyedWithTheirAction) {
     EXPECT_FALSE(child->gameObject());
 }
 
+TEST_F(ActionTest, AStopHookStillSeesItsActionPlayingAndMayEndIt) {
+    class EndsWhenStopped : public BaseAction {
+    public:
+        std::vector<bool> playingInHook;
+
+    protected:
+        void OnStop() override {
+            playingInHook.push_back(IsPlaying());
+            Destroy();
+            BaseAction::OnStop();
+        }
+    };
+    int ends = 0;
+    const auto action = PlayNew<EndsWhenStopped>(
+        nullptr, [&](EndsWhenStopped& made) { made.OnActionEndCallback.Add([&](BaseAction&) { ++ends; }); });
+
+    action->Stop();
+    EXPECT_THAT(action->playingInHook, ElementsAre(true));
+    EXPECT_TRUE(action->IsDestroyed());
+    EXPECT_FALSE(action->IsPlaying());
+    EXPECT_EQ(ends, 1);
+}
+
 TEST_F(ActionTest, TheTeardownEndsEveryActionAndMakesNone) {
     std::shared_ptr<TracedAction> late;
     Play("a")->OnActionEndCallback.Add([&](BaseAction&) { late = Play("late"); });

@@ -235,6 +235,21 @@ TEST_F(CastTest, DefendingBreaksTheRunningSkillAndCastsOncePerCommand) {
     EXPECT_EQ(posted[5].payload, Value("common_fangyu"));
 }
 
+TEST_F(CastTest, TheControllerHearsItsThreeMessagesOnceWhileItsUnitIsIn) {
+    SpawnWithSkill("");
+    const int kinds[] = {Message::Entity_Control_Taunt, Message::Entity_Control_Defense,
+                         Message::Entity_Skill_PreStart};
+    caster->actionController()->OnInit();
+    std::vector<int> before;
+    for (const int id : kinds) before.push_back(EntityMessageManager::CallbackCount(id));
+    caster->actionController()->OnExit();
+    for (size_t i = 0; i < std::size(kinds); ++i) {
+        EXPECT_EQ(EntityMessageManager::CallbackCount(kinds[i]), before[i] - 1) << kinds[i];
+    }
+    caster->actionController()->OnInit();
+    for (size_t i = 0; i < std::size(kinds); ++i) EXPECT_EQ(EntityMessageManager::CallbackCount(kinds[i]), before[i]);
+}
+
 TEST_F(CastTest, TauntingWaitsForItsCooldown) {
     SpawnWithSkill("");
     GiveCommonSkill("common_chaofeng");

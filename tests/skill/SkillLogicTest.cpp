@@ -3,7 +3,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "presentation/effect/CharacterEffect.h"
 #include "skill/SkillTest.h"
+#include "skill/action/EndSkillAction.h"
 #include "skill/action/HitSkillAction.h"
+#include "skill/action/ReadySkillAction.h"
 #include "skill/action/StartSkillAction.h"
 #include "skill/logic/JianRengFengBaoAction.h"
 #include "skill/logic/ShanShuoAction.h"
@@ -99,6 +101,41 @@ TEST_F(SkillLogicTest, InTestModeThePlayersListsReplaceTheRows) {
     EXPECT_TRUE(HasBuff(caster, "atStart"));
     EXPECT_TRUE(HasBuff(wolf, "onHit"));
     EXPECT_FALSE(HasBuff(wolf, "row"));
+}
+
+TEST_F(SkillLogicTest, InTestModeAPhaseActionReplacesOnlyItsHitLists) {
+    for (const char* id : {"row", "test"}) AddBuff(id);
+    SpawnWithSkill("start_buff_ids = 'row'", {.tag = "Player"});
+    const CoreLinks links = CoreLinks::Instance();
+    CoreLinks::Instance().isTestMode = [] { return true; };
+    CoreLinks::Instance().getTestBuffs = [](bool) { return IdList(std::in_place, 1, "test"); };
+    const auto action = ActionManager::EndSkill(skill()->skillKey(), caster);
+    ASSERT_TRUE(action);
+    action->AddBuff(skill()->skillKey(), SkillPhrase::Start, {});
+    RunFrames(2);
+    CoreLinks::Instance() = links;
+
+    EXPECT_TRUE(HasBuff(caster, "row"));
+    EXPECT_FALSE(HasBuff(caster, "test"));
+}
+
+TEST_F(SkillLogicTest, APhaseActionWithoutARowDoesNothingUntilItsOwnerEndsIt) {
+    SpawnWithSkill("");
+    SkillDataKey missing = skill()->skillKey();
+    missing.mSkillID = "missing";
+    const std::shared_ptr<BaseSkillAction> actions[] = {
+        ActionManager::ReadySkill(missing, caster, {}), ActionManager::StartSkill(missing, caster, {}),
+        ActionManager::EndSkill(missing, caster), ActionManager::HitSkill(missing, caster, OnlyTarget(wolf))};
+    RunFrames(3);
+    for (const auto& action : actions) {
+        ASSERT_TRUE(action);
+        EXPECT_TRUE(action->IsPlaying());
+        EXPECT_THAT(action->children(), IsEmpty());
+    }
+    // The two that a cast keeps track of end with it.
+    caster->skillManager()->DestroyAction("missing");
+    EXPECT_TRUE(actions[0]->IsDestroyed());
+    EXPECT_TRUE(actions[1]->IsDestroyed());
 }
 
 TEST_F(SkillLogicTest, AnAssassinationReadiesTheCasterAndItsVictim) {

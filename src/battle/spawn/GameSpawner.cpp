@@ -118,7 +118,8 @@ void GameSpawner::OnDestruction() {
 void GameSpawner::Leave() {
     if (std::exchange(hasLeft_, true)) return;
     UnRegisterMsgHandler();
-    if (isAutoGameBefore) GameManager::SetGameAuto(*isAutoGameBefore);
+    // Only once it has been taken: leaving before the enemy was ready must not overwrite the player's setting.
+    if (battleInfo().isPVP && isAutoGameBefore) GameManager::SetGameAuto(*isAutoGameBefore);
     stopSpawnMonsters();
 }
 
@@ -177,6 +178,7 @@ void GameSpawner::OnGetMsg_SpawnOneFinished(const MobaMessage& message) {
     if (!unit) return;
 
     if (unit->isBL() && !GlobalSettings::useShadow()) {
+        // The unit owns its foot effect; one left unowned would stay under it through its death and its next life.
         Destroy(unit->footEffect);
         unit->footEffect = Instantiate(ResourceManager::LoadObject("hero_halo"), unit->transform());
         if (unit->footEffect) unit->footEffect->transform().SetLocalPosition(kUp * GlobalSettings::sceneGroundHeight());
@@ -211,7 +213,7 @@ void GameSpawner::OnGetMsg_Battle_Spawn_Players_Finished(const MobaMessage&) {
 void GameSpawner::OnGetMsg_Battle_Spawn_Fight_Enemies_Finished(const MobaMessage&) {
     const bool isOnlyAuto = battleInfo().isOnlyAuto;
     // In a later round of a battle that plays itself, the stored setting is the one forced below.
-    if (battleInfo().isPVP && !(isOnlyAuto && isAutoGameBefore)) isAutoGameBefore = GameManager::m_GameAuto();
+    if (!(isOnlyAuto && isAutoGameBefore)) isAutoGameBefore = GameManager::m_GameAuto();
     const UnitHandle player = map().GetPlayer();
     if (player) LockControls(*player, isOnlyAuto);
     if (isOnlyAuto) GameManager::SetGameAuto(true);
@@ -273,6 +275,7 @@ void GameSpawner::AnnounceWaveIfKilled() {
 
 void GameSpawner::OnGetMsg_Battle_Action_OneWaveKilled(const MobaMessage&) {
     oneWaveSpawned = false;
+    // A wave killed as the battle ends brings no more onto a finished map.
     if (!hasStopped()) doSpawnEnemies(true);
 }
 

@@ -28,6 +28,13 @@ void HitChecker::OnTriggerLeft(Collider& other) {
     if (isActive) OnColliderExitCallback(other);
 }
 
+void HitChecker::OnDestruction() {
+    // What the callbacks hold goes with the checker, not with the frame.
+    OnColliderEnterCallback = nullptr;
+    OnColliderExitCallback = nullptr;
+    isActive = false;
+}
+
 void CheckTrigger::Report(Collider& other, bool isInside) {
     if (other.object().tag() == "SkillPointer") OnTrigger(isInside);
 }

@@ -29,6 +29,7 @@ public:
 private:
     void OnTriggerEntered(Collider& other) override;
     void OnTriggerLeft(Collider& other) override;
+    void OnDestruction() override;
 };
 
 /// Tells when a skill pointer enters (true) and leaves (false) its trigger.

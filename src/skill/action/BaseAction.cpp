@@ -64,12 +64,17 @@ void BaseAction::Play() {
 }
 
 void BaseAction::Stop() {
-    if (isStopped || !isPlaying) return;
+    if (isStopped || !isPlaying || isStopping_) return;
     const ActionRef self = KeepAlive();
-    // Cleared first, so that a stop hook which ends the action does not run a second time.
-    isPlaying = false;
+    // The hook still sees the action playing. One that ends the action from inside does not run a second time.
+    isStopping_ = true;
+    const struct Lowered {
+        bool& flag;
+        ~Lowered() { flag = false; }
+    } stopping{isStopping_};
     OnStop();
     isStopped = true;
+    isPlaying = false;
     isActive = false;
     OnActionStop();
 }

@@ -138,6 +138,7 @@ private:
     bool isStopped = false;
     bool isDestroyed = false;
     bool isDestroying_ = false;
+    bool isStopping_ = false;
 };
 
 using ActionRef = std::shared_ptr<BaseAction>;

@@ -11,8 +11,8 @@ namespace vuror {
 
 void BaseSkillAction::OnPlay() {
     skillData = SkillDataPool::Instance().GetData(skillKey);
-    if (!skillData) return Destroy();
-    doAction();
+    // Without a row there is nothing to do; the action waits for its owner to end it.
+    if (skillData) doAction();
     RecordStart();
     SendStart();
 }
@@ -50,7 +50,7 @@ void BaseSkillAction::AddHighEff(const SkillDataKey& key, SkillPhrase phase, con
     using namespace phase_effects;
     const auto skill = SkillDataPool::Instance().GetData(key);
     if (!skill) return;
-    const IdList ids = HighEffectIds(*skill, phase, action_unit);
+    const IdList ids = HighEffectIds(*skill, phase, action_unit, SkillPhrase::Hit);
     const UnitHandle credited = phase == SkillPhrase::Hit ? action_unit : nullptr;
     if (ids) GiveHighEffects(*ids, skill->skill_level, Receivers(phase, action_unit, targets), credited, point);
 }
@@ -59,7 +59,7 @@ void BaseSkillAction::AddBuff(const SkillDataKey& key, SkillPhrase phase, const 
     using namespace phase_effects;
     const auto skill = SkillDataPool::Instance().GetData(key);
     if (!skill) return;
-    const IdList ids = BuffIds(*skill, phase, action_unit);
+    const IdList ids = BuffIds(*skill, phase, action_unit, SkillPhrase::Hit);
     if (ids) GiveBuffs(*ids, key.mLevel, Receivers(phase, action_unit, targets), action_unit);
 }
 

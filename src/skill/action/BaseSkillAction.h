@@ -34,7 +34,7 @@ public:
     SkillDataKey skillKey;
     TargetList targetEntity;
     std::optional<Vec3> targetPosition;
-    /// Loaded on play, and there for `doAction`: an action without a row ends at once.
+    /// Loaded on play, and there for `doAction`: an action without a row does nothing until its owner ends it.
     std::shared_ptr<const SkillData> skillData;
 
     Delegate<void(BaseSkillAction&, const TargetList&)> OnSkillDamageCallback;

@@ -91,6 +91,19 @@ TEST_F(AreaTest, PhysicalTestersHearOnlyWhatConcernsThem) {
     EXPECT_EQ(heard, "in out hero aimed left ");
 }
 
+TEST_F(AreaTest, ADestroyedCheckerLetsGoOfItsCallbacksAtOnce) {
+    const Handle<SceneObject> zone = Make("checker", R"({"components": [{"class": "HitChecker", "isActive": true}]})");
+    const Handle<HitChecker> checker = zone->GetComponent<HitChecker>();
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> watched = held;
+    checker->OnColliderEnterCallback = [held](Collider&) {};
+    checker->OnColliderExitCallback = [held](Collider&) {};
+    held.reset();
+
+    DestroyImmediate(checker);
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(AreaTest, WallStopsAtABarrierAndShovesUnitsAside) {
     const Handle<SceneObject> piece = Make("piece", R"({"components": [
         {"class": "BoxCollider", "size": [2, 2, 1], "isTrigger": true}, {"class": "ShenNiuSkill01MoveUnit"}]})",
