@@ -25,6 +25,9 @@ namespace {
 constexpr std::string_view kClientVersionFile = AppConst::clientVersionFileName;
 constexpr std::string_view kDataVersionFile = AppConst::dataVersionFileName;
 constexpr std::string_view kFileList = AppConst::bundleFileName;
+/// Of a server's answer, the log gets no more than this.
+constexpr size_t kLoggedAnswerLength = 300;
+constexpr size_t kShownVersionLength = 40;
 
 /// Ends the check: the named file could not be had.
 struct UnobtainableFile {
@@ -51,6 +54,30 @@ std::string ServerListUrl() {
 
 Value ParseOrNil(std::string_view text) {
     return TryParseJson(text).value_or(Value());
+}
+
+/// On the file system of the data folder, or nothing when that cannot be told.
+std::optional<int64_t> FreeSpaceForDownloads() {
+    std::error_code error;
+    for (std::filesystem::path folder = DownloadedBundlePath(""); !folder.empty(); folder = folder.parent_path()) {
+        if (!std::filesystem::exists(folder, error)) {
+            if (folder == folder.parent_path()) break;
+            continue;
+        }
+        const std::filesystem::space_info space = std::filesystem::space(folder, error);
+        if (error) return std::nullopt;
+        return static_cast<int64_t>(std::min<uintmax_t>(space.available, INT64_MAX));
+    }
+    return std::nullopt;
+}
+
+bool IsDataVersion(std::string_view text) {
+    try {
+        DataVersion::GetDataVersionNo(text);
+        return true;
+    } catch (const MalformedUpdate&) {
+        return false;
+    }
 }
 
 void ShowStoreBox() {
@@ -90,22 +117,25 @@ Routine UpdateCheck::CheckNeedHotFix() {
     CheckVersionView::Instance()->OpenView();
     Log::Info("CheckNeedHotFix bundleID={}; bundleName={}; groupBase={}", AppConst::bundleID, AppConst::bundleName,
               AppConst::groupBase);
-    const std::shared_ptr<WebRequest> request = WebRequest::Get(ServerListUrl());
+    std::shared_ptr<WebRequest> request = WebRequest::Get(ServerListUrl());
     co_await request;
     if (request->error()) {
         Log::Error("CheckNeedHotFix Error : url={} error:{}", request->url(), *request->error());
         co_return GameMessageManager::SendMsg(GameMessageType::NetworkError);
     }
 
-    Log::Info(request->text());
-    const Value data = ParseOrNil(request->text())["data"];
+    // The list may be large: it is read where it lies, and copied once, for the scripts.
+    const std::string_view answer = WithoutByteOrderMark(request->bytes());
+    Log::Info(EscapedForLog(answer, kLoggedAnswerLength));
+    const Value data = ParseOrNil(answer)["data"];
     const std::optional<int64_t> hotUpdate = ParseInt64(data["hotUpdate"].ToText());
     if (!hotUpdate) {
         Log::Error("CheckNeedHotFix Error : url is{}", request->url());
         co_return GameMessageManager::SendMsg(GameMessageType::NetworkError);
     }
     webUrl = data["cdn"].ToText();
-    CommonSDKManager::SetServerList(request->text());
+    CommonSDKManager::SetServerList(std::string(answer));
+    request.reset();
     Log::Info("isNeedHot={}", Value(*hotUpdate != 0).ToText());
     if (*hotUpdate == 0) co_return onFinished_();
 
@@ -125,7 +155,13 @@ Routine UpdateCheck::DropOutdatedDownloads() {
     LocalFile packaged(PackagedBundlePath(kDataVersionFile));
     co_await downloaded.Read();
     co_await packaged.Read();
-    const bool needDel = DataVersion::CheckVersionUpdate(downloaded.text(), packaged.text());
+    // One that does not parse would stop every later update: start over from the packaged data.
+    const bool isReadable = IsDataVersion(downloaded.text());
+    if (!isReadable) {
+        Log::Error("The downloaded data version \"{}\" is no data version",
+                   EscapedForLog(downloaded.text(), kShownVersionLength));
+    }
+    const bool needDel = !isReadable || DataVersion::CheckVersionUpdate(downloaded.text(), packaged.text());
     Log::Info("dataVersion data : {}", downloaded.text());
     Log::Info("dataVersion content : {}", packaged.text());
     Log::Info("needDel : {}", Value(needDel).ToText());
@@ -134,6 +170,13 @@ Routine UpdateCheck::DropOutdatedDownloads() {
 
 void UpdateCheck::OnDelOutResource() {
     const std::string folder = DownloadedBundlePath("");
+    // A link on the way is removed itself: what it points to is none of the client's.
+    if (const std::filesystem::path link = FirstLinkTo(std::filesystem::path(folder).parent_path()); !link.empty()) {
+        hasChangedFiles_ = true;
+        std::error_code ignored;
+        std::filesystem::remove(link, ignored);
+        return;
+    }
     if (!FolderExists(folder)) return;
     hasChangedFiles_ = true;
     // The two files that `CheckDataVersionExist` looks for go last, so that a deletion which is cut off is taken up
@@ -257,8 +300,8 @@ DownloadList UpdateCheck::CheckDownloadFiles(const std::string& folderUrl, std::
         const std::string md5 = entry["md5"].ToText();
         const std::optional<int64_t> size = ParseInt64(entry["size"].ToText());
         const std::string_view name = Trim(key);
-        if (!IsContainedPath(name) || !size || *size < 0)
-            throw MalformedUpdate("files.txt has a bad entry \"" + key + "\"");
+        if (!IsDownloadableKey(name) || !size || *size < 0)
+            throw MalformedUpdate("files.txt has a bad entry \"" + EscapedForLog(key, kLoggedAnswerLength) + "\"");
         files.Set(key, {key, md5, *size, fmt::format("{}/{}.{}", folderUrl, key, md5), DownloadedBundlePath(name)});
     }
     return files;
@@ -286,6 +329,11 @@ void UpdateCheck::OnCheckDownloadFilesFinished() {
     for (const auto& [key, file] : requestDownloadList) bytes += static_cast<double>(file.size);
     const int64_t total = ToInt64(bytes);
     Log::Info("OnCheckDownloadFilesFinished {}个文件, 占用{}", requestDownloadList.size(), total);
+    if (const std::optional<int64_t> free = FreeSpaceForDownloads(); free && total > *free) {
+        Log::Error("OnCheckDownloadFilesFinished : {} bytes do not fit in the {} bytes free", total, *free);
+        requestDownloadList.clear();
+        return GameMessageManager::SendMsg(GameMessageType::DownloadError);
+    }
     GameMessageManager::SendMsg(GameMessageType::RequestDownload, ValueList{total, requestDownloadList.size()});
 }
 
