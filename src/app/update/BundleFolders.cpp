@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/log/ClientLogger.h"
 #include "platform/base/Text.h"
 
 namespace vuror {
@@ -38,6 +39,23 @@ fs::path FirstLinkTo(const fs::path& path) {
         if (IsLink(step)) return step;
     }
     return {};
+}
+
+void RemoveOrphanedTemporaries() {
+    const fs::path folder = fs::path(DownloadedBundlePath("")).parent_path();
+    if (!FolderExists(folder) || !FirstLinkTo(folder).empty()) return;
+    std::vector<fs::path> orphans;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename();
+        std::error_code unknown;
+        const bool isFolder = entry->is_directory(unknown) && !entry->is_symlink(unknown);
+        if (!isFolder && (name.ends_with(kPartialSuffix) || IsTemporaryName(name))) orphans.push_back(entry->path());
+    }
+    for (const fs::path& orphan : orphans) {
+        ClientLogger::Info("Removing the leftover {}", EscapedForLog(orphan.string()));
+        fs::remove(orphan, error);
+    }
 }
 
 }  // namespace vuror

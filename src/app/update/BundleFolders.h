@@ -37,4 +37,8 @@ std::filesystem::path DataFolderRoot();
 /// The first link on the way from `DataFolderRoot` down to `path`, or an empty path when there is none.
 std::filesystem::path FirstLinkTo(const std::filesystem::path& path);
 
+/// Removes the temporary files below the downloaded bundle folder, which a killed run may have left behind. Only while
+/// no transfer runs. Links are removed, not followed.
+void RemoveOrphanedTemporaries();
+
 }  // namespace vuror

@@ -37,23 +37,6 @@ std::optional<std::string> KeyOf(const std::string& localPath) {
     return localPath.substr(folder.size());
 }
 
-/// Those that a killed run left behind; none is running now. Links are removed, not followed.
-void RemoveOrphanedTemporaries() {
-    const fs::path folder = fs::path(DownloadedBundlePath("")).parent_path();
-    if (!FolderExists(folder) || !FirstLinkTo(folder).empty()) return;
-    std::vector<fs::path> orphans;
-    std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        const std::string name = entry->path().filename();
-        const bool isFolder = entry->is_directory(error) && !entry->is_symlink(error);
-        if (!isFolder && (name.ends_with(kPartialSuffix) || IsTemporaryName(name))) orphans.push_back(entry->path());
-    }
-    for (const fs::path& orphan : orphans) {
-        ClientLogger::Info("Removing the leftover {}", EscapedForLog(orphan.string()));
-        fs::remove(orphan, error);
-    }
-}
-
 }  // namespace
 
 Routine DownloadManager::DownloadAll(DownloadList files, Callback onFinished) {

@@ -140,6 +140,8 @@ Routine UpdateCheck::CheckNeedHotFix() {
     if (*hotUpdate == 0) co_return onFinished_();
 
     co_await EndOfFrame{};
+    RemoveOrphanedTemporaries();
+    DropUnreadableDownloads();
     if (CheckDataVersionExist()) co_await DropOutdatedDownloads();
     AssetLoader::Instance().CreateMainBundle();
     StartCheckVersion();
@@ -155,17 +157,20 @@ Routine UpdateCheck::DropOutdatedDownloads() {
     LocalFile packaged(PackagedBundlePath(kDataVersionFile));
     co_await downloaded.Read();
     co_await packaged.Read();
-    // One that does not parse would stop every later update: start over from the packaged data.
-    const bool isReadable = IsDataVersion(downloaded.text());
-    if (!isReadable) {
-        Log::Error("The downloaded data version \"{}\" is no data version",
-                   EscapedForLog(downloaded.text(), kShownVersionLength));
-    }
-    const bool needDel = !isReadable || DataVersion::CheckVersionUpdate(downloaded.text(), packaged.text());
+    const bool needDel = DataVersion::CheckVersionUpdate(downloaded.text(), packaged.text());
     Log::Info("dataVersion data : {}", downloaded.text());
     Log::Info("dataVersion content : {}", packaged.text());
     Log::Info("needDel : {}", Value(needDel).ToText());
     if (needDel) OnDelOutResource();
+}
+
+// Only an update can have stored a data version that does not parse, and it would stop every later one: start over
+// from the packaged data.
+void UpdateCheck::DropUnreadableDownloads() {
+    const std::optional<std::string> stored = TryReadWholeFile(DownloadedBundlePath(kDataVersionFile));
+    if (!stored || IsDataVersion(WithoutByteOrderMark(*stored))) return;
+    Log::Error("The downloaded data version \"{}\" is no data version", EscapedForLog(*stored, kShownVersionLength));
+    OnDelOutResource();
 }
 
 void UpdateCheck::OnDelOutResource() {
