@@ -432,8 +432,10 @@ std::string KilledFileContent(int number) {
     return std::string(20'000, static_cast<char>('a' + number % 26));
 }
 
-/// The names by which a hostile listing points out of the bundle folder, then out of the data folder.
-const std::string kEscapes[] = {"../escape", "../../escape", "../../../escape", "set/../../../../escape"};
+/// The names by which a hostile listing points out of the bundle folder, then out of the data folder, then at the
+/// client's own files.
+const std::string kHostileKeys[] = {"../escape",        "../../escape", "../../../escape", "set/../../../../escape",
+                                    "data_version.txt", "files.txt",    "set/1.partial"};
 
 /// Now and then the server spoils the first transfer of a start, and now and then its listing names files outside the
 /// folder.
@@ -442,11 +444,11 @@ void Misbehave(devserver::WebServer& web, uint32_t seed) {
     static constexpr Fault kFaults[] = {Fault::Truncate, Fault::Stall, Fault::Corrupt};
     if (chance() % 3 == 0) web.AddFault("1.0.1/set/", kFaults[chance() % std::size(kFaults)], 1);
     if (chance() % 8 == 0) {
-        const std::string escape = kEscapes[chance() % std::size(kEscapes)];
+        const std::string hostile = kHostileKeys[chance() % std::size(kHostileKeys)];
         web.Put(kPlatformPath + "/1.0.1/files.txt",
                 WriteJson(ValueMap{{"set/0", ValueMap{{"md5", Md5Hex(KilledFileContent(0))}, {"size", 20'000}}},
-                                   {escape, ValueMap{{"md5", Md5Hex("out")}, {"size", 3}}}}));
-        web.Put(kPlatformPath + "/1.0.1/" + escape + "." + Md5Hex("out"), "out");
+                                   {hostile, ValueMap{{"md5", Md5Hex("out")}, {"size", 3}}}}));
+        web.Put(kPlatformPath + "/1.0.1/" + hostile + "." + Md5Hex("out"), "out");
     }
 }
 
@@ -503,7 +505,10 @@ int ExpectOnlyWholeFiles(const fs::path& folder) {
         EXPECT_TRUE(content ? *content == KilledFileContent(i) : list[key].isNull()) << key;
         present += content.has_value();
     }
-    if (FileExists(folder / "data_version.txt")) EXPECT_EQ(present, kKilledFiles);
+    if (FileExists(folder / "data_version.txt")) {
+        EXPECT_EQ(present, kKilledFiles);
+        EXPECT_EQ(ReadWholeFile(folder / "data_version.txt"), "1.0.1");
+    }
     return present;
 }
 
