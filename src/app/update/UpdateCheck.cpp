@@ -124,16 +124,20 @@ Routine UpdateCheck::CheckNeedHotFix() {
         co_return GameMessageManager::SendMsg(GameMessageType::NetworkError);
     }
 
-    // The list may be large: it is read where it lies, and copied once, for the scripts.
+    // The list may be large: it is read where it lies, its parsed form is kept no longer than needed, and it is copied
+    // once, for the scripts.
     const std::string_view answer = WithoutByteOrderMark(request->bytes());
     Log::Info(EscapedForLog(answer, kLoggedAnswerLength));
-    const Value data = ParseOrNil(answer)["data"];
-    const std::optional<int64_t> hotUpdate = ParseInt64(data["hotUpdate"].ToText());
+    std::optional<int64_t> hotUpdate;
+    {
+        const Value data = ParseOrNil(answer)["data"];
+        hotUpdate = ParseInt64(data["hotUpdate"].ToText());
+        webUrl = data["cdn"].ToText();
+    }
     if (!hotUpdate) {
         Log::Error("CheckNeedHotFix Error : url is{}", request->url());
         co_return GameMessageManager::SendMsg(GameMessageType::NetworkError);
     }
-    webUrl = data["cdn"].ToText();
     CommonSDKManager::SetServerList(std::string(answer));
     request.reset();
     Log::Info("isNeedHot={}", Value(*hotUpdate != 0).ToText());
