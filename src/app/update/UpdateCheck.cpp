@@ -227,7 +227,8 @@ Routine UpdateCheck::CheckClientVersion(std::string localVersion) {
     }
 
     const std::string remoteVersion = VersionManager::Cleaned(request->text());
-    Log::Info("remoteVersion : {} {}", remoteVersion, CharacterCount(remoteVersion));
+    Log::Info("remoteVersion : {} {}", EscapedForLog(remoteVersion, kLoggedAnswerLength),
+              CharacterCount(remoteVersion));
     Log::Info("localVersion : {} {}", localVersion, CharacterCount(localVersion));
     if (remoteVersion == localVersion) co_return co_await CheckDataUpdate();
 
