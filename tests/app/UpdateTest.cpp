@@ -13,7 +13,9 @@
 #include "platform/os/Application.h"
 #include "platform/os/Crypto.h"
 #include "platform/os/Files.h"
+#include "platform/os/HttpTransfer.h"
 #include "platform/render/Graphics.h"
+#include "platform/ui/Label.h"
 
 namespace vuror {
 namespace {
@@ -40,6 +42,28 @@ fs::path BundleFolder(const fs::path& data) {
     return data / "vurorudidaz/assetbundles";
 }
 
+/// Every file, folder and link below the folder, as sorted relative paths.
+std::vector<std::string> EverythingBelow(const fs::path& folder) {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        found.push_back(entry.path().lexically_relative(folder));
+    }
+    std::ranges::sort(found);
+    return found;
+}
+
+/// Keeps tests of the slow-transfer rule short.
+class ShortSlowWindow {
+public:
+    explicit ShortSlowWindow(std::chrono::milliseconds window) { SlowTransferLimit::SetCurrent({.window = window}); }
+    ~ShortSlowWindow() { SlowTransferLimit::SetCurrent(usual_); }
+    ShortSlowWindow(const ShortSlowWindow&) = delete;
+    ShortSlowWindow& operator=(const ShortSlowWindow&) = delete;
+
+private:
+    SlowTransferLimit usual_ = SlowTransferLimit::Current();
+};
+
 class UpdateTest : public AppTest {
 protected:
     explicit UpdateTest(scenario::HarnessOptions options = {.draws = false}) : AppTest(std::move(options)) {
@@ -54,6 +78,16 @@ protected:
         harness.Start();
         Tap("PopView/Right");
         ASSERT_TRUE(harness.RunToLogin());
+    }
+    /// Without its colour codes; without waiting for it.
+    static std::optional<std::string> LabelText(std::string_view path) {
+        const auto found = Scene::Find(path);
+        if (!found) return std::nullopt;
+        return ReplaceAll(found->GetComponent<Label>()->text(), "[56391B]", "");
+    }
+    /// Whether the message box comes to say so within that many seconds.
+    bool BoxSays(const std::string& message, float seconds = 10) {
+        return harness.RunUntil([&] { return LabelText("PopView/Message") == message; }, seconds);
     }
     std::optional<std::string> Downloaded(const std::string& name) const {
         return TryReadWholeFile(BundleFolder(harness.data()) / name);
@@ -126,6 +160,13 @@ TEST_F(UpdateTest, MalformedAnswersFailTheCheckBeforeAnyDownload) {
         {"1.0.1/files.txt", listing(" /etc/escape")},
         {"1.0.1/files.txt", listing("a\\..\\..\\b")},
         {"1.0.1/files.txt", listing(" ")},
+        // The client's own files, and names that its temporaries take.
+        {"1.0.1/files.txt", listing("data_version.txt")},
+        {"1.0.1/files.txt", listing("./files.txt")},
+        {"1.0.1/files.txt", listing("client_version.txt")},
+        {"1.0.1/files.txt", listing("pp.partial")},
+        {"1.0.1/files.txt", listing("x.partial/y")},
+        {"1.0.1/files.txt", listing("deep\\.write-1-0.tmp")},
         {"1.0.1/files.txt", "[]"},
         {"1.0.1/files.txt", R"({"a": {"md5": "0", "size": "big"}})"},
         {"data_version.txt", "1.0.x"},
@@ -154,6 +195,119 @@ TEST_F(UpdateTest, NewerPackageThrowsTheDownloadsAwayWithoutFollowingLinks) {
     EXPECT_EQ(VersionManager::GetDataVersion(), "1.0.9");
     EXPECT_THAT(ListFolder(BundleFolder(harness.data())), testing::IsEmpty());
     EXPECT_TRUE(FileExists(outside / "precious"));
+}
+
+TEST_F(UpdateTest, AStoredDataVersionThatDoesNotParseIsNoDownloadAtAll) {
+    Publish("1.0.1", {{"b", "old"}});
+    StartAndUpdate();
+    WriteWholeFile(BundleFolder(harness.data()) / "data_version.txt", "1.0.x_broken");
+    Publish("1.0.2", {{"a", "first"}});
+    web().ClearRequests();
+
+    StartAndUpdate();
+    EXPECT_EQ(TakeError("\"1.0.x_broken\" is no data version"), 1);
+    EXPECT_EQ(Downloaded("data_version.txt"), "1.0.2");
+    EXPECT_EQ(Downloaded("a"), "first");
+    EXPECT_EQ(Downloaded("b"), "old");
+    EXPECT_EQ(std::ranges::count(ContentRequests(), "1.0.1/b"), 1);
+}
+
+TEST_F(UpdateTest, LinksInTheBundleFolderAreReplacedOrRemovedAndNeverFollowed) {
+    Publish("1.0.1", {{"deep/a", "a"}});
+    StartAndUpdate();
+    const fs::path bundles = BundleFolder(harness.data());
+    const fs::path outside = harness.data() / "outside";
+    fs::create_directory(outside);
+    WriteWholeFile(outside / "precious", "kept");
+    fs::create_symlink(outside / "precious", bundles / "b.partial");
+    fs::create_symlink(outside / "precious", bundles / "c");
+    fs::create_directory_symlink(outside, bundles / "linked");
+    Publish("1.0.2", {{"b", "bee"}, {"c", "sea"}, {"linked/d", "dee"}});
+
+    StartAndUpdate();
+    EXPECT_THAT(EverythingBelow(outside), ElementsAre("precious"));
+    EXPECT_EQ(ReadWholeFile(outside / "precious"), "kept");
+    for (const char* key : {"b", "c", "linked", "linked/d"}) EXPECT_FALSE(fs::is_symlink(bundles / key)) << key;
+    EXPECT_EQ(Downloaded("b"), "bee");
+    EXPECT_EQ(Downloaded("c"), "sea");
+    EXPECT_EQ(Downloaded("linked/d"), "dee");
+
+    // Throwing the downloads away drops a bundle folder that is a link, and keeps what it points to.
+    fs::rename(bundles, outside / "bundles");
+    fs::create_directory_symlink(outside / "bundles", bundles);
+    WriteWholeFile(harness.package() / "StreamingAssets/assetbundles/data_version.txt", "1.0.9");
+    StartToLogin();
+    EXPECT_FALSE(fs::exists(fs::symlink_status(bundles)));
+    EXPECT_EQ(ReadWholeFile(outside / "bundles/b"), "bee");
+}
+
+TEST_F(UpdateTest, TemporariesThatNoTransferOwnsAreRemoved) {
+    Publish("1.0.1", {{"deep/a", "a"}});
+    StartAndUpdate();
+    const fs::path bundles = BundleFolder(harness.data());
+    for (const char* name : {"gone.partial", "deep/a.partial", ".write-1-2.tmp", "deep/.write-3-4.tmp"}) {
+        WriteWholeFile(bundles / name, "left behind");
+    }
+    Publish("1.0.2", {{"b", "bee"}});
+    StartAndUpdate();
+    EXPECT_THAT(EverythingBelow(bundles), ElementsAre("b", "data_version.txt", "deep", "deep/a", "files.txt"));
+}
+
+TEST_F(UpdateTest, AListedTotalBeyondTheFreeSpaceIsRefusedBeforeAnyTransfer) {
+    Publish("1.0.1", {{"a", "x"}});
+    const int64_t free = static_cast<int64_t>(fs::space(harness.package()).available);
+    const int64_t huge = std::max<int64_t>(1'000'000'000'000, 2 * free);
+    web().Put(kPlatformPath + "/1.0.1/files.txt",
+              WriteJson(ValueMap{{"a", ValueMap{{"md5", Md5Hex("x")}, {"size", huge}}}}));
+    harness.Start();
+    EXPECT_EQ(BoxMessage(), "资源下载失败， 请检查网络");
+    EXPECT_EQ(TakeError(fmt::format("{} bytes do not fit", huge)), 1);
+    EXPECT_THAT(ContentRequests(),
+                ElementsAre("client_version.txt", "data_version.txt", "1.0.1/data_version.txt", "1.0.1/files.txt"));
+}
+
+TEST_F(UpdateTest, KeysAreLoggedEscapedAndMismatchesNameThem) {
+    Publish("1.0.1", {{"a\nnew", "new"}});
+    harness.Start();
+    Tap("PopView/Right");
+    // Whether such an address can be fetched at all is the transfer library's affair.
+    harness.RunUntil(
+        [] { return Scene::Find("LoginView") || LabelText("PopView/Message") == "资源下载失败， 请检查网络"; });
+    TakeError("");
+    for (const auto& line : harness.lines()) EXPECT_EQ(line.text.find('\n'), std::string::npos) << line.text;
+    EXPECT_TRUE(std::ranges::any_of(harness.lines(), [](const auto& line) {
+        return line.text.starts_with("Download Error : ") && line.text.ends_with("a\\nnew.partial");
+    }));
+
+    Publish("1.0.1", {{"b", "bee"}});
+    web().AddFault("1.0.1/b.", Fault::Corrupt, 1);
+    const std::pair<std::string, std::string> listings[] = {
+        {"", fmt::format("Download Error : b has the digest {}, not the {} listed", Md5Hex("bde"), Md5Hex("bee"))},
+        {WriteJson(ValueMap{{"b", ValueMap{{"md5", Md5Hex("bee")}, {"size", 4}}}}),
+         "Download Error : b has 3 bytes, not the 4 listed"},
+    };
+    for (const auto& [listing, error] : listings) {
+        if (!listing.empty()) web().Put(kPlatformPath + "/1.0.1/files.txt", listing);
+        harness.Start();
+        Tap("PopView/Right");
+        EXPECT_EQ(BoxMessage(), "资源下载失败， 请检查网络");
+        EXPECT_EQ(TakeError(error), 1) << error;
+        TakeError("");
+    }
+}
+
+TEST_F(UpdateTest, AHugeServerListIsLoggedInPartAndReachesTheScriptsWhole) {
+    ValueList servers{
+        ValueMap{{"id", 1}, {"name", "The First"}, {"host", "127.0.0.1"}, {"port", harness.server().game().port()}}};
+    for (int i = 2; i < 20'000; ++i) servers.push_back(ValueMap{{"id", i}, {"name", "A filler"}, {"port", 1}});
+    const ValueMap data{{"cdn", harness.server().url()}, {"hotUpdate", 0}, {"servers", servers}};
+    const std::string list = WriteJson(ValueMap{{"data", data}});
+    ASSERT_GT(list.size(), 500'000u);
+    web().Put(DevServer::kServerListPath, list);
+
+    StartToLogin();
+    EXPECT_TRUE(harness.RunUntil([] { return LabelText("LoginView/Status/Text") == "The First"; }, 5));
+    for (const auto& line : harness.lines()) EXPECT_LT(line.text.size(), 1'000u) << line.text.substr(0, 100);
 }
 
 TEST_F(UpdateTest, AnotherClientVersionSendsThePlayerToTheStore) {
@@ -247,6 +401,29 @@ TEST_F(RealTimeUpdateTest, RestartCancelsAStalledTransfer) {
     EXPECT_EQ(Downloaded("a")->size(), 200'000);
 }
 
+TEST_F(RealTimeUpdateTest, ATrickleEndsAsAStallDoesWithTheSameBoxAndRetry) {
+    const ShortSlowWindow shortened(std::chrono::seconds(1));
+    web().AddFault(DevServer::kServerListPath, Fault::Trickle, 1);
+    harness.Start();
+    ASSERT_TRUE(BoxSays("网络连接失败", 5));
+    EXPECT_EQ(TakeError("CheckNeedHotFix Error"), 1);
+
+    Publish("1.0.1", {{"a", std::string(2'000, 'a')}});
+    web().AddFault("1.0.1/a.", Fault::Trickle, 1);
+    Tap("PopView/Right");
+    ASSERT_TRUE(BoxSays("本次需要下载1.95KB数据,是否继续？", 5));
+    Tap("PopView/Right");
+    ASSERT_TRUE(BoxSays("资源下载失败， 请检查网络", 5));
+    EXPECT_EQ(TakeError("less than 100 bytes a second"), 1);
+    EXPECT_EQ(TakeError("Download Error : "), 1);
+
+    Tap("PopView/Right");
+    ASSERT_TRUE(BoxSays("本次需要下载1.95KB数据,是否继续？", 5));
+    Tap("PopView/Right");
+    ASSERT_TRUE(harness.RunToLogin(5));
+    EXPECT_EQ(Downloaded("a")->size(), 2'000);
+}
+
 // ---- Being killed ----
 
 constexpr int kKilledFiles = 400;
@@ -255,8 +432,10 @@ std::string KilledFileContent(int number) {
     return std::string(20'000, static_cast<char>('a' + number % 26));
 }
 
-/// The names by which a hostile listing points out of the bundle folder, then out of the data folder.
-const std::string kEscapes[] = {"../escape", "../../escape", "../../../escape", "set/../../../../escape"};
+/// The names by which a hostile listing points out of the bundle folder, then out of the data folder, then at the
+/// client's own files.
+const std::string kHostileKeys[] = {"../escape",        "../../escape", "../../../escape", "set/../../../../escape",
+                                    "data_version.txt", "files.txt",    "set/1.partial"};
 
 /// Now and then the server spoils the first transfer of a start, and now and then its listing names files outside the
 /// folder.
@@ -265,11 +444,11 @@ void Misbehave(devserver::WebServer& web, uint32_t seed) {
     static constexpr Fault kFaults[] = {Fault::Truncate, Fault::Stall, Fault::Corrupt};
     if (chance() % 3 == 0) web.AddFault("1.0.1/set/", kFaults[chance() % std::size(kFaults)], 1);
     if (chance() % 8 == 0) {
-        const std::string escape = kEscapes[chance() % std::size(kEscapes)];
+        const std::string hostile = kHostileKeys[chance() % std::size(kHostileKeys)];
         web.Put(kPlatformPath + "/1.0.1/files.txt",
                 WriteJson(ValueMap{{"set/0", ValueMap{{"md5", Md5Hex(KilledFileContent(0))}, {"size", 20'000}}},
-                                   {escape, ValueMap{{"md5", Md5Hex("out")}, {"size", 3}}}}));
-        web.Put(kPlatformPath + "/1.0.1/" + escape + "." + Md5Hex("out"), "out");
+                                   {hostile, ValueMap{{"md5", Md5Hex("out")}, {"size", 3}}}}));
+        web.Put(kPlatformPath + "/1.0.1/" + hostile + "." + Md5Hex("out"), "out");
     }
 }
 
@@ -326,7 +505,10 @@ int ExpectOnlyWholeFiles(const fs::path& folder) {
         EXPECT_TRUE(content ? *content == KilledFileContent(i) : list[key].isNull()) << key;
         present += content.has_value();
     }
-    if (FileExists(folder / "data_version.txt")) EXPECT_EQ(present, kKilledFiles);
+    if (FileExists(folder / "data_version.txt")) {
+        EXPECT_EQ(present, kKilledFiles);
+        EXPECT_EQ(ReadWholeFile(folder / "data_version.txt"), "1.0.1");
+    }
     return present;
 }
 

@@ -15,6 +15,7 @@ constexpr size_t kWorkerCount = 4;
 constexpr std::chrono::milliseconds kStallPoll{5};
 constexpr int kSlicesPerSecond = 20;
 constexpr std::chrono::milliseconds kSlicePause{1000 / kSlicesPerSecond};
+constexpr std::chrono::milliseconds kTrickleGap{50};
 
 /// Once stalled, the provider is asked again and again for more, until the client or the server goes away.
 void SendHalf(httplib::Response& response, std::string body, bool thenStall) {
@@ -37,6 +38,13 @@ void SendSlowly(httplib::Response& response, std::string body, size_t bytesPerSe
     });
 }
 
+void SendTrickle(httplib::Response& response, std::string body) {
+    response.set_content_provider(body.size(), kContentType, [=](size_t offset, size_t, httplib::DataSink& sink) {
+        std::this_thread::sleep_for(kTrickleGap);
+        return sink.write(body.data() + offset, 1);
+    });
+}
+
 void Send(httplib::Response& response, std::optional<std::string> body, std::optional<Fault> fault,
           size_t bytesPerSecond) {
     if (fault == Fault::ServerError) {
@@ -45,6 +53,8 @@ void Send(httplib::Response& response, std::optional<std::string> body, std::opt
         response.status = 404;
     } else if (fault == Fault::Truncate || fault == Fault::Stall) {
         SendHalf(response, std::move(*body), fault == Fault::Stall);
+    } else if (fault == Fault::Trickle && !body->empty()) {
+        SendTrickle(response, std::move(*body));
     } else {
         if (fault == Fault::Corrupt && !body->empty()) (*body)[body->size() / 2] ^= 1;
         if (bytesPerSecond > 0 && !body->empty()) return SendSlowly(response, std::move(*body), bytesPerSecond);

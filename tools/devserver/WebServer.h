@@ -26,6 +26,8 @@ enum class Fault {
     Stall,
     /// Sends the right length with one byte changed.
     Corrupt,
+    /// Announces the whole body and sends it a byte at a time, 20 bytes a second: never silent, never done in time.
+    Trickle,
 };
 
 /// An HTTP file server on loopback that keeps a log of its requests and misbehaves on demand. It listens from

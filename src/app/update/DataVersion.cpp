@@ -7,6 +7,8 @@ namespace vuror {
 namespace {
 
 constexpr int64_t kWidestGap = 10'000;
+/// Of a version in an error text.
+constexpr size_t kShownLength = 40;
 
 std::vector<std::string> PartsOf(std::string_view version) {
     return Split(version.substr(0, version.find('_')), ".");
@@ -18,7 +20,7 @@ int DataVersion::GetDataVersionNo(std::string_view version) {
     const std::vector<std::string> parts = PartsOf(version);
     if (parts.size() < 3) return -1;
     const std::optional<int> number = ParseInt(parts[2]);
-    if (!number) throw MalformedUpdate(fmt::format("\"{:.40}\" is no data version", version));
+    if (!number) throw MalformedUpdate(fmt::format("\"{}\" is no data version", EscapedForLog(version, kShownLength)));
     return *number;
 }
 

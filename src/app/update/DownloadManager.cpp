@@ -11,14 +11,17 @@
 #include "core/message/MessageIds.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
+#include "platform/base/Text.h"
 #include "platform/os/Crypto.h"
 
 namespace vuror {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::string_view kPackagedPrefix = "local/";
-/// What a file is called until it has been checked.
-constexpr std::string_view kPartialSuffix = ".partial";
+/// A listed digest is written to the log no longer than this.
+constexpr size_t kShownDigestLength = 64;
 
 /// One that is missing or does not parse counts as empty.
 ValueMap ReadFileList() {
@@ -27,12 +30,20 @@ ValueMap ReadFileList() {
     return list.isMap() ? list.map() : ValueMap();
 }
 
+/// The part below the downloaded bundle folder of a path that a download may write, or nothing.
+std::optional<std::string> KeyOf(const std::string& localPath) {
+    const std::string folder = DownloadedBundlePath("");
+    if (!localPath.starts_with(folder) || !IsDownloadableKey(localPath.substr(folder.size()))) return std::nullopt;
+    return localPath.substr(folder.size());
+}
+
 }  // namespace
 
 Routine DownloadManager::DownloadAll(DownloadList files, Callback onFinished) {
     downloadFiles.clear();
     requestDownloadFiles.clear();
     fileList_.reset();
+    RemoveOrphanedTemporaries();
 
     float finished = 0;
     for (const auto& entry : files) {
@@ -41,7 +52,7 @@ Routine DownloadManager::DownloadAll(DownloadList files, Callback onFinished) {
         while (!IsDownOK(file.local_path)) co_await NextFrame{};
         if (IsDownError(file.local_path)) co_return OnDownloadFailed(file.local_path);
 
-        ClientLogger::Info("Download Finished: {}", file.local_path);
+        ClientLogger::Info("Download Finished: {}", EscapedForLog(file.local_path));
         GameMessageManager::SendMsg(GameMessageType::UpdateDownloadProgress,
                                     finished++ / static_cast<float>(files.size()));
     }
@@ -51,20 +62,28 @@ Routine DownloadManager::DownloadAll(DownloadList files, Callback onFinished) {
 }
 
 void DownloadManager::OnDownloadFailed(const std::string& file) {
-    ClientLogger::Info("Download Error: {}", file);
+    ClientLogger::Info("Download Error: {}", EscapedForLog(file));
     GameMessageManager::SendMsg(GameMessageType::DownloadError);
 }
 
 void DownloadManager::BeginDownload(const DownloadInfo& file) {
-    ClientLogger::Info("BeginDownload : {}", file.remote_path);
+    ClientLogger::Info("BeginDownload : {}", EscapedForLog(file.remote_path));
+    // The file list, the version files and the temporaries are the client's own.
+    if (!KeyOf(file.local_path)) {
+        Log::Error("Download Error : {} is no file that an update may write", EscapedForLog(file.local_path));
+        downloadFiles.Set(file.local_path, false);
+        return;
+    }
+    // Links on the way are replaced by real folders. When the folder cannot be made, the transfer fails and says why.
+    try {
+        MakeRealFolders(DataFolderRoot(), fs::path(file.local_path).parent_path().lexically_relative(DataFolderRoot()));
+    } catch (const FileError&) {
+    }
     if (file.remote_path.starts_with(kPackagedPrefix)) {
         const std::string rest = file.remote_path.substr(kPackagedPrefix.size());
         StartRoutine(CopyPackaged(rest.substr(0, rest.find("?v=")), file.local_path));
         return;
     }
-    // When the folder cannot be made, the transfer fails and says why.
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(file.local_path).parent_path(), ignored);
     const std::string partialPath = file.local_path + std::string(kPartialSuffix);
     threadManager()->AddEvent({NotiConst::UPDATE_DOWNLOAD, {file.remote_path, partialPath, file.size}},
                               {this, &DownloadManager::OnThreadCompleted});
@@ -93,16 +112,28 @@ void DownloadManager::OnThreadCompleted(const NotiData& notice) {
 
     downloadFiles.Set(file->local_path, notice.evParams[1] == Value("success") && Accept(*file, partialPath));
     std::error_code ignored;
-    std::filesystem::remove(partialPath, ignored);
+    fs::remove(partialPath, ignored);
 }
 
 bool DownloadManager::Accept(const DownloadInfo& file, const std::string& partialPath) {
+    const std::string key = EscapedForLog(KeyOf(file.local_path).value_or(file.local_path));
     try {
-        if (std::cmp_not_equal(std::filesystem::file_size(partialPath), file.size)) return false;
-        if (Md5HexOfFile(partialPath) != ToLower(file.md5)) return false;
-        std::filesystem::rename(partialPath, file.local_path);
+        // Written by the transfer itself, never through a link; anything else there is no download.
+        if (fs::symlink_status(partialPath).type() != fs::file_type::regular) {
+            throw FileError(fmt::format("{} is no file", EscapedForLog(partialPath)));
+        }
+        if (const uintmax_t size = fs::file_size(partialPath); std::cmp_not_equal(size, file.size)) {
+            Log::Error("Download Error : {} has {} bytes, not the {} listed", key, size, file.size);
+            return false;
+        }
+        if (const std::string md5 = Md5HexOfFile(partialPath); md5 != ToLower(file.md5)) {
+            Log::Error("Download Error : {} has the digest {}, not the {} listed", key, md5,
+                       EscapedForLog(file.md5, kShownDigestLength));
+            return false;
+        }
+        fs::rename(partialPath, file.local_path);
     } catch (const std::runtime_error& error) {
-        Log::Error("Wirte2File Error : {}", file.local_path);
+        Log::Error("Wirte2File Error : {}", EscapedForLog(file.local_path));
         Log::Error("Wirte2File Error : {}", error.what());
         return false;
     }

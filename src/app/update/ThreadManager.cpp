@@ -9,6 +9,7 @@
 #include "core/facade/NotiConst.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Log.h"
+#include "platform/base/Text.h"
 #include "platform/os/MainThreadQueue.h"
 
 namespace vuror {
@@ -82,7 +83,7 @@ private:
         if (error) {
             MainThreadQueue::Post([manager = manager_, file, error] {
                 if (!manager) return;
-                Log::Error("Download Error : {}", file);
+                Log::Error("Download Error : {}", EscapedForLog(file));
                 Log::Error(*error);
             });
         }

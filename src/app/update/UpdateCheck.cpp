@@ -25,6 +25,9 @@ namespace {
 constexpr std::string_view kClientVersionFile = AppConst::clientVersionFileName;
 constexpr std::string_view kDataVersionFile = AppConst::dataVersionFileName;
 constexpr std::string_view kFileList = AppConst::bundleFileName;
+/// Of a server's answer, the log gets no more than this.
+constexpr size_t kLoggedAnswerLength = 300;
+constexpr size_t kShownVersionLength = 40;
 
 /// Ends the check: the named file could not be had.
 struct UnobtainableFile {
@@ -51,6 +54,30 @@ std::string ServerListUrl() {
 
 Value ParseOrNil(std::string_view text) {
     return TryParseJson(text).value_or(Value());
+}
+
+/// On the file system of the data folder, or nothing when that cannot be told.
+std::optional<int64_t> FreeSpaceForDownloads() {
+    std::error_code error;
+    for (std::filesystem::path folder = DownloadedBundlePath(""); !folder.empty(); folder = folder.parent_path()) {
+        if (!std::filesystem::exists(folder, error)) {
+            if (folder == folder.parent_path()) break;
+            continue;
+        }
+        const std::filesystem::space_info space = std::filesystem::space(folder, error);
+        if (error) return std::nullopt;
+        return static_cast<int64_t>(std::min<uintmax_t>(space.available, INT64_MAX));
+    }
+    return std::nullopt;
+}
+
+bool IsDataVersion(std::string_view text) {
+    try {
+        DataVersion::GetDataVersionNo(text);
+        return true;
+    } catch (const MalformedUpdate&) {
+        return false;
+    }
 }
 
 void ShowStoreBox() {
@@ -90,26 +117,35 @@ Routine UpdateCheck::CheckNeedHotFix() {
     CheckVersionView::Instance()->OpenView();
     Log::Info("CheckNeedHotFix bundleID={}; bundleName={}; groupBase={}", AppConst::bundleID, AppConst::bundleName,
               AppConst::groupBase);
-    const std::shared_ptr<WebRequest> request = WebRequest::Get(ServerListUrl());
+    std::shared_ptr<WebRequest> request = WebRequest::Get(ServerListUrl());
     co_await request;
     if (request->error()) {
         Log::Error("CheckNeedHotFix Error : url={} error:{}", request->url(), *request->error());
         co_return GameMessageManager::SendMsg(GameMessageType::NetworkError);
     }
 
-    Log::Info(request->text());
-    const Value data = ParseOrNil(request->text())["data"];
-    const std::optional<int64_t> hotUpdate = ParseInt64(data["hotUpdate"].ToText());
+    // The list may be large: it is read where it lies, its parsed form is kept no longer than needed, and it is copied
+    // once, for the scripts.
+    const std::string_view answer = WithoutByteOrderMark(request->bytes());
+    Log::Info(EscapedForLog(answer, kLoggedAnswerLength));
+    std::optional<int64_t> hotUpdate;
+    {
+        const Value data = ParseOrNil(answer)["data"];
+        hotUpdate = ParseInt64(data["hotUpdate"].ToText());
+        webUrl = data["cdn"].ToText();
+    }
     if (!hotUpdate) {
         Log::Error("CheckNeedHotFix Error : url is{}", request->url());
         co_return GameMessageManager::SendMsg(GameMessageType::NetworkError);
     }
-    webUrl = data["cdn"].ToText();
-    CommonSDKManager::SetServerList(request->text());
+    CommonSDKManager::SetServerList(std::string(answer));
+    request.reset();
     Log::Info("isNeedHot={}", Value(*hotUpdate != 0).ToText());
     if (*hotUpdate == 0) co_return onFinished_();
 
     co_await EndOfFrame{};
+    RemoveOrphanedTemporaries();
+    DropUnreadableDownloads();
     if (CheckDataVersionExist()) co_await DropOutdatedDownloads();
     AssetLoader::Instance().CreateMainBundle();
     StartCheckVersion();
@@ -132,8 +168,24 @@ Routine UpdateCheck::DropOutdatedDownloads() {
     if (needDel) OnDelOutResource();
 }
 
+// Only an update can have stored a data version that does not parse, and it would stop every later one: start over
+// from the packaged data.
+void UpdateCheck::DropUnreadableDownloads() {
+    const std::optional<std::string> stored = TryReadWholeFile(DownloadedBundlePath(kDataVersionFile));
+    if (!stored || IsDataVersion(WithoutByteOrderMark(*stored))) return;
+    Log::Error("The downloaded data version \"{}\" is no data version", EscapedForLog(*stored, kShownVersionLength));
+    OnDelOutResource();
+}
+
 void UpdateCheck::OnDelOutResource() {
     const std::string folder = DownloadedBundlePath("");
+    // A link on the way is removed itself: what it points to is none of the client's.
+    if (const std::filesystem::path link = FirstLinkTo(std::filesystem::path(folder).parent_path()); !link.empty()) {
+        hasChangedFiles_ = true;
+        std::error_code ignored;
+        std::filesystem::remove(link, ignored);
+        return;
+    }
     if (!FolderExists(folder)) return;
     hasChangedFiles_ = true;
     // The two files that `CheckDataVersionExist` looks for go last, so that a deletion which is cut off is taken up
@@ -175,7 +227,8 @@ Routine UpdateCheck::CheckClientVersion(std::string localVersion) {
     }
 
     const std::string remoteVersion = VersionManager::Cleaned(request->text());
-    Log::Info("remoteVersion : {} {}", remoteVersion, CharacterCount(remoteVersion));
+    Log::Info("remoteVersion : {} {}", EscapedForLog(remoteVersion, kLoggedAnswerLength),
+              CharacterCount(remoteVersion));
     Log::Info("localVersion : {} {}", localVersion, CharacterCount(localVersion));
     if (remoteVersion == localVersion) co_return co_await CheckDataUpdate();
 
@@ -257,8 +310,8 @@ DownloadList UpdateCheck::CheckDownloadFiles(const std::string& folderUrl, std::
         const std::string md5 = entry["md5"].ToText();
         const std::optional<int64_t> size = ParseInt64(entry["size"].ToText());
         const std::string_view name = Trim(key);
-        if (!IsContainedPath(name) || !size || *size < 0)
-            throw MalformedUpdate("files.txt has a bad entry \"" + key + "\"");
+        if (!IsDownloadableKey(name) || !size || *size < 0)
+            throw MalformedUpdate("files.txt has a bad entry \"" + EscapedForLog(key, kLoggedAnswerLength) + "\"");
         files.Set(key, {key, md5, *size, fmt::format("{}/{}.{}", folderUrl, key, md5), DownloadedBundlePath(name)});
     }
     return files;
@@ -286,6 +339,11 @@ void UpdateCheck::OnCheckDownloadFilesFinished() {
     for (const auto& [key, file] : requestDownloadList) bytes += static_cast<double>(file.size);
     const int64_t total = ToInt64(bytes);
     Log::Info("OnCheckDownloadFilesFinished {}个文件, 占用{}", requestDownloadList.size(), total);
+    if (const std::optional<int64_t> free = FreeSpaceForDownloads(); free && total > *free) {
+        Log::Error("OnCheckDownloadFilesFinished : {} bytes do not fit in the {} bytes free", total, *free);
+        requestDownloadList.clear();
+        return GameMessageManager::SendMsg(GameMessageType::DownloadError);
+    }
     GameMessageManager::SendMsg(GameMessageType::RequestDownload, ValueList{total, requestDownloadList.size()});
 }
 

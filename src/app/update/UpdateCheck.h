@@ -46,6 +46,7 @@ private:
     void Stop();
 
     Routine CheckNeedHotFix();
+    void DropUnreadableDownloads();
     Routine DropOutdatedDownloads();
     void StartCheckVersion();
     void OnVersionsRead(const std::string& clientVersion, const std::string& dataVersion);

@@ -126,6 +126,33 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return replaced.append(text);
 }
 
+std::string EscapedForLog(std::string_view text, size_t limit) {
+    size_t cut = std::min(limit, text.size());
+    // Not inside a character.
+    while (cut > 0 && cut < text.size() && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    const std::string_view shown = text.substr(0, cut);
+    std::string escaped;
+    escaped.reserve(shown.size());
+    for (const char character : shown) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (character == '\\') {
+            escaped += "\\\\";
+        } else if (character == '\n') {
+            escaped += "\\n";
+        } else if (character == '\r') {
+            escaped += "\\r";
+        } else if (character == '\t') {
+            escaped += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            escaped += fmt::format("\\x{:02x}", byte);
+        } else {
+            escaped += character;
+        }
+    }
+    if (shown.size() < text.size()) escaped += fmt::format("… ({} bytes)", text.size());
+    return escaped;
+}
+
 char32_t NextCharacter(std::string_view text, size_t& offset) {
     const auto lead = static_cast<unsigned char>(text[offset++]);
     if (lead < 0x80) return lead;

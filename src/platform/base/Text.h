@@ -48,6 +48,9 @@ private:
 std::vector<std::string> Split(std::string_view text, std::string_view separators);
 std::string Join(std::span<const std::string> pieces, std::string_view separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// A text from outside made fit for one log line: control characters and backslashes are written as escapes
+/// (\n, \x1b, \\), and past `limit` bytes it is cut, saying how long it was.
+std::string EscapedForLog(std::string_view text, size_t limit = SIZE_MAX);
 
 /// Reads the character at `offset` and moves past it. A malformed byte reads as U+FFFD.
 char32_t NextCharacter(std::string_view text, size_t& offset);

@@ -1,8 +1,10 @@
 #include "platform/os/FileDownload.h"
 
 #include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/os/Files.h"
 #include "platform/os/HttpTransfer.h"
@@ -35,8 +37,12 @@ public:
     }
 
 private:
+    /// Whatever was at the name, a link too, is replaced rather than written through.
     OpenFile& file() {
-        if (!file_) file_.emplace(order_.file, O_WRONLY | O_CREAT | O_TRUNC);
+        if (!file_) {
+            if (unlink(order_.file.c_str()) != 0 && errno != ENOENT) ThrowFileError("replace", order_.file, errno);
+            file_.emplace(order_.file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+        }
         return *file_;
     }
 

@@ -21,7 +21,8 @@ struct DownloadProgress {
 struct DownloadOrder {
     /// http or https; redirects too. Certificates are validated.
     std::string url;
-    /// Written in place and removed on failure: name a temporary file, check it, then rename it.
+    /// Written in place and removed on failure: name a temporary file, check it, then rename it. Whatever is at the
+    /// name, a link too, is replaced and never written through; the folder's own links are the caller's to refuse.
     std::filesystem::path file;
     /// For connecting and for each silence, not for the whole transfer.
     std::chrono::milliseconds timeout{10'000};

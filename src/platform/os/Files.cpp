@@ -18,10 +18,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+constexpr mode_t kNewFolderMode = 0777;
+constexpr std::string_view kTemporaryPrefix = ".write-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
 /// Unique among threads and processes, and short whatever the length of the target's name.
 fs::path TemporaryBeside(const fs::path& path) {
     static std::atomic<unsigned> counter;
-    return path.parent_path() / fmt::format(".write-{}-{}.tmp", getpid(), counter++);
+    return path.parent_path() / fmt::format("{}{}-{}{}", kTemporaryPrefix, getpid(), counter++, kTemporarySuffix);
 }
 
 DateTime LocalTimeOf(const timespec& time) {
@@ -61,7 +65,7 @@ std::optional<std::string> TryReadWholeFile(const fs::path& path) {
 void WriteWholeFile(const fs::path& path, std::string_view bytes) {
     const fs::path temporary = TemporaryBeside(path);
     try {
-        OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC, path);
+        OpenFile file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, path);
         file.Write(bytes);
         file.Close();
         if (rename(temporary.c_str(), path.c_str()) != 0) ThrowFileError("replace", path, errno);
@@ -69,6 +73,39 @@ void WriteWholeFile(const fs::path& path, std::string_view bytes) {
         unlink(temporary.c_str());
         throw;
     }
+}
+
+bool IsTemporaryName(std::string_view fileName) {
+    if (!fileName.starts_with(kTemporaryPrefix) || !fileName.ends_with(kTemporarySuffix)) return false;
+    fileName =
+        fileName.substr(kTemporaryPrefix.size(), fileName.size() - kTemporaryPrefix.size() - kTemporarySuffix.size());
+    const size_t dash = fileName.find('-');
+    const auto isNumber = [](std::string_view digits) {
+        return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return dash != std::string_view::npos && isNumber(fileName.substr(0, dash)) && isNumber(fileName.substr(dash + 1));
+}
+
+void MakeRealFolders(const fs::path& base, const fs::path& relative) {
+    fs::path folder = base;
+    for (const fs::path& part : relative) {
+        if (part.empty() || part == ".") continue;
+        folder /= part;
+        struct stat status {};
+        if (lstat(folder.c_str(), &status) == 0) {
+            if (S_ISDIR(status.st_mode)) continue;
+            if (!S_ISLNK(status.st_mode)) ThrowFileError("make the folder", folder, ENOTDIR);
+            if (unlink(folder.c_str()) != 0) ThrowFileError("remove the link", folder, errno);
+        } else if (errno != ENOENT) {
+            ThrowFileError("look at", folder, errno);
+        }
+        if (mkdir(folder.c_str(), kNewFolderMode) != 0) ThrowFileError("make the folder", folder, errno);
+    }
+}
+
+bool IsLink(const fs::path& path) {
+    struct stat status {};
+    return lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
 void AppendToFile(const fs::path& path, std::string_view bytes) {

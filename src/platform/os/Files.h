@@ -39,8 +39,20 @@ std::string ReadWholeFile(const std::filesystem::path& path);
 std::optional<std::string> TryReadWholeFile(const std::filesystem::path& path);
 
 /// Writes a temporary file beside `path` and renames it, so that a reader, or the next start after a crash, finds
-/// either the old contents or the new. The folder must exist. Throws FileError.
+/// either the old contents or the new. A link at `path` is replaced, never written through. The folder must exist.
+/// Throws FileError.
 void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
+
+/// Whether a file name is that of the temporaries `WriteWholeFile` writes; one left behind by a crash may be removed.
+bool IsTemporaryName(std::string_view fileName);
+
+/// Makes each folder of `relative` below `base` that is missing, replacing a link on the way by a real folder, so
+/// that nothing written below them lands elsewhere. `base` itself is trusted. Throws FileError, also when a file is in
+/// the way.
+void MakeRealFolders(const std::filesystem::path& base, const std::filesystem::path& relative);
+
+/// Whether `path` is a link, dangling or not.
+bool IsLink(const std::filesystem::path& path);
 
 /// Creates the file when it is missing. Throws FileError.
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes);

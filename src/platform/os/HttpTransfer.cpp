@@ -16,12 +16,26 @@ using RealClock = std::chrono::steady_clock;
 constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 8;
 constexpr int kPollMilliseconds = 50;
+/// How finely the slow-transfer window is sampled.
+constexpr int kMarksPerWindow = 16;
+
+std::atomic<int64_t> slowestRate{SlowTransferLimit{}.bytesPerSecond};
+std::atomic<int64_t> slowWindowMilliseconds{SlowTransferLimit{}.window.count()};
 
 bool IsLoopback(std::string_view url) {
     return url.starts_with("http://127.0.0.1:");
 }
 
 }  // namespace
+
+SlowTransferLimit SlowTransferLimit::Current() {
+    return {.bytesPerSecond = slowestRate, .window = std::chrono::milliseconds(slowWindowMilliseconds)};
+}
+
+void SlowTransferLimit::SetCurrent(SlowTransferLimit limit) {
+    slowestRate = limit.bytesPerSecond;
+    slowWindowMilliseconds = limit.window.count();
+}
 
 struct HttpTransfer::Handles {
     Handles() {
@@ -87,12 +101,18 @@ void HttpTransfer::Configure() {
 
 std::optional<std::string> HttpTransfer::Run() {
     lastHeard_ = RealClock::now();
+    marks_.push_back({lastHeard_, 0});
     while (!cancelled_) {
         int running = 0;
         const CURLMcode code = curl_multi_perform(handles_->multi, &running);
         if (code != CURLM_OK) return curl_multi_strerror(code);
         if (running == 0) return Outcome();
-        if (RealClock::now() - lastHeard_ > plan_.timeout) return "The server did not answer in time";
+        const RealClock::time_point now = RealClock::now();
+        if (now - lastHeard_ > plan_.timeout) return "The server did not answer in time";
+        if (StaysTooSlow(now)) {
+            return fmt::format("The server sent less than {} bytes a second for {} ms", plan_.slowest.bytesPerSecond,
+                               plan_.slowest.window.count());
+        }
         curl_multi_poll(handles_->multi, nullptr, 0, kPollMilliseconds, nullptr);
     }
     return "The transfer was cancelled";
@@ -110,6 +130,18 @@ std::optional<std::string> HttpTransfer::Outcome() const {
     curl_easy_getinfo(handles_->easy, CURLINFO_RESPONSE_CODE, &status);
     if (status / 100 != 2) return fmt::format("The server answered with status {}", status);
     return std::nullopt;
+}
+
+bool HttpTransfer::StaysTooSlow(RealClock::time_point now) {
+    const SlowTransferLimit& limit = plan_.slowest;
+    if (limit.bytesPerSecond <= 0 || limit.window.count() <= 0) return false;
+    if (now - marks_.back().time >= limit.window / kMarksPerWindow) marks_.push_back({now, received_});
+    // The oldest mark kept is the newest one that lies a whole window back.
+    while (marks_.size() > 1 && now - marks_[1].time >= limit.window) marks_.pop_front();
+    const Mark& start = marks_.front();
+    if (now - start.time < limit.window) return false;
+    const double seconds = std::chrono::duration<double>(now - start.time).count();
+    return static_cast<double>(received_ - start.received) < static_cast<double>(limit.bytesPerSecond) * seconds;
 }
 
 bool HttpTransfer::Receive(std::string_view piece) {

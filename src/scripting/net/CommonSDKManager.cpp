@@ -16,6 +16,8 @@ constexpr int kRoleCreated = 2;
 constexpr int kGameEntered = 3;
 constexpr int kLevelUp = 4;
 constexpr int kGameLeft = 5;
+/// Of the server list, the log gets no more than this.
+constexpr size_t kLoggedListLength = 300;
 
 Callback InitFinish;
 std::string roleInfoJson;
@@ -134,9 +136,10 @@ void CommonSDKManager::OnSureQuit() {
     Application::Quit();
 }
 
-void CommonSDKManager::SetServerList(const std::string& s) {
-    serverList = s;
-    Log::Info("SetServerlist: {}", s);
+void CommonSDKManager::SetServerList(std::string s) {
+    serverList = std::move(s);
+    // A server's list may be large.
+    Log::Info("SetServerlist: {}", EscapedForLog(serverList, kLoggedListLength));
 }
 
 void CommonSDKManager::GetServerList() {

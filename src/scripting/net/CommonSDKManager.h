@@ -61,7 +61,7 @@ public:
     static void IsQuitGame();
     static void OnSureQuit();
 
-    static void SetServerList(const std::string& s);
+    static void SetServerList(std::string s);
     static void GetServerList();
     static void SelectService(const std::string& serverid);
     static std::string GetChannelID();

@@ -46,6 +46,12 @@ TEST(TextTest, Utf8CountsCharactersAndSurvivesBadBytes) {
     EXPECT_EQ(DecodeUtf8("a\xE7\xA1"), U"a\uFFFD\uFFFD");
 }
 
+TEST(TextTest, LogEscapesKeepATextOnOneLineAndCutItBetweenCharacters) {
+    EXPECT_EQ(EscapedForLog("a\nb\r\t\\c\x1b\x7f"), "a\\nb\\r\\t\\\\c\\x1b\\x7f");
+    EXPECT_EQ(EscapedForLog("中文", 4), "中… (6 bytes)");
+    EXPECT_EQ(EscapedForLog("short", 5), "short");
+}
+
 TEST(TextTest, FormatItemsTakeWidthsAndStyles) {
     const std::tuple<std::string, Value, std::string> cases[] = {
         {"{0,-4}|", "确定", "确定  |"},

@@ -4,6 +4,7 @@
 #include "devserver/WebServer.h"
 #include "platform/os/FileDownload.h"
 #include "platform/os/Files.h"
+#include "platform/os/HttpTransfer.h"
 #include "platform/os/WebRequest.h"
 #include "support/PlatformTest.h"
 
@@ -14,6 +15,18 @@ using namespace std::chrono_literals;
 using devserver::Fault;
 using testing::HasSubstr;
 using testing::Optional;
+
+/// Keeps tests of the slow-transfer rule short.
+class ShortSlowWindow {
+public:
+    explicit ShortSlowWindow(std::chrono::milliseconds window) { SlowTransferLimit::SetCurrent({.window = window}); }
+    ~ShortSlowWindow() { SlowTransferLimit::SetCurrent(usual_); }
+    ShortSlowWindow(const ShortSlowWindow&) = delete;
+    ShortSlowWindow& operator=(const ShortSlowWindow&) = delete;
+
+private:
+    SlowTransferLimit usual_ = SlowTransferLimit::Current();
+};
 
 class HttpTest : public PlatformTest {
 protected:
@@ -107,6 +120,29 @@ TEST_F(HttpTest, ADownloadReportsRisingProgressAndWritesTheWholeFile) {
 TEST_F(HttpTest, TheTimeOutIsForSilenceNotForTheWholeDownload) {
     const auto dawdle = [](DownloadProgress) { std::this_thread::sleep_for(60ms); };
     EXPECT_EQ(Download({.timeout = 800ms, .onProgress = dawdle}), std::nullopt);
+}
+
+TEST_F(HttpTest, ATrickleFailsLikeAStallButASlowSteadyTransferFinishes) {
+    const ShortSlowWindow shortened(500ms);
+    server.AddFault("big", Fault::Trickle, 2);
+    EXPECT_THAT(Await(WebRequest::Get(server.url() + "big"))->error(), Optional(HasSubstr("less than 100 bytes")));
+    EXPECT_THAT(Download(), Optional(HasSubstr("less than 100 bytes")));
+    EXPECT_FALSE(FileExists(file));
+
+    // A second's worth, well above the limit.
+    server.Put("big", Bytes(4'000, 's'));
+    server.SetRate(4'000);
+    EXPECT_EQ(Download(), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(file).size(), 4'000u);
+}
+
+TEST_F(HttpTest, ADownloadReplacesALinkAtItsNameAndNeverWritesThroughIt) {
+    const std::filesystem::path target = WriteTempFile("target", "precious");
+    std::filesystem::create_symlink(target, file);
+    EXPECT_EQ(Download(), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(target), "precious");
+    EXPECT_FALSE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(ReadWholeFile(file), big);
 }
 
 TEST_F(HttpTest, ADownloadFailsPastItsSizeOrWhenItCannotWrite) {
