@@ -52,7 +52,7 @@ local function dressStage()
     local row = stageRow()
     if description.info.isBoss then BattleView.PointAtBoss() end
     if row.rival then BattleView.ShowBanner(string.format("%s's line-up", row.rival.name), DIALOG_SECONDS) end
-    if description.info.isGuide then GuideView.Begin() end
+    if description.info.isGuide then GuideView.Begin(row.spawn_type ~= nil and row.spawn_type[2] ~= 1) end
 end
 
 local function showResult(message)

@@ -18,7 +18,7 @@ local STEPS = {
      check = "hasWalked", after = "bringEnemies"},
     {id = "follow", text = "The arrow at your feet leads to the enemy", waitFor = "Battle_Action_CombatStart"},
     {id = "cast", text = "Tap a skill button to cast it", anchor = "SkillView/Skill1", above = 90,
-     waitFor = "Battle_Action_SkillClick"},
+     waitFor = "Battle_Action_SkillClick", check = "hasCast"},
     {id = "auto", text = "Auto lets your team fight on its own", anchor = "SystemButtonView/Auto", above = 64,
      seconds = 5, check = "isOnAuto"},
     {id = "win", text = "Defeat every enemy", waitFor = "Battle_Spawn_AllWavesSpawned"},
@@ -67,12 +67,22 @@ local CHECKS = {
         local hero = Map.GetPlayer()
         return hero and guide.start and (hero.transform.position - guide.start).magnitude >= WALKED_DISTANCE
     end,
+    -- By a button, or on automatic play.
+    hasCast = function()
+        local hero = Map.GetPlayer()
+        for _, skill in ipairs(hero and hero.skills or {}) do
+            if hero:GetCDTime(skill) > 0 then return true end
+        end
+        return false
+    end,
     isOnAuto = function() return Runtime.isGameAuto() end,
 }
 
--- The enemies of the guided stage come with a round's spawn, once the player has walked.
+-- Enemies that wait for a round's spawn come once the player has walked.
 local AFTER = {
-    bringEnemies = function() Battle.SendMsg(BattleMessageType.Battle_Action_RoundStartSpawn) end,
+    bringEnemies = function()
+        if guide.isHoldingEnemies then Battle.SendMsg(BattleMessageType.Battle_Action_RoundStartSpawn) end
+    end,
 }
 
 local function hasLost()
@@ -138,11 +148,12 @@ function GuideView.Listen()
     Battle.AddListener(BattleMessageType.Battle_Spawn_OneWaveSpawned, onWave)
 end
 
--- Once the battle plays.
-function GuideView.Begin()
+-- Once the battle plays; `isHoldingEnemies` when its enemies wait for a round's spawn.
+function GuideView.Begin(isHoldingEnemies)
     ViewHelper.OpenView("GuideView")
     local hero = Map.GetPlayer()
-    guide = {heard = {}, hint = "", arrow = BattleView.AddArrow(), start = hero and hero.transform.position}
+    guide = {heard = {}, hint = "", arrow = BattleView.AddArrow(), start = hero and hero.transform.position,
+             isHoldingEnemies = isHoldingEnemies}
     Routines.Start(run)
 end
 
