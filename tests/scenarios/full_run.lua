@@ -154,14 +154,19 @@ print(string.format("result: %s with %d stars in %d frames", title, stars, frame
 tap("ResultView/Leave")
 Scenario.waitUntil(inTown, 30)
 
--- A second battle, given up half-way once the player has said so, earns nothing.
+-- A second battle, paused and given up half-way once the player has said so, earns nothing.
 gold = ModelTools.role.gold
 tap("TopView/Fight")
 fightFirstStage()
 Scenario.waitUntil(Runtime.isPlaying, 30)
 Scenario.seconds(4)
+tap("SystemButtonView/Pause")
 tap("BattleView/Leave")
 assert(textOf("AskView/Question"):find("Leave the battle"), textOf("AskView/Question"))
+tap("AskView/No")
+Scenario.waitUntil(function() return not Engine.Scene.Find("AskView") end)
+assert(Runtime.isPausing() and Engine.Scene.Find("BattleView"))
+tap("BattleView/Leave")
 picture("retreat")
 tap("AskView/Yes")
 Scenario.waitUntil(inTown, 30)

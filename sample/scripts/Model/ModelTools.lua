@@ -70,6 +70,11 @@ function ModelTools.SetPlayer(player, keepsTeam)
         for _, id in ipairs(player.team or firstChoice()) do chosen[id] = true end
     end
     makeLineUp()
+    -- A kept team whose heroes the player no longer has.
+    if #ModelTools.lineUp == 0 then
+        for _, id in ipairs(firstChoice()) do chosen[id] = true end
+        makeLineUp()
+    end
 end
 
 -- Whether the hero of that id fights in the next battle.
