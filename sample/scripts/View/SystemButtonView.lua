@@ -64,7 +64,8 @@ local function startClock()
     clock():StartCountDown()
 end
 
--- Each round of a battle of several has the stage's time limit of its own, from the moment its enemies come.
+-- Enemies that come with a round's spawn (each round of a battle of several, and the guided fight's once the player
+-- walks) bring the stage's whole time limit with them: the clock starts again.
 local function startRoundClock()
     local timer = clock()
     timer:ResetStartTime()
