@@ -19,7 +19,7 @@ globals = {
     "HeroListView", "LoadingView", "ResultView", "StageView", "JoystickView", "GuideView",
 }
 
-files["tests/scenarios"] = {read_globals = {"Scenario"}}
+files["tests/scenarios"] = {read_globals = {"Scenario", "CameraRotate"}}
 -- The fixture's globals are used from C++.
 files["tests/battle/support"] = {
     allow_defined_top = true, ignore = {"131"}, globals = {"Description"}, read_globals = {"SF"},

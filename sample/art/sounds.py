@@ -120,6 +120,14 @@ EFFECTS = {
         )
         for hero, pitch in {"knight": 190, "archer": 330, "mage": 140, "witch": 390, "healer": 460}.items()
     },
+    # A hero's cheer on the showcase's pedestal: a call that rises twice, lower for the men.
+    **{
+        f"voice_cheer_{voice}": lambda pitch=pitch: mix(
+            (0, 1, glide("horn", pitch, pitch * 1.33, 0.14)),
+            (0.18, 1, glide("horn", pitch * 1.33, pitch * 1.78, 0.3, 5)),
+        )
+        for voice, pitch in {"male": 200, "female": 400}.items()
+    },
 }
 
 

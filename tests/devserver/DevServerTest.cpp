@@ -91,18 +91,40 @@ TEST_F(DevServerTest, TheBestStarsAreKeptAndPaidOnceAcrossRuns) {
     EXPECT_EQ(player["heroes"].list().size(), 5u);
 }
 
+TEST_F(DevServerTest, TheChosenTeamIsKeptAcrossLoginsAndRuns) {
+    const WorldOptions options{.saveFile = tempDir() / "players.json"};
+    std::string uid;
+    GameWorld world(options);
+    EXPECT_FALSE(Ask(world, uid, kLogin)["data"].map().Contains("team"));
+    const Value answer = Ask(world, uid, R"({"code": 1105, "team": [4, 1, 2]})");
+    EXPECT_EQ(answer["diff"]["team"], Value(ValueList{4, 1, 2}));
+    EXPECT_EQ(answer["data"]["heroes"].list().size(), 5u);
+
+    std::string again;
+    EXPECT_EQ(Ask(world, again, kLogin)["data"]["team"], Value(ValueList{4, 1, 2}));
+    GameWorld nextRun(options);
+    EXPECT_EQ(Ask(nextRun, again, kLogin)["data"]["team"], Value(ValueList{4, 1, 2}));
+}
+
 TEST_F(DevServerTest, BadRequestsAreAnsweredWithAnError) {
     GameWorld world({.token = "key"});
     std::string uid;
     const std::pair<std::string_view, std::string_view> conversation[] = {
         {R"({"code": 1001, "uid": "ann", "token": "guess"})", "login refused"},
         {R"({"code": 1203, "stage": "s1", "passed": true, "stars": 1})", "not logged in"},
+        {R"({"code": 1105, "team": [1, 2]})", "not logged in"},
         {R"({"code": 1001})", "malformed request"},
         {kLogin, ""},
         {R"({"code": 1203, "stage": "s1", "passed": true, "stars": 4})", "malformed request"},
+        // A hero that the player does not own, one named twice, no one, and no list.
+        {R"({"code": 1105, "team": [1, 6]})", "malformed request"},
+        {R"({"code": 1105, "team": [1, 2, 1]})", "malformed request"},
+        {R"({"code": 1105, "team": []})", "malformed request"},
+        {R"({"code": 1105, "team": "1,2"})", "malformed request"},
         {"[7]", "unknown request"}};
     for (const auto& [request, error] : conversation) EXPECT_EQ(Ask(world, uid, request)["error"].ToText(), error);
     EXPECT_TRUE(world.Player("ann")["stars"].map().empty());
+    EXPECT_FALSE(world.Player("ann").map().Contains("team"));
 }
 
 }  // namespace

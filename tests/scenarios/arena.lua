@@ -1,5 +1,5 @@
 -- The sample's arena, entered from the stage list: the gate waits until another player's heroes stand at the stage's
--- points, and the battle is won when they have all fallen.
+-- points, marked as the rival's, and the battle is won when they have all fallen.
 
 local Battles = dofile(debug.getinfo(1, "S").source:sub(2):match(".*/") .. "support/battles.lua")
 
@@ -15,8 +15,11 @@ end, 2)
 assert(table.concat(heard.order, " "):find(BattleMessageType.Battle_Spawn_Fight_Enemies_Finished .. ".*"
                                           .. BattleMessageType.Battle_GamePrepare))
 
+-- The rival's heroes look like the player's own, and each stands on a ring of the rival's colour.
 local rivals = {}
 for _, unit in ipairs(heard[BattleMessageType.Battle_Spawn_One_Finished]) do
+    local ring = unit.transform:Find("RivalHalo")
+    assert((ring ~= nil) == unit.isBL, unit.npc_id)
     if unit.isBL then
         assert(unit.isHero, unit.npc_id)
         rivals[#rivals + 1] = unit.npc_id

@@ -72,6 +72,9 @@ Scenario.drag(320, 180, 20, 180, 0.5)
 Scenario.seconds(2)
 assert(townCamera.localPosition.x > 7.8 and townCamera.localPosition.x <= 8, townCamera.localPosition.x)
 
+-- The scenarios' client has no sound device, and the sound button says so although the sound is not muted.
+assert(Engine.AudioListener.isSilent and not ScriptFramework.LuaHelper.GetAudioManager():isMuteAll())
+assert(visible("TopView/Sound/Icon"):GetComponent(UI.Sprite).spriteName == "sound_off")
 tap("TopView/Sound")
 assert(visible("BGM_bgm_town"):GetComponent(Engine.AudioSource).mute)
 
@@ -151,13 +154,21 @@ print(string.format("result: %s with %d stars in %d frames", title, stars, frame
 tap("ResultView/Leave")
 Scenario.waitUntil(inTown, 30)
 
--- A second battle, given up half-way, earns nothing.
+-- A second battle, paused and given up half-way once the player has said so, earns nothing.
 gold = ModelTools.role.gold
 tap("TopView/Fight")
 fightFirstStage()
 Scenario.waitUntil(Runtime.isPlaying, 30)
 Scenario.seconds(4)
+tap("SystemButtonView/Pause")
 tap("BattleView/Leave")
+assert(textOf("AskView/Question"):find("Leave the battle"), textOf("AskView/Question"))
+tap("AskView/No")
+Scenario.waitUntil(function() return not Engine.Scene.Find("AskView") end)
+assert(Runtime.isPausing() and Engine.Scene.Find("BattleView"))
+tap("BattleView/Leave")
+picture("retreat")
+tap("AskView/Yes")
 Scenario.waitUntil(inTown, 30)
 assert(textOf("TopView/Gold/Text") == tostring(gold))
 

@@ -1,26 +1,66 @@
--- The sample's guided fight, entered from the stage list: the guide points at one thing after the other, and since
--- the fight decides nothing by itself, it is the guide that ends it once every wave has fallen.
+-- The sample's guided fight, entered from the stage list: automatic play is off, the guide points at one thing after
+-- the other and waits for the player to do as it says, and since the fight decides nothing by itself, it is the guide
+-- that ends it once every wave has fallen.
 
 local Battles = dofile(debug.getinfo(1, "S").source:sub(2):match(".*/") .. "support/battles.lua")
+
+local Screen = dofile(debug.getinfo(1, "S").source:sub(2):match(".*/") .. "support/screen.lua")
+local tap = Screen.tap
+
+local Map = ScriptFramework.CMapManager
+local Runtime = ScriptFramework.CGameManager
 
 Battles.enterTown()
 local heard = Battles.listen(BattleMessageType.Battle_Spawn_AllWavesSpawned)
 Battles.fightStage("4")
+assert(not Runtime.isGameAuto(), "a guided battle starts on automatic play")
 
--- The first hint, and its arrow over the pad.
+-- The first hint, and its arrow over the pad. It stands, and the team with it, until the player walks.
 local hint = Scenario.waitUntil(function() return Engine.Scene.Find("GuideView/Hint/Text") end)
-Scenario.seconds(1.5)
-assert(hint:GetComponent(UI.Label).text:find("Drag the pad"), hint:GetComponent(UI.Label).text)
+local function hintIs(start)
+    local text = hint:GetComponent(UI.Label).text
+    return text:sub(1, #start) == start
+end
+local hero = Map.GetPlayer()
+local stood = hero.transform.position
+Scenario.seconds(7)
+assert(hintIs("Drag the pad"), hint:GetComponent(UI.Label).text)
 assert(GuideObject.Instance.GuidePointsCount == 1 and GuideObject.Instance:GetPoint(0).guide_id == "walk")
 assert(GuideObject.Instance:GetPoint(0).guide_object.transform.parent.object.name == "Pad")
+assert(Engine.Vector3.Distance(hero.transform.position, stood) < 0.5, "the hero walked by itself")
+assert(not Map.GetMapEntity(1, 1, true) or #Map.GetMapEntity(1, 1, true) == 0, "the enemies came before the walk")
 Battles.picture("stage_guided")
+
+-- A tap on the ground walks the hero there, and the enemies come; a tap on a goblin sends the hero to it. The guide
+-- goes on once the fight has begun, and waits for a cast.
+local point = Engine.Camera.main:WorldToScreen(stood + Engine.Vector3(3, 0, 0))
+Scenario.tap(point.x, point.y)
+local goblin = Scenario.waitUntil(function()
+    local goblins = Map.GetMapEntity(1, 1, true)
+    return goblins and goblins[1]
+end, 10)
+Scenario.seconds(1)
+point = Engine.Camera.main:WorldToScreen(goblin.transform.position)
+Scenario.tap(point.x, point.y)
+Scenario.waitUntil(function() return hintIs("Tap a skill button") end, 30)
+Scenario.seconds(7)
+assert(hintIs("Tap a skill button"), hint:GetComponent(UI.Label).text)
+-- The hero may be busy with a blow: tap again.
+Scenario.waitUntil(function()
+    tap("SkillView/Skill1")
+    Scenario.frames(3)
+    return hintIs("Auto lets")
+end, 20)
+tap("SystemButtonView/Auto")
+assert(Runtime.isGameAuto())
+Scenario.waitUntil(function() return hintIs("Defeat every enemy") or hintIs("Well done") end, 5)
 
 -- Every wave falls, and the battle goes on until the guide has said its last word.
 Scenario.waitUntil(function() return #heard[BattleMessageType.Battle_Spawn_AllWavesSpawned] == 1 end, 120)
 Scenario.seconds(1)
 assert(#Battles.calls == 0, table.concat(Battles.calls, " "))
-assert(ScriptFramework.CGameManager.isPlaying())
-Scenario.waitUntil(function() return hint:GetComponent(UI.Label).text:find("Well done") end, 30)
+assert(Runtime.isPlaying())
+Scenario.waitUntil(function() return hintIs("Well done") end, 30)
 assert(#Battles.calls == 0, table.concat(Battles.calls, " "))
 
 assert(Battles.report() == "EndBattle(true,3)", Battles.report())

@@ -1,6 +1,7 @@
 #include "devserver/GameWorld.h"
 
 #include <ctime>
+#include <set>
 
 #include "platform/base/Json.h"
 #include "platform/os/Files.h"
@@ -56,8 +57,12 @@ Value GameWorld::Answer(const Value& request, std::string& uid) {
     const int64_t code = IntegerOrZero(request["code"]);
     ValueMap answer;
     try {
-        if (code != kLogin && code != kBattleResult) throw Refusal("unknown request");
-        answer = code == kLogin ? Login(request, uid) : BattleResult(request, uid);
+        switch (code) {
+            case kLogin: answer = Login(request, uid); break;
+            case kBattleResult: answer = BattleResult(request, uid); break;
+            case kTeam: answer = Team(request, uid); break;
+            default: throw Refusal("unknown request");
+        }
     } catch (const Refusal& refusal) {
         answer.Set("error", refusal.what());
     } catch (const ConversionError&) {
@@ -105,6 +110,26 @@ ValueMap GameWorld::BattleResult(const Value& request, const std::string& uid) {
 
     return {{"data", std::move(player)},
             {"diff", ValueMap{{"stage", stage}, {"stars", stars}, {"best", best}, {"reward", reward}}}};
+}
+
+ValueMap GameWorld::Team(const Value& request, const std::string& uid) {
+    if (uid.empty()) throw Refusal("not logged in");
+    ValueMap player = players_.ValueOr(uid).map();
+    std::set<int64_t> owned;
+    for (const Value& hero : player["heroes"].list()) owned.insert(hero["id"].integer());
+
+    // The player's own heroes, each once, in the order of the team.
+    ValueList team;
+    std::set<int64_t> chosen;
+    for (const Value& id : request["team"].list()) {
+        const int64_t hero = id.integer();
+        if (!owned.contains(hero) || !chosen.insert(hero).second) throw Refusal("malformed request");
+        team.emplace_back(hero);
+    }
+    if (team.empty()) throw Refusal("malformed request");
+    player.Set("team", team);
+    Store(uid, player);
+    return {{"data", std::move(player)}, {"diff", ValueMap{{"team", std::move(team)}}}};
 }
 
 ValueMap GameWorld::NewPlayer() const {

@@ -26,6 +26,7 @@ class GameWorld {
 public:
     static constexpr int kLogin = 1001;
     static constexpr int kBattleResult = 1203;
+    static constexpr int kTeam = 1105;
 
     /// Throws std::runtime_error, naming the file, for a malformed one.
     explicit GameWorld(WorldOptions options);
@@ -33,12 +34,13 @@ public:
     /// The one answer to a request. `uid` belongs to the connection: empty until a login sets it.
     Value Answer(const Value& request, std::string& uid);
 
-    /// {role, heroes, stars}; Nil for someone who has never logged in.
+    /// {role, heroes, stars} and, once chosen, {team}; Nil for someone who has never logged in.
     Value Player(const std::string& uid) const;
 
 private:
     ValueMap Login(const Value& request, std::string& uid);
     ValueMap BattleResult(const Value& request, const std::string& uid);
+    ValueMap Team(const Value& request, const std::string& uid);
     ValueMap NewPlayer() const;
     void Store(const std::string& uid, ValueMap player);
     int64_t Now() const;

@@ -11,9 +11,14 @@ Game = {}
 -- Seconds of each half of the black cover's fade: town to black, black to the loading screen, and on into the battle.
 local FADE = 0.25
 
--- A full-screen black cover in front of everything, and whether the loading screen waits for the battle to play.
+-- Frames that the fog of war takes to clear around the team once the battle plays: it redraws what the team sees every
+-- 15 frames and shows that every 10. The cover stays black meanwhile, so the field does not first show all dark.
+local FOG_FRAMES = 25
+
+-- A full-screen black cover in front of everything, whether the loading screen waits for the battle to play, and
+-- whether the battle's stage has a fog of war.
 local cover
-local isLoading = false
+local isLoading, isFogged = false, false
 
 -- False when a restart of the game has taken the views, and the cover with them, away on the way.
 local function fadeThrough(between)
@@ -29,7 +34,10 @@ end
 local function endLoading()
     if not isLoading then return end
     isLoading = false
-    Routines.Start(fadeThrough, function() ViewHelper.CloseView("LoadingView") end)
+    Routines.Start(fadeThrough, function()
+        ViewHelper.CloseView("LoadingView")
+        for _ = 1, isFogged and FOG_FRAMES or 0 do Routines.WaitFrame() end
+    end)
 end
 
 local function watchBackKey()
@@ -85,7 +93,9 @@ local ENVIRONMENTS = {
 function Game.EnterBattle(stageId, description)
     ScriptFramework.CMapManager.SingletonDestroy()
     isLoading = true
-    local sceneName = DataManager.GetItem("SysBattleSceneVo", stageId).scene_map_id
+    local stage = DataManager.GetItem("SysBattleSceneVo", stageId)
+    local sceneName = stage.scene_map_id
+    isFogged = stage.fog == true
     Routines.Start(function()
         local isOnTheWay = fadeThrough(function()
             ViewHelper.CloseView("TopView")

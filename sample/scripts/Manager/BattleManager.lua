@@ -6,6 +6,7 @@ local Network = require "Network"
 local Battle = ScriptFramework.CBattleMessageManager
 local Runtime = ScriptFramework.CGameManager
 local Replies = ScriptFramework.CWebMessageManager
+local Resources = VurorUdidaz.Resource.ResourceManager
 local Routines = Engine.Routines
 
 BattleManager = {}
@@ -16,6 +17,8 @@ local BANNER_SECONDS, DIALOG_SECONDS = 1.5, 3
 local RIVAL_IDS = 900
 
 local stage, description
+-- How the battle under way ended, for the result: {isPassed, bossHp}.
+local outcome
 -- Of the battle under way: the round that is fought, the hero that fights it one by one, and whether the scene is
 -- being loaded again for the next group of rounds.
 local round, heroIndex, isReloading = 0, 0, false
@@ -31,8 +34,10 @@ local function openGate()
     for _ = 1, 2 do ScriptFramework.CUIMessageManager.SendMsg(UIMessageType.UI_BlackPageEnd) end
 end
 
+-- A battle plays on auto from its start, but for a guided one, whose hints wait for the player to do as they say. The
+-- rounds after a fresh copy of the scene keep what the player chose.
 local function beginPlay()
-    Runtime.SetGameAuto(true)
+    if round == 0 then Runtime.SetGameAuto(not (description and description.info.isGuide)) end
     Battle.SendMsg(BattleMessageType.Battle_Control_GamePlay)
 end
 
@@ -47,13 +52,13 @@ local function dressStage()
     local row = stageRow()
     if description.info.isBoss then BattleView.PointAtBoss() end
     if row.rival then BattleView.ShowBanner(string.format("%s's line-up", row.rival.name), DIALOG_SECONDS) end
-    if description.info.isGuide then GuideView.Begin() end
+    if description.info.isGuide then GuideView.Begin(row.spawn_type ~= nil and row.spawn_type[2] ~= 1) end
 end
 
 local function showResult(message)
     -- The player may have left before the answer came.
     if not stage then return end
-    ViewHelper.OpenView("ResultView", message.Param.Parameters)
+    ViewHelper.OpenView("ResultView", message.Param.Parameters, outcome)
 end
 
 -- The round's banner, then its enemies, unless the player has left as the round began.
@@ -65,6 +70,16 @@ local function spawnRound(message)
         Routines.Wait(BANNER_SECONDS)
         Battle.SendMsg(BattleMessageType.Battle_Action_RoundStartSpawn)
     end)
+end
+
+-- The rival's heroes look like the player's own, so each stands on a ring of the rival's colour.
+local function markRival(message)
+    local unit = message.Param
+    if not stage or not stageRow().rival or not unit or not unit.isBL or not unit.isHero then return end
+    if unit.transform:Find("RivalHalo") then return end
+    local halo = Engine.SceneObject.Instantiate(Resources.LoadObject("rival_halo"), unit.transform)
+    halo.name = "RivalHalo"
+    halo.transform.localPosition = Engine.Vector3(0, GameSetting.sceneGroundHeight, 0)
 end
 
 -- Below a share of its health a boss speaks.
@@ -87,6 +102,7 @@ function BattleManager.Init()
     Battle.AddListener(BattleMessageType.Battle_GamePlay, dressStage)
     Battle.AddListener(BattleMessageType.Battle_Spawn_Start, goOnWithRound)
     Battle.AddListener(BattleMessageType.Battle_Dialog_Wound, showDialog)
+    Battle.AddListener(BattleMessageType.Battle_Spawn_One_Finished, markRival)
     ScriptFramework.CUIMessageManager.AddListener(UIMessageType.UI_Battle_Round, spawnRound)
     Replies.AddListener_view(Network.BATTLE_RESULT, showResult)
     GuideView.Listen()
@@ -120,7 +136,7 @@ end
 
 -- The stage's scene must be loaded. Without a description of its own, the stage is fought as its row says.
 function BattleManager.Start(stageId, fight)
-    stage, round, heroIndex, isReloading = stageId, 0, 0, false
+    stage, round, heroIndex, isReloading, outcome = stageId, 0, 0, false, nil
     description = fight or describe()
     begin()
     ViewHelper.OpenView("BattleView", stageRow().name, "Retreat")
@@ -132,8 +148,24 @@ function BattleManager.GetBossData()
     return row and row.boss_hp and {bosshp = row.boss_hp}
 end
 
-function BattleManager.EndBattle(isPassed, stars)
-    if stage then Network.ReportBattle(stage, isPassed, tonumber(stars) or 0) end
+-- The round of the battle under way, from 0: a battle goes on with round 2 in a fresh copy of its scene.
+function BattleManager.Round()
+    return round
+end
+
+local MOST_STARS = 3
+
+-- The battle's text is the stars of a pass; after a forced pass it is what was left of the boss (or the rivals' shares
+-- of their health), and such a pass earns no stars.
+function BattleManager.EndBattle(isPassed, text)
+    if not stage then return end
+    local info = description.info
+    local isForced = info.isForcePassWithBossHp or info.isForcePassWithHpPercent
+    local stars = 0
+    if isPassed and not isForced then stars = math.max(0, math.min(MOST_STARS, math.floor(tonumber(text) or 0))) end
+    local bossHp = isPassed and info.isForcePassWithBossHp and tonumber(text)
+    outcome = {isPassed = isPassed, bossHp = bossHp and bossHp > 0 and bossHp or nil}
+    Network.ReportBattle(stage, isPassed, stars)
 end
 
 -- A round of a battle of several has ended. One by one, a lost round sends in the next hero while one is left; the
@@ -155,6 +187,8 @@ function BattleManager.PassRound(isPassed)
             if stage then Battle.SendMsg(BattleMessageType.Battle_Action_NextRound) end
         end)
     end
+    -- The battle ends here and not in the client, which has only finished the round: it stops as a battle does.
+    Battle.SendMsg(BattleMessageType.Battle_Control_GameOver)
     BattleManager.EndBattle(isPassed, isPassed and "3" or "0")
 end
 

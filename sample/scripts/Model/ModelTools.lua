@@ -1,24 +1,80 @@
 -- The player, as the server last sent it, and the line-up chosen in the hero list.
 
-ModelTools = {heroes = {}, stars = {}, lineUp = {}, benched = {}}
+local Network = require "Network"
 
--- The team as a battle wants it described: the heroes by their places, less those on the bench, one after the other.
-local function makeLineUp()
+ModelTools = {heroes = {}, stars = {}, lineUp = {}}
+
+-- The ids of the heroes chosen for the team; the server keeps them as the player's `team`.
+local chosen = {}
+
+-- The player's hero leads every battle.
+function ModelTools.IsLeader(hero)
+    return DataManager.GetHero(hero.configid).pos == 5
+end
+
+-- The most heroes that a battle seats: the fewest points for the team in a round of a stage of the list.
+function ModelTools.Seats()
+    local fewest
+    for _, stage in pairs(DataManager.GetTable("SysBattleSceneVo")) do
+        local first = stage.summary and tonumber(stage.battle_round_id)
+        for index = 0, first and (stage.battle_round_count or 1) - 1 or -1 do
+            local round = DataManager.GetBattleRound(tostring(first + index))
+            if round and round.hero_1 then
+                local _, points = round.hero_1:gsub("[^,]+", "")
+                fewest = math.min(fewest or points, points)
+            end
+        end
+    end
+    return fewest or 5
+end
+
+local function byPlace()
     local heroes = {}
     for _, hero in ipairs(ModelTools.heroes) do heroes[#heroes + 1] = hero end
     table.sort(heroes, function(a, b) return a.teamIndex < b.teamIndex end)
+    return heroes
+end
+
+-- The team as a battle wants it described: the chosen heroes by their places, one after the other, as many as a
+-- battle seats.
+local function makeLineUp()
+    local seats = ModelTools.Seats()
     ModelTools.lineUp = {}
-    for _, hero in ipairs(heroes) do
-        if not ModelTools.benched[hero.id] then
+    for _, hero in ipairs(byPlace()) do
+        if chosen[hero.id] and #ModelTools.lineUp < seats then
             local index = #ModelTools.lineUp + 1
             ModelTools.lineUp[index] = {id = hero.id, configid = hero.configid, exp = 0, teamindex = index}
         end
     end
+    chosen = {}
+    for _, hero in ipairs(ModelTools.lineUp) do chosen[hero.id] = true end
 end
 
-function ModelTools.SetPlayer(player)
+-- A player who has never chosen fights with the leaders and then the first heroes by their places, up to the seats.
+local function firstChoice()
+    local seats, picks = ModelTools.Seats(), {}
+    local heroes = byPlace()
+    for _, isLeading in ipairs {true, false} do
+        for _, hero in ipairs(heroes) do
+            if ModelTools.IsLeader(hero) == isLeading and #picks < seats then picks[#picks + 1] = hero.id end
+        end
+    end
+    return picks
+end
+
+-- `keepsTeam` when the answer is to a choice of the team, which the model already holds.
+function ModelTools.SetPlayer(player, keepsTeam)
     ModelTools.role, ModelTools.heroes, ModelTools.stars = player.role, player.heroes, player.stars
+    if not keepsTeam then
+        chosen = {}
+        for _, id in ipairs(player.team or firstChoice()) do chosen[id] = true end
+    end
     makeLineUp()
+    -- A kept team whose heroes the player no longer has.
+    if #ModelTools.lineUp == 0 then
+        for _, id in ipairs(firstChoice()) do chosen[id] = true end
+        makeLineUp()
+    end
 end
 
 -- Whether the hero of that id fights in the next battle.
@@ -26,10 +82,13 @@ function ModelTools.IsInLineUp(id)
     return ModelTools.Get_heroData_byHeroId(id) ~= nil
 end
 
--- Sends the hero to the bench or back into the team.
+-- Sends the hero to the bench or back into the team, and tells the server.
 function ModelTools.SetInLineUp(id, isIn)
-    ModelTools.benched[id] = not isIn or nil
+    chosen[id] = isIn or nil
     makeLineUp()
+    local team = {}
+    for index, hero in ipairs(ModelTools.lineUp) do team[index] = hero.id end
+    Network.SaveTeam(team)
 end
 
 function ModelTools.Get_roleData_X()

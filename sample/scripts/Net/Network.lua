@@ -6,15 +6,20 @@ local amf3 = require "amf3"
 local Replies = ScriptFramework.CWebMessageManager
 local socket = VurorUdidaz.Net.LuaSocket.getInstance()
 
-local Network = {LOGIN = 1001, BATTLE_RESULT = 1203}
+local Network = {LOGIN = 1001, TEAM = 1105, BATTLE_RESULT = 1203}
 
-local onRefused
+-- Before the login, what to tell the login screen when the server refuses; after it, what the server last refused.
+local onRefused, refusal
 
+-- A refusal ends the connection. Until the login has been accepted the login screen says why; after it, the question
+-- that the connection is lost says so too.
 local function receive(_, buffer)
     local answer = amf3.decode(buffer.bytes)
     if not answer.error then return socket:OnOK(answer.code, answer.data, answer.diff) end
+    local reason = "The server says: " .. answer.error
+    if ModelTools.role then refusal = reason end
     socket:Close()
-    onRefused("The server says: " .. answer.error)
+    if not ModelTools.role then onRefused(reason) end
 end
 
 local function onLoggedIn(message)
@@ -25,7 +30,10 @@ end
 
 local function onClosed()
     if not ModelTools.role then return end
-    ViewHelper.OpenView("AskView", "The connection to the server was lost.", "Reconnect", Game.Restart)
+    local text = "The connection to the server was lost."
+    if refusal then text = string.format("%s\n%s.", text, refusal) end
+    refusal = nil
+    ViewHelper.OpenView("AskView", text, "Reconnect", Game.Restart)
 end
 
 function Network.Init()
@@ -34,6 +42,8 @@ function Network.Init()
     Replies.AddListener_model(Network.LOGIN, onLoggedIn)
     Replies.RegistMessage(Network.BATTLE_RESULT)
     Replies.AddListener_model(Network.BATTLE_RESULT, function(reply) ModelTools.SetPlayer(reply.Param.Parameters) end)
+    Replies.RegistMessage(Network.TEAM)
+    Replies.AddListener_model(Network.TEAM, function(reply) ModelTools.SetPlayer(reply.Param.Parameters, true) end)
 end
 
 -- Success arrives as the reply LOGIN; onFailed gets a text for the player.
@@ -43,6 +53,11 @@ function Network.Login(server, account, onFailed)
         if not isConnected then return onFailed("The server does not answer. Try again.") end
         socket:send(amf3.encode({code = Network.LOGIN, uid = account.uid, token = account.token}))
     end, onClosed)
+end
+
+-- The heroes' ids in the order of the team.
+function Network.SaveTeam(team)
+    socket:send(amf3.encode({code = Network.TEAM, team = team}))
 end
 
 function Network.ReportBattle(stage, isPassed, stars)

@@ -13,8 +13,15 @@ local ARROW_OFFSET = 1.9
 -- Each banner has its number, so that an older one's end does not take down a newer.
 local shown = 0
 
+-- Leaving gives the battle up, so the player is asked first. The battle may have been left on the way, by its result.
+local function askToLeave()
+    ViewHelper.OpenView("AskView", "Leave the battle? It earns nothing.", "Retreat", function()
+        if not IsNull(BattleView.gameObject) then BattleManager.Leave() end
+    end)
+end
+
 function BattleView.Init()
-    ScriptFramework.LuaHelper.AddClick(BattleView.allGo.Leave, BattleManager.Leave)
+    ScriptFramework.LuaHelper.AddClick(BattleView.allGo.Leave, askToLeave)
 end
 
 function BattleView.Update(status, leaveText)

@@ -9,17 +9,22 @@ local Runtime = ScriptFramework.CGameManager
 
 GuideView = {}
 
--- A step ends after its seconds or once its message has come since the guide began. Its arrow stands that far above
--- the object on screen that it points at.
+-- The battle starts with automatic play off, and each step waits for the player to do as it says: to walk, to meet the
+-- enemy, to cast. A step ends once its message has come since the guide began, once the player has done what its
+-- check asks, or after its seconds; `after` is what the guide does then. Its arrow stands that far above the object
+-- on screen that it points at.
 local STEPS = {
     {id = "walk", text = "Drag the pad to walk, or tap the ground", anchor = "JoystickView/Pad", above = 140,
-     seconds = 5},
+     check = "hasWalked", after = "bringEnemies"},
     {id = "follow", text = "The arrow at your feet leads to the enemy", waitFor = "Battle_Action_CombatStart"},
-    {id = "cast", text = "Tap a skill button to cast it", anchor = "SkillView/Skill1", above = 90, seconds = 6},
+    {id = "cast", text = "Tap a skill button to cast it", anchor = "SkillView/Skill1", above = 90,
+     waitFor = "Battle_Action_SkillClick", check = "hasCast"},
     {id = "auto", text = "Auto lets your team fight on its own", anchor = "SystemButtonView/Auto", above = 64,
-     seconds = 5},
+     seconds = 5, check = "isOnAuto"},
     {id = "win", text = "Defeat every enemy", waitFor = "Battle_Spawn_AllWavesSpawned"},
 }
+-- World units that the player's hero must have gone from where it stood.
+local WALKED_DISTANCE = 1.5
 local CHECK_SECONDS, WELL_DONE_SECONDS = 0.25, 2
 
 -- The guide under way: the messages it has heard, and the arrow at the hero's feet.
@@ -57,6 +62,29 @@ local function pointAt(step)
     guideObject:Save(point)
 end
 
+local CHECKS = {
+    hasWalked = function()
+        local hero = Map.GetPlayer()
+        return hero and guide.start and (hero.transform.position - guide.start).magnitude >= WALKED_DISTANCE
+    end,
+    -- By a button, or on automatic play.
+    hasCast = function()
+        local hero = Map.GetPlayer()
+        for _, skill in ipairs(hero and hero.skills or {}) do
+            if hero:GetCDTime(skill) > 0 then return true end
+        end
+        return false
+    end,
+    isOnAuto = function() return Runtime.isGameAuto() end,
+}
+
+-- Enemies that wait for a round's spawn come once the player has walked.
+local AFTER = {
+    bringEnemies = function()
+        if guide.isHoldingEnemies then Battle.SendMsg(BattleMessageType.Battle_Action_RoundStartSpawn) end
+    end,
+}
+
 local function hasLost()
     local heroes = Map.GetPlayers()
     return not heroes or #heroes == 0
@@ -70,6 +98,7 @@ local function await(step)
         if hasLost() then return false end
         if step.seconds and waited >= step.seconds then return true end
         if step.waitFor and guide.heard[step.waitFor] then return true end
+        if step.check and CHECKS[step.check]() then return true end
         Routines.Wait(CHECK_SECONDS)
         waited = waited + CHECK_SECONDS
     end
@@ -91,6 +120,7 @@ local function run()
         local isDone = await(step)
         if isDone == nil then return GuideView.End() end
         if not isDone then return finish(false) end
+        if step.after then AFTER[step.after]() end
         guide.done = step.id
     end
     if anchors() then anchors():ClearPoints() end
@@ -118,10 +148,12 @@ function GuideView.Listen()
     Battle.AddListener(BattleMessageType.Battle_Spawn_OneWaveSpawned, onWave)
 end
 
--- Once the battle plays.
-function GuideView.Begin()
+-- Once the battle plays; `isHoldingEnemies` when its enemies wait for a round's spawn.
+function GuideView.Begin(isHoldingEnemies)
     ViewHelper.OpenView("GuideView")
-    guide = {heard = {}, hint = "", arrow = BattleView.AddArrow()}
+    local hero = Map.GetPlayer()
+    guide = {heard = {}, hint = "", arrow = BattleView.AddArrow(), start = hero and hero.transform.position,
+             isHoldingEnemies = isHoldingEnemies}
     Routines.Start(run)
 end
 

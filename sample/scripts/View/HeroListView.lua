@@ -8,6 +8,8 @@ HeroListView = {}
 
 -- The player's hero leads every battle, and the skill buttons need a team mate besides.
 local FEWEST_IN_TEAM = 2
+-- The note under the list: how many a battle seats, or why a tick was refused.
+local NOTE, REFUSAL = Engine.Color(0.42, 0.29, 0.16, 1), Engine.Color(0.66, 0.16, 0.1, 1)
 
 local heroes = {}
 local shown
@@ -24,13 +26,30 @@ local function sortedHeroes()
     return sorted
 end
 
-local function isLeader(hero)
-    return DataManager.GetHero(hero.configid).pos == 5
+local isLeader = ModelTools.IsLeader
+
+local function note(text, colour)
+    local label = HeroListView.allGo["Side/Note:Label"]
+    label.text, label.color = text, colour
 end
 
 local function showCount()
     local text = string.format("In the team: %d of %d", #ModelTools.lineUp, #heroes)
     HeroListView.allGo["Side/Count:Label"].text = text
+    note(string.format("A battle seats %d heroes.", ModelTools.Seats()), NOTE)
+end
+
+-- Why the tick of that hero may not change, if it may not.
+local function refusal(hero, isIn)
+    local name = DataManager.GetHero(hero.configid).name
+    if isLeader(hero) then return string.format("%s leads every battle.", name) end
+    if isIn and #ModelTools.lineUp <= FEWEST_IN_TEAM then
+        return string.format("A team needs %d heroes at least.", FEWEST_IN_TEAM)
+    end
+    local seats = ModelTools.Seats()
+    if not isIn and #ModelTools.lineUp >= seats then
+        return string.format("A battle seats %d: tick one off first.", seats)
+    end
 end
 
 -- The model camera looks at the pedestal in place of the town's camera, whose drags and taps rest meanwhile. The
@@ -63,7 +82,8 @@ end
 
 local function toggle(hero)
     local isIn = ModelTools.IsInLineUp(hero.id)
-    if isLeader(hero) or (isIn and #ModelTools.lineUp <= FEWEST_IN_TEAM) then return end
+    local reason = refusal(hero, isIn)
+    if reason then return note(reason, REFUSAL) end
     ModelTools.SetInLineUp(hero.id, not isIn)
     HeroListView.allGo["Side/List/Grid:UISimpleWrapGrid"]:SortBasedOnScrollMovement()
     showCount()

@@ -10,6 +10,8 @@ LoginView = {}
 local server
 
 local function show(status, canEnter)
+    -- The view has gone once the town is entered.
+    if not LoginView.allGo or IsNull(LoginView.gameObject) then return end
     LoginView.allGo["Status/Text:Label"].text = status
     LoginView.allGo["Enter:Button"].enabled = canEnter
 end

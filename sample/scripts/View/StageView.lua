@@ -6,6 +6,8 @@ local LuaHelper = ScriptFramework.LuaHelper
 StageView = {}
 
 local MOST_STARS = 3
+-- The rows that the list shows at once; a longer list says that it scrolls.
+local ROWS_SHOWN = 6
 
 local stages = {}
 
@@ -59,6 +61,7 @@ function StageView.Init()
     end)
     stages = shownStages()
     parts["List/Grid:UISimpleWrapGrid"]:SetParam(parts.Row, bind, #stages, 1)
+    parts.More:SetActive(#stages > ROWS_SHOWN)
 end
 
 function StageView.Update()

@@ -54,8 +54,26 @@ local function switchPause()
     showPause()
 end
 
+-- A battle that goes on in a fresh copy of its scene keeps its speed; the client starts each copy at x1.
+local function keepSpeed()
+    if BattleManager.Round() > 0 then Speed.SetTimeScale(SPEEDS[speed].level) end
+end
+
 local function startClock()
+    keepSpeed()
     clock():StartCountDown()
+end
+
+-- Enemies that come with a round's spawn (each round of a battle of several, and the guided fight's once the player
+-- walks) bring the stage's whole time limit with them: the clock starts again.
+local function startRoundClock()
+    local timer = clock()
+    timer:ResetStartTime()
+    timer:StartCountDown()
+end
+
+local function standClock()
+    clock():StopCountDown()
 end
 
 local function showButtons(shown)
@@ -82,8 +100,12 @@ function SystemButtonView.Update()
     timer:StopCountDown()
     isPaused = false
     showButtons(true)
-    for index, step in ipairs(SPEEDS) do
-        if step.level == Speed.GetTimeScale() then speed = index end
+    if BattleManager.Round() > 0 then
+        keepSpeed()
+    else
+        for index, step in ipairs(SPEEDS) do
+            if step.level == Speed.GetTimeScale() then speed = index end
+        end
     end
     showAuto()
     showSpeed()
@@ -92,12 +114,16 @@ end
 
 function SystemButtonView.RegisterUpdateHandler()
     Battle.AddListener(BattleMessageType.Battle_GamePlay, startClock)
+    Battle.AddListener(BattleMessageType.Battle_Action_RoundStartSpawn, startRoundClock)
+    Battle.AddListener(BattleMessageType.Battle_Action_RoundEnd, standClock)
     Battle.AddListener(BattleMessageType.Battle_GameOver, stopClock)
     Battle.AddListener(BattleMessageType.Battle_Action_AUTO, showAuto)
 end
 
 function SystemButtonView.CancelUpdateHandler()
     Battle.RemoveListener(BattleMessageType.Battle_GamePlay, startClock)
+    Battle.RemoveListener(BattleMessageType.Battle_Action_RoundStartSpawn, startRoundClock)
+    Battle.RemoveListener(BattleMessageType.Battle_Action_RoundEnd, standClock)
     Battle.RemoveListener(BattleMessageType.Battle_GameOver, stopClock)
     Battle.RemoveListener(BattleMessageType.Battle_Action_AUTO, showAuto)
 end

@@ -11,8 +11,9 @@ local SIGNS = {TavernSign = {"Tavern", 3.6}, PortalSign = {"Portal", 3.8}}
 -- while its building is beyond it.
 local SIGN_HALF_WIDTH, SIGN_MARGIN = 75, 8
 
+-- Without a sound device nothing is heard, whatever the button was set to.
 local function showSound()
-    local isMuted = LuaHelper.GetAudioManager():isMuteAll()
+    local isMuted = LuaHelper.GetAudioManager():isMuteAll() or Engine.AudioListener.isSilent
     TopView.allGo["Sound/Icon:Sprite"].spriteName = isMuted and "sound_off" or "sound_on"
 end
 

@@ -75,8 +75,9 @@ return {
         -- lies before it; the enemies wait in two packs further east.
         ["3"] = {name = "Misty Hollow", summary = "Fog hides what your heroes can't see", scene_map_id = "Hollow",
                  spawn_type = {2, 1}, victory_conditions = 4, times = 180, battle_round_id = "300", fog = true},
+        -- Its enemies come once the player has walked, as the guide asks.
         ["4"] = {name = "First Steps", summary = "A guide shows you how to fight", scene_map_id = "Meadow",
-                 spawn_type = {2, 1}, victory_conditions = 4, times = 180, battle_round_id = "400",
+                 spawn_type = {2, 2}, victory_conditions = 4, times = 180, battle_round_id = "400",
                  battle = {isGuide = true}},
         -- Won when all of the rival's heroes have fallen, lost when the clock runs out: two sides that heal each
         -- other's wounds might otherwise fight for ever.

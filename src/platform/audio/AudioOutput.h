@@ -25,7 +25,12 @@ public:
 
     /// Plays on the default device. With none the client stays silent, and says so.
     void UseDevice();
-    void SetBackend(std::shared_ptr<AudioBackend> backend) { backend_ = std::move(backend); }
+    void SetBackend(std::shared_ptr<AudioBackend> backend) {
+        backend_ = std::move(backend);
+        isSilent_ = false;
+    }
+    /// Nothing is heard: no backend was chosen, or there was no device to play on.
+    bool isSilent() const { return isSilent_; }
 
     std::unique_ptr<Voice> Start(const std::shared_ptr<const Sound>& sound, double offset,
                                  const VoiceSettings& settings);
@@ -38,6 +43,7 @@ private:
     std::shared_ptr<AudioBackend> backend_ = std::make_shared<AudioBackend>();
     std::vector<Handle<AudioListener>> listeners_;
     float volume_ = 1;
+    bool isSilent_ = true;
 };
 
 }  // namespace vuror::platform

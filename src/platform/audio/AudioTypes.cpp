@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetLoaders.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/base/TypeRegistry.h"
 
@@ -25,6 +26,7 @@ void RegisterAudioTypes(TypeRegistry& types) {
         .VisibleToScripts();
     types.Class<AudioListener, Component>("Engine.AudioListener")
         .StaticProperty("volume", &AudioListener::volume, &AudioListener::SetVolume)
+        .StaticProperty("isSilent", [] { return Global<AudioOutput>().isSilent(); })
         .VisibleToScripts();
 
     for (const char* extension : {".wav", ".ogg"}) {

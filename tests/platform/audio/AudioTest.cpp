@@ -88,6 +88,7 @@ TEST_F(AudioTest, PlayStateFollowsRealTimeWhateverTheBackendOrTheTimeScale) {
     RunFrames();
     for (const bool withMixer : {false, true}) {
         if (withMixer) UseMixer();
+        EXPECT_EQ(Global<AudioOutput>().isSilent(), !withMixer);
         source->Play();
         Advance(0.4f);
         source->Pause();
