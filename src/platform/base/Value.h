@@ -107,6 +107,8 @@ public:
     bool isNull() const;
     bool isBoolean() const { return kind_ == Kind::Boolean; }
     bool isNumber() const { return kind_ == Kind::Integer || kind_ == Kind::Number; }
+    /// A Number made from a float, which prints with a float's digits.
+    bool isSinglePrecision() const { return isSinglePrecision_; }
     bool isText() const { return kind_ == Kind::Text; }
     bool isList() const { return kind_ == Kind::List; }
     bool isMap() const { return kind_ == Kind::Map; }
