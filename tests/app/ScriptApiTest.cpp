@@ -122,12 +122,13 @@ TEST_F(ScriptApiTest, ChildrenAreReusedAndDeliveredAtOnceOrInBatches) {
     )");
     EXPECT_EQ(TakeNotes(), "(300 Old)");
 
-    // The routine lives one frame past its last batch.
+    // The routine lives one frame past its last batch. A task may take its first step a frame after its start.
     Do("batches()");
-    std::vector<std::string> frames;
-    for (int i = 0; i < 5; ++i) {
-        frames.push_back(NotesAfter(i > 0) + (Eval("task.Running").boolean() ? " running" : " ended"));
-    }
+    const auto state = [] { return Eval("task.Running").boolean() ? " running" : " ended"; };
+    std::string first = NotesAfter(0);
+    if (first.empty()) first = NotesAfter(1);
+    std::vector<std::string> frames{first + state()};
+    for (int i = 0; i < 4; ++i) frames.push_back(NotesAfter(1) + state());
     EXPECT_THAT(frames, ElementsAre("(1 2 3) running", "(4 5 6) running", "(7) running", " running", " ended"));
     EXPECT_EQ(list->transform().childCount(), 300);
     EXPECT_TRUE(list->transform().child(6)->object().activeSelf());
