@@ -119,7 +119,9 @@ void AppInitManager::MakeSceneRoots() {
 }
 
 void AppInitManager::OnChannelReady() {
-    if (!std::exchange(isStartApp, true)) GetGameConfig();
+    if (isStartApp) return;
+    GetGameConfig();
+    isStartApp = true;
 }
 
 void AppInitManager::GetGameConfig() {

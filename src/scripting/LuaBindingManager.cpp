@@ -39,11 +39,13 @@ void Dispatch(const ScriptFunctionRef dispatcher, std::string_view moduleName, s
     if (dispatcher) dispatcher->Call(LuaBindingManager::ResetArgs(moduleName, func, args));
 }
 
-/// One failing script must not keep the others of its folder from loading.
+/// One failing script must not keep the others of its folder from loading. From a bundle only script errors are caught;
+/// loose files are for development, where any failure is only reported.
+template <class Caught = ScriptError>
 void RunFolderScript(ScriptState& state, std::string_view file) {
     try {
         state.DoFile(file);
-    } catch (const ScriptError& error) {
+    } catch (const Caught& error) {
         ClientLogger::Error(file);
         ClientLogger::Error(error.what());
     }
@@ -168,7 +170,9 @@ void LuaBindingManager::LoadRecursiveFiles(ScriptState& state, const std::string
     FileUtils::Paths files;
     FileUtils::RecursiveDirectory(path, kScriptExtension, folders, files);
     for (const std::string& file : files) {
-        if (file.ends_with(kScriptExtension)) RunFolderScript(state, std::filesystem::absolute(file).string());
+        if (file.ends_with(kScriptExtension)) {
+            RunFolderScript<std::exception>(state, std::filesystem::absolute(file).string());
+        }
     }
 }
 

@@ -111,22 +111,25 @@ TEST_F(ScriptApiTest, ChildrenAreReusedAndDeliveredAtOnceOrInBatches) {
         list, item = find("List").transform, find("Item")
         LuaHelper.GetChildsByNum(list, item, 300, function(...) note(select("#", ...), (...)) end)
         function batches()
-            LuaHelper.GetChildsByNumAsyn(list, item, 7, function(batch)
+            task = LuaHelper.GetChildsByNumAsyn(list, item, 7, function(batch)
                 local keys = {}
                 for key in pairs(batch) do keys[#keys + 1] = key end
                 table.sort(keys)
                 note(unpack(keys))
-            end, 3):Start()
+            end, 3)
+            task:Start()
         end
     )");
     EXPECT_EQ(TakeNotes(), "(300 Old)");
 
+    // The routine lives one frame past its last batch. A task may take its first step a frame after its start.
     Do("batches()");
-    std::vector<std::string> frames;
-    for (int i = 0; i < 5; ++i) {
-        if (const std::string notes = NotesAfter(i > 0); !notes.empty()) frames.push_back(notes);
-    }
-    EXPECT_THAT(frames, ElementsAre("(1 2 3)", "(4 5 6)", "(7)"));
+    const auto state = [] { return Eval("task.Running").boolean() ? " running" : " ended"; };
+    std::string first = NotesAfter(0);
+    if (first.empty()) first = NotesAfter(1);
+    std::vector<std::string> frames{first + state()};
+    for (int i = 0; i < 4; ++i) frames.push_back(NotesAfter(1) + state());
+    EXPECT_THAT(frames, ElementsAre("(1 2 3) running", "(4 5 6) running", "(7) running", " running", " ended"));
     EXPECT_EQ(list->transform().childCount(), 300);
     EXPECT_TRUE(list->transform().child(6)->object().activeSelf());
     EXPECT_FALSE(list->transform().child(7)->object().activeSelf());
@@ -188,6 +191,12 @@ TEST_F(ScriptApiTest, FilesTextsAndLookUps) {
         {"pcall(LuaHelper.SaveStringToFile, folder .. '/no/f', '')", false},
         {"LuaHelper.DeleteFile(file) or LuaHelper.DeleteFile(file) or LuaHelper.HasThisFile(file)", false},
         {"LuaHelper.Format('{1}/{0}', 3, true) .. LuaHelper.Format('{1}', {'a', 'b'})", "True/3b"},
+        {"LuaHelper.Format('{0:G} {0:R} {0:E2} {0:g3}', 2.5)", "2.5 2.5 2.50E+000 2.5"},
+        {"pcall(LuaHelper.Format, '{0:X4}', 2.5)", false},
+        {"LuaHelper.Trim('\\227\\128\\128 a\\194\\160b \\194\\160')", "a\u00A0b"},
+        {"(function() local arrow = find('Tree'):AddComponent(Indicator2Boss); arrow.target = find('Tree/X').transform "
+         "return arrow.target == find('Tree/X').transform end)()",
+         true},
         {"LuaHelper.TraiteByOneMatch(find('Tree').transform, 'X').parent.name", "A"},
         {"LuaHelper.GetComponentsNeed(find('Tree').transform, {'x', UI.Label, 'A/X', 'y', UI.Label, 'Lost'}).x.text",
          "deep"}};

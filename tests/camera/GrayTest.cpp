@@ -44,6 +44,10 @@ TEST_F(GrayTest, HeadUpPointsStayInPlaceWhileTheCameraDrawsAtHalfSize) {
     const Vec3 after = battleCamera->WorldToScreen({0, 2, 0}) * Gray::HeadUpScreenScale();
     EXPECT_NEAR(after.x, before.x, 1);
     EXPECT_NEAR(after.y, before.y, 1);
+    PostEffectX::gr->SetEnabled(false);
+    EXPECT_EQ(Gray::HeadUpScreenScale(), 1) << "a disabled grey screen scales nothing";
+    PostEffectX::gr->SetEnabled(true);
+    EXPECT_EQ(Gray::HeadUpScreenScale(), 2);
     PostEffectX::FinishGray();
     Advance(1.1f);
     EXPECT_EQ(Gray::HeadUpScreenScale(), 1);

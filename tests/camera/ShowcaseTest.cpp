@@ -5,6 +5,7 @@
 #include "camera/showcase/CameraRotate.h"
 #include "camera/showcase/HeroShowcase.h"
 #include "camera/showcase/MotionHelpers.h"
+#include "core/log/ClientLogger.h"
 #include "platform/input/Input.h"
 #include "platform/os/Screen.h"
 #include "platform/physics/Collider.h"
@@ -144,6 +145,19 @@ TEST_F(ShowcaseTest, AQuickTapAfterAFlickDoesNotSlideAgain) {
     Input::InjectPointerUp(centre);
     frame();
     EXPECT_FALSE(tap.sliding) << "the previous flick is forgotten at the press";
+
+    // Held off the ground, the pointer tells what it is over.
+    ClientLogger::SetLevel(LogLevel::Info);
+    Input::InjectPointerDown(centre);
+    frame();
+    Scene::Find("Ground")->SetActive(false);
+    const Ray under = camera->ScreenRay(Vec3(centre, 0) / 2.0f);
+    Make<BoxCollider>("Signpost")->transform().SetPosition(under.origin + under.direction * 5.0f);
+    Input::InjectPointerMove(centre);
+    frame();
+    EXPECT_TRUE(Logged("Signpost"));
+    Input::InjectPointerUp(centre);
+    frame();
 }
 
 TEST_F(ShowcaseTest, TheMotionHelpersSpinAndShrinkTheirObjects) {
@@ -216,7 +230,7 @@ TEST_F(ShowcaseTest, ATapOnALineUpHeroAsksForItsVoiceUnlessItLandsOnTheUi) {
     click->SetInfo(7, 3);
     tap(onModel);
     ASSERT_EQ(voices.size(), 2u) << "a record without an id still asks";
-    EXPECT_EQ(voices.back().Param(), Value(""));
+    EXPECT_TRUE(voices.back().Param().isNull());
 
     // A button in front of the UI camera, under the same point of the screen.
     const Ray ui = uiCamera->ScreenRay(onModel);
@@ -225,6 +239,14 @@ TEST_F(ShowcaseTest, ATapOnALineUpHeroAsksForItsVoiceUnlessItLandsOnTheUi) {
     click->SetInfo(7, 1);
     tap(onModel);
     EXPECT_EQ(voices.size(), 2u) << "the UI took the tap";
+
+    // Objects of those names without a camera leave none.
+    DestroyImmediate(homeCamera);
+    DestroyImmediate(uiCamera);
+    click->m_modelCamera = click->m_uiCamera = modelCamera;
+    click->InitModel(model);
+    EXPECT_FALSE(click->m_modelCamera);
+    EXPECT_FALSE(click->m_uiCamera);
 }
 
 // ---- Entrances and the creation camera

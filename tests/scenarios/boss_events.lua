@@ -10,7 +10,7 @@ local boss = heard[BattleMessageType.Battle_Spawn_FirstBLUnit][1]
 assert(boss.isBoss and boss.hp == 4200, boss.hp)
 
 local arrow = Scenario.waitUntil(function() return BattleView.arrow end)
-assert(arrow.target == boss)
+assert(arrow.target == boss.transform)
 
 -- The boss's first words stand over the field.
 Scenario.waitUntil(function() return #heard[BattleMessageType.Battle_Dialog_Wound] > 0 end, 90)

@@ -49,7 +49,7 @@ end
 function BattleView.PointAtBoss()
     local arrow = BattleView.AddArrow()
     local bosses = Map.GetMapEntity(ENEMY, BOSS, true)
-    if arrow and bosses and bosses[1] then arrow.target = bosses[1] end
+    if arrow and bosses and bosses[1] then arrow.target = bosses[1].transform end
     return arrow
 end
 

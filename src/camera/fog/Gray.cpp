@@ -21,7 +21,7 @@ const ResetWithProcess kReset{Gray::instance};
 }  // namespace
 
 float Gray::HeadUpScreenScale() {
-    return instance && instance->isDrawingIntoTexture() ? static_cast<float>(rtScal) : 1.0f;
+    return instance && instance->enabled() && instance->isDrawingIntoTexture() ? static_cast<float>(rtScal) : 1.0f;
 }
 
 bool Gray::isDrawingIntoTexture() const {

@@ -17,8 +17,8 @@ public:
     /// The fade-in holds here; the fade-out starts from 1.
     static constexpr float kFullGrey = 0.9f;
 
-    /// What the head-up display multiplies its screen points by: `rtScal` while a grey screen draws its camera into
-    /// its texture, else 1.
+    /// What the head-up display multiplies its screen points by: `rtScal` while the last grey screen is enabled and
+    /// draws its camera into its texture, else 1.
     static float HeadUpScreenScale();
 
     void DoGrayOnEffect(float fadeInTime);

@@ -42,9 +42,12 @@ CamTap& CamTap::Instance() {
 
 CamTap::CamTap() : mask(Layers::Mask("Ground")) {}
 
+/// A miss tells what the pointer is over instead.
 std::optional<Vec3> CamTap::GroundUnder(const Camera& camera, Vec3 screenPoint) const {
-    const std::optional<RayHit> hit = Physics::CastRay(camera.ScreenRay(screenPoint), kGroundRayLength, mask);
-    return hit ? std::optional(hit->point) : std::nullopt;
+    const Ray ray = camera.ScreenRay(screenPoint);
+    if (const std::optional<RayHit> hit = Physics::CastRay(ray, kGroundRayLength, mask)) return hit->point;
+    for (const RayHit& hit : Physics::CastRayAll(ray)) ClientLogger::Info(hit.collider->name());
+    return std::nullopt;
 }
 
 void CamTap::MoveTo(Handle<Transform> trans, Handle<Camera> camera) {
@@ -61,10 +64,6 @@ void CamTap::MoveTo(Handle<Transform> trans, Handle<Camera> camera) {
         if (const std::optional<Vec3> ground = GroundUnder(*camera, scr0)) {
             wPos = *ground;
             tapping = true;
-        } else {
-            for (const RayHit& hit : Physics::CastRayAll(camera->ScreenRay(scr0))) {
-                ClientLogger::Info(hit.collider->name());
-            }
         }
     } else if (sliding) {
         Slide(*trans, slideDir, camH);

@@ -100,8 +100,9 @@ void ModelAppear::ShowNvAppearEffect() {
 
 void ModelClick::InitModel(Handle<SceneObject> model) {
     m_modelObj = model;
-    if (const Handle<Camera> camera = CameraOn("HomeCameraRoot")) m_modelCamera = camera;
-    if (const Handle<Camera> camera = CameraOn("Camera")) m_uiCamera = camera;
+    // An object of that name without a camera leaves none.
+    if (const Handle<SceneObject> root = Scene::Find("HomeCameraRoot")) m_modelCamera = root->GetComponent<Camera>();
+    if (const Handle<SceneObject> ui = Scene::Find("Camera")) m_uiCamera = ui->GetComponent<Camera>();
 }
 
 void ModelClick::OnFrame() {
@@ -119,7 +120,7 @@ void ModelClick::RequestVoice() const {
     if (configId.isNull()) {
         CViewHelper::OpenInfoView(fmt::format("队伍中第{}位的configid没取到，请检查配置表", HeroIndex), "确定");
     }
-    GameMessageManager::SendMsg(GameMessageType::PlayHomeVoice, configId.ToText());
+    GameMessageManager::SendMsg(GameMessageType::PlayHomeVoice, configId.isNull() ? Value() : Value(configId.ToText()));
 }
 
 // ---- A turn by dragging

@@ -52,7 +52,8 @@ Handle<Renderer> BaseBehaviour::rd() {
 
 Handle<SceneObject> BaseBehaviour::getChild(const std::string& name) {
     const auto cached = cachedChildren_.find(name);
-    if (cached != cachedChildren_.end() && cached->second) return cached->second;
+    // Never looked up again: a child that is gone stays gone, even when another of its name appears.
+    if (cached != cachedChildren_.end()) return cached->second;
 
     for (Handle<SceneObject> candidate : object().Tree()) {
         if (candidate->name() == name) return cachedChildren_[name] = candidate;

@@ -25,9 +25,21 @@ std::string SignificantDigits(double value, int digits) {
     return {text.data(), end};
 }
 
+std::string_view TrimBlanks(std::string_view text) {
+    const size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return "";
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+/// The characters that Unicode counts as white space.
+bool IsWhiteSpace(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
 template <class Number>
 std::optional<Number> Parse(std::string_view text) {
-    text = Trim(text);
+    text = TrimBlanks(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     Number number{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
@@ -71,15 +83,24 @@ std::optional<double> ParseDouble(std::string_view text) {
 }
 
 std::optional<bool> ParseBool(std::string_view text) {
-    const std::string word = ToLower(Trim(text));
+    const std::string word = ToLower(TrimBlanks(text));
     if (word != "true" && word != "false") return std::nullopt;
     return word == "true";
 }
 
 std::string_view Trim(std::string_view text) {
-    const size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return "";
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    size_t first = 0;
+    for (size_t next = 0; first < text.size() && IsWhiteSpace(NextCharacter(text, next)); first = next) {
+    }
+    size_t end = text.size();
+    while (end > first) {
+        size_t start = end - 1;
+        while (start > first && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+        size_t after = start;
+        if (!IsWhiteSpace(NextCharacter(text, after)) || after != end) break;
+        end = start;
+    }
+    return text.substr(first, end - first);
 }
 
 std::string ToLower(std::string_view text) {

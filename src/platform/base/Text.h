@@ -25,6 +25,7 @@ std::optional<double> ParseDouble(std::string_view text);
 /// "true" or "false" in any letter case.
 std::optional<bool> ParseBool(std::string_view text);
 
+/// Without the white space at either end, Unicode's own (U+00A0, U+3000 …) included.
 std::string_view Trim(std::string_view text);
 // These two change ASCII letters only.
 std::string ToLower(std::string_view text);

@@ -107,6 +107,8 @@ public:
     bool isNull() const;
     bool isBoolean() const { return kind_ == Kind::Boolean; }
     bool isNumber() const { return kind_ == Kind::Integer || kind_ == Kind::Number; }
+    /// A Number made from a float, which prints with a float's digits.
+    bool isSinglePrecision() const { return isSinglePrecision_; }
     bool isText() const { return kind_ == Kind::Text; }
     bool isList() const { return kind_ == Kind::List; }
     bool isMap() const { return kind_ == Kind::Map; }
@@ -214,8 +216,9 @@ private:
     bool isSinglePrecision_ = false;
 };
 
-/// Fills "{0}", "{1,-15}" (padded to that many characters, on the right when negative) and "{0:F2}" (also D, N, X, P
-/// and patterns such as "00" and "0.##"). "{{" and "}}" are braces. A bad format or index throws std::invalid_argument.
+/// Fills "{0}", "{1,-15}" (padded to that many characters, on the right when negative) and "{0:F2}" (any of the
+/// standard styles C, D, E, F, G, N, P, R and X, with or without a precision, and patterns such as "00" and "0.##").
+/// "{{" and "}}" are braces. A bad format, index or style (D or X of a fraction too) throws std::invalid_argument.
 std::string FormatText(std::string_view format, ValueSpan arguments);
 inline std::string FormatText(std::string_view format, std::initializer_list<Value> arguments) {
     return FormatText(format, ValueSpan(arguments.begin(), arguments.size()));

@@ -59,7 +59,6 @@ private:
     struct Written {
         Value held;  ///< Keeps its address from being reused.
         size_t index;
-        bool isComplete = false;
     };
 
     void Write(const Value& value) {
@@ -112,10 +111,9 @@ private:
         const bool isArray = value.isList() || (!value.isMap() && CountsFromOne(members));
         Put(isArray ? Marker::Array : Marker::Object);
 
+        // A container met again, even one inside itself, is a reference to the first.
         const auto [entry, isNew] = containers_.try_emplace(value.share().get(), Written{value, objectCount_});
-        Written& written = entry->second;
-        if (!isNew && !written.isComplete) throw Amf3Error("AMF3 value contains itself");
-        if (!isNew) return PutU29(written.index << 1);
+        if (!isNew) return PutU29(entry->second.index << 1);
 
         ++objectCount_;
         if (++depth_ > kDeepest) throw Amf3Error("AMF3 value is nested too deeply");
@@ -125,7 +123,6 @@ private:
             WriteMembers(members);
         }
         --depth_;
-        written.isComplete = true;
     }
 
     static bool CountsFromOne(const std::vector<std::pair<Value, Value>>& members) {
@@ -179,9 +176,43 @@ private:
     bool hasTraits_ = false;
 };
 
+/// The members of a container as they are read: into a list or a map, or into the table made for it.
+class Filling {
+public:
+    explicit Filling(Value table) : table_(std::move(table)) {}
+
+    void Set(std::string name, Value value) {
+        hasNames_ = true;
+        if (table_.isNull()) {
+            map_.Set(std::move(name), std::move(value));
+        } else {
+            table_.table()->Set(std::move(name), value);
+        }
+    }
+    /// Elements count from 1, unless the container has names: then they are named "0", "1" … as well.
+    void Append(Value value) {
+        const size_t position = count_++;
+        if (hasNames_) return Set(std::to_string(position), std::move(value));
+        if (table_.isNull()) return list_.push_back(std::move(value));
+        table_.table()->Set(position + 1, value);
+    }
+    Value Done(bool isMap) && {
+        if (!table_.isNull()) return std::move(table_);
+        if (isMap || hasNames_) return std::move(map_);
+        return std::move(list_);
+    }
+
+private:
+    Value table_;
+    ValueList list_;
+    ValueMap map_;
+    size_t count_ = 0;
+    bool hasNames_ = false;
+};
+
 class Decoder {
 public:
-    explicit Decoder(std::string_view bytes) : rest_(bytes) {}
+    Decoder(std::string_view bytes, const Amf3TableMaker* newTable) : rest_(bytes), newTable_(newTable) {}
 
     Value Decode() && {
         Value value = Read();
@@ -222,6 +253,8 @@ private:
     Value Recall(size_t index) {
         const Referent& referent = At(referents_, index);
         if (referent.value.isNull()) throw Amf3Error("AMF3 value contains itself");
+        // A table is shared, not copied: it weighs nothing more.
+        if (referent.value.kind() == Value::Kind::Table) return referent.value;
         AddWeight(referent.weight);
         Reach(depth_ + referent.height);
         return referent.value;
@@ -233,25 +266,34 @@ private:
         const int deepestBefore = std::exchange(deepest_, 0);
         referents_.emplace_back();
         Reach(++depth_);
-        Value value = ReadBody(marker, header);
+        Value value = ReadBody(marker, header, index);
         --depth_;
         referents_[index] = {value, weight_ - weightBefore, deepest_ - depth_};
         Reach(deepestBefore);
         return value;
     }
 
-    Value ReadBody(Marker marker, uint32_t header) {
+    Value ReadBody(Marker marker, uint32_t header, size_t index) {
         const uint32_t count = header >> 1;
         switch (marker) {
             case Marker::Date: return TakeDouble();
-            case Marker::Array: return ReadArray(count);
-            case Marker::Object: return ReadObject(header);
-            case Marker::Dictionary: return ReadDictionary(count);
+            case Marker::Array: return ReadArray(count, Container(index));
+            case Marker::Object: return ReadObject(header, index);
+            case Marker::Dictionary: return ReadDictionary(count, Container(index));
             case Marker::XmlDocument:
             case Marker::Xml:
             case Marker::ByteArray: return Weighed(Take(count));
-            default: return ReadVector(marker, count);
+            default: return ReadVector(marker, count, Container(index));
         }
+    }
+
+    /// With tables, the container exists before its members are read, so that they can refer to it.
+    Filling Container(size_t index) {
+        if (!newTable_) return Filling(Value());
+        Value table = (*newTable_)();
+        if (table.kind() != Value::Kind::Table) throw Amf3Error("AMF3 has no table to decode into");
+        referents_[index].value = table;
+        return Filling(std::move(table));
     }
 
     Value ReadText() {
@@ -262,22 +304,21 @@ private:
         return text;
     }
 
-    Value ReadArray(uint32_t count) {
-        ValueMap named;
-        ReadNamedMembers(named);
-        ValueList elements;
-        while (elements.size() < count) elements.push_back(Read());
-        if (named.empty()) return elements;
-        for (size_t i = 0; i < elements.size(); ++i) named.Set(std::to_string(i), elements[i]);
-        return named;
+    Value ReadArray(uint32_t count, Filling members) {
+        ReadNamedMembers(members);
+        for (uint32_t i = 0; i < count; ++i) members.Append(Read());
+        return std::move(members).Done(false);
     }
 
-    Value ReadObject(uint32_t header) {
+    Value ReadObject(uint32_t header, size_t index) {
         const Traits& traits = ReadTraits(header);
-        ValueMap members;
-        for (const Value& name : traits.sealedNames) members.Set(Weighed(name).text(), Read());
+        Filling members = Container(index);
+        for (const Value& name : traits.sealedNames) {
+            std::string key = Weighed(name).text();
+            members.Set(std::move(key), Read());
+        }
         if (traits.isDynamic) ReadNamedMembers(members);
-        return members;
+        return std::move(members).Done(true);
     }
 
     const Traits& ReadTraits(uint32_t header) {
@@ -292,27 +333,30 @@ private:
         return traits_.emplace_back(std::move(traits));
     }
 
-    void ReadNamedMembers(ValueMap& members) {
-        for (Value name = ReadText(); !name.text().empty(); name = ReadText()) members.Set(name.text(), Read());
+    void ReadNamedMembers(Filling& members) {
+        for (Value name = ReadText(); !name.text().empty(); name = ReadText()) {
+            std::string key = name.text();
+            members.Set(std::move(key), Read());
+        }
     }
 
-    Value ReadDictionary(uint32_t count) {
+    Value ReadDictionary(uint32_t count, Filling members) {
         Take(1);  // Whether its keys are weak.
-        ValueMap members;
         for (uint32_t i = 0; i < count; ++i) {
             const Value key = Read();
-            if (key.isList() || key.isMap()) throw Amf3Error("AMF3 dictionary keys must be plain values");
+            if (key.isList() || key.isMap() || key.kind() == Value::Kind::Table) {
+                throw Amf3Error("AMF3 dictionary keys must be plain values");
+            }
             members.Set(key.ToText(), Read());
         }
-        return members;
+        return std::move(members).Done(true);
     }
 
-    Value ReadVector(Marker marker, uint32_t count) {
+    Value ReadVector(Marker marker, uint32_t count, Filling elements) {
         Take(1);                                         // Whether its length is fixed.
         if (marker == Marker::ObjectVector) ReadText();  // The class of its elements.
-        ValueList elements;
-        while (elements.size() < count) elements.push_back(ReadVectorElement(marker));
-        return elements;
+        for (uint32_t i = 0; i < count; ++i) elements.Append(ReadVectorElement(marker));
+        return std::move(elements).Done(false);
     }
 
     Value ReadVectorElement(Marker marker) {
@@ -363,6 +407,7 @@ private:
     }
 
     std::string_view rest_;
+    const Amf3TableMaker* newTable_;
     ValueList texts_;
     std::deque<Traits> traits_;
     std::vector<Referent> referents_;
@@ -378,7 +423,11 @@ Bytes EncodeAmf3(const Value& value) {
 }
 
 Value DecodeAmf3(std::string_view bytes) {
-    return Decoder(bytes).Decode();
+    return Decoder(bytes, nullptr).Decode();
+}
+
+Value DecodeAmf3(std::string_view bytes, const Amf3TableMaker& newTable) {
+    return Decoder(bytes, &newTable).Decode();
 }
 
 }  // namespace vuror::platform

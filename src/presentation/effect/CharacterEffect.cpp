@@ -36,6 +36,8 @@ void CharacterEffect::ForEachMaterial(Action action) {
 
 void CharacterEffect::InitRenderer(Handle<Entity> unit) {
     self = unit;
+    // A unit without a main renderer has no list, whatever an earlier unit had.
+    mRenders.clear();
     if (unit && unit->mRender) {
         mRenders = {unit->mRender};
         for (Handle<SceneObject> weapon : unit->Weapons) {

@@ -11,9 +11,9 @@
 namespace vuror {
 namespace {
 
-constexpr int kLinearFog = 1;
 constexpr int kExponentialFog = 2;
-constexpr int kExponentialSquaredFog = 3;
+/// Beyond this a mode would not fit the engine's integer.
+constexpr float kLargestFogMode = 1 << 30;
 constexpr int kDefaultLayer = 0;
 
 std::optional<ValueMap> ParseObject(std::string_view text) {
@@ -140,10 +140,10 @@ bool FogElementParam::InitParam(std::string_view text) {
     }
     int mode = kExponentialFog;
     if (const Value given = members->ValueOr("fogMode"); !given.isNull()) {
+        // Any whole number is taken as it stands; the engine draws a mode it does not know as exponential fog.
         const std::optional<float> number = NumberOf(given);
-        if (!number || *number != std::trunc(*number)) return false;
+        if (!number || *number != std::trunc(*number) || std::abs(*number) > kLargestFogMode) return false;
         mode = static_cast<int>(*number);
-        if (mode < kLinearFog || mode > kExponentialSquaredFog) return false;
     }
     fog = on.boolean();
     fogStartDistance = numbers[0];

@@ -45,6 +45,9 @@ Routine CreateItemAsny(Handle<Transform> parent, Value itemTemplate, int num, in
         (*funcCB)({batch});
         co_await NextFrame{};
     }
+    // One frame more before the callback is let go.
+    co_await NextFrame{};
+    funcCB.reset();
 }
 
 std::shared_ptr<TaskManager::TaskState> GetChildsByNumAsyn(Transform& parent, Handle<SceneObject> itemTemplate, int num,

@@ -66,7 +66,7 @@ void NetConnection::StartConnect(const std::string& host, int port) {
 void NetConnection::HandleConnect(asio::error_code error) {
     if (closed_) return;
     if (error) {
-        Log::Error("The connection to the game server failed: {}", error.message());
+        Log::Error(error.message());
         Notify(NetEvent::Type::ConnectFail, error.message());
         return Shut();
     }

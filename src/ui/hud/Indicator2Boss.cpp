@@ -37,7 +37,7 @@ void Indicator2Boss::FindEnemy() {
     const UnitHandle closest =
         FindTargetHelper::findClosestTarget(player, player->position(), SkillTargetCamp::Enemy,
                                             TargetTag::BossAndMonster, EffectiveRangeType::AllMap, 0, 0);
-    if (closest && closest->isLive()) target = closest;
+    if (closest && closest->isLive()) target = closest->transform();
 }
 
 void Indicator2Boss::ShowParticle(bool shown) {
@@ -70,12 +70,12 @@ void Indicator2Boss::OnEnd(const MobaMessage& /*message*/) {
 
 void Indicator2Boss::OnFirstEnemy(const MobaMessage& message) {
     const UnitHandle unit = dynamic_cast<Entity*>(message.Param().object());
-    if (!target && unit && unit->isBL()) target = unit;
+    if (!target && unit && unit->isBL()) target = unit->transform();
 }
 
 void Indicator2Boss::OnDeath(const MobaMessage& message) {
     const UnitHandle dead = MapManager::Instance().GetUnit(message.UnitID());
-    if (!dead || dead != target) return;
+    if (!dead || Handle(dead->transform()) != target) return;
     target = nullptr;
     FindEnemy();
 }

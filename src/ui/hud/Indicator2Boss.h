@@ -25,8 +25,8 @@ public:
     void ShowParticle(bool shown);
 
     bool update = true;
-    /// The unit pointed at, which may be dead, parked or reused.
-    UnitHandle target;
+    /// The transform of the unit pointed at; the scripts may set any transform.
+    Handle<Transform> target;
     UnitHandle player;
     float zOffset = 0;
     Handle<ParticleSystem> particle;

@@ -89,7 +89,7 @@ void ObjectsHelper::SetUITexture(const std::string& pageId, const std::string& p
 }
 
 void ObjectsHelper::SetUISlider(const std::string& pageId, const std::string& path, float value) {
-    if (const auto bar = FindWidget<ProgressBar>(pageId, path)) bar->SetValue(value);
+    if (const auto slider = FindWidget<Slider>(pageId, path)) slider->SetValue(value);
 }
 
 void ObjectsHelper::SetGameObjectActive(const std::string& pageId, const std::string& path, bool active) {

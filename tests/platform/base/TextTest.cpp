@@ -71,6 +71,47 @@ TEST(TextTest, FormatItemsTakeWidthsAndStyles) {
     }
 }
 
+TEST(TextTest, FormatItemsTakeTheStandardNumberStyles) {
+    const std::tuple<std::string, Value, std::string> cases[] = {
+        {"{0:G}", 2.5, "2.5"},
+        {"{0:R}", 2.5, "2.5"},
+        {"{0:g3}", 2.5, "2.5"},
+        {"{0:E2}", 2.5, "2.50E+000"},
+        {"{0:e}", -1234.5, "-1.234500e+003"},
+        {"{0:E0}", 0.0, "0E+000"},
+        {"{0:G}", 0.1 + 0.2, "0.30000000000000004"},
+        {"{0:G}", 0.1f, "0.1"},
+        {"{0:G}", 1e15, "1E+15"},
+        {"{0:G}", 123456789012345.0, "123456789012345"},
+        {"{0:G}", 0.0001, "0.0001"},
+        {"{0:G}", 0.00001, "1E-05"},
+        {"{0:G2}", 12345, "1.2E+04"},
+        {"{0:g2}", 0.000125, "0.00013"},
+        {"{0:G3}", 99.96, "100"},
+        {"{0:G}", 42, "42"},
+        {"{0:C}", -1234.5, "(\u00A41,234.50)"},
+        {"{0:X4}", 26.0, "001A"},
+        {"{0:D2}", 3.0, "03"},
+        {"{0,9:E1}", 1.25, " 1.3E+000"},
+    };
+    for (const auto& [format, value, text] : cases) EXPECT_EQ(FormatText(format, {value}), text) << format;
+    for (const char* bad : {"{0:X4}", "{0:D}", "{0:Z}", "{0:K2}"}) {
+        EXPECT_THROW(FormatText(bad, {2.5}), std::invalid_argument) << bad;
+    }
+}
+
+TEST(TextTest, TrimTakesUnicodeWhiteSpace) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {" \t a b \r\n", "a b"},
+        {"\u3000\u00A0确定\u2003\u3000", "确定"},
+        {"\u200Bx\u200B", "\u200Bx\u200B"},  // a zero-width space is no white space
+        {"\u3000 \u00A0", ""},
+        {"\xC2x\xE3\x80", "\xC2x\xE3\x80"},  // broken characters stay
+    };
+    for (const auto& [text, trimmed] : cases) EXPECT_EQ(Trim(text), trimmed) << text;
+    EXPECT_EQ(ParseInt("\u00A012"), std::nullopt);
+}
+
 TEST(JsonTest, KeepsMemberOrderAndTellsIntegersFromDecimals) {
     const std::string text = R"({"z":9007199254740993,"a":[2.0,0.5,null,true],"text":"确\"\n"})";
     const Value parsed = ParseJson(text);

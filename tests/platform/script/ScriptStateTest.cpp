@@ -125,14 +125,21 @@ TEST_F(ScriptStateTest, CodecsArePreloaded) {
     Do(R"(amf3 = require 'amf3'
           row = {id = 7}
           copy = amf3.decode(Engine.ByteBuffer.New(amf3.encode({list = {row, row, 'a\0b'}, [3] = 0.5, none = {}})))
-          loop = {}; loop.self = loop)");
+          loop = {}; loop.self = loop
+          again = amf3.decode(amf3.encode(loop))
+          shared = amf3.decode('\9\5\1\9\3\1\4\1\9\2')
+          ring = amf3.decode('\9\3\1\9\0'))");
     ExpectAll({
         "require('cjson').decode('{\"a\":[1,2]}').a[2] == 2",
         "require('cjson.safe').decode('{') == nil",
         "amf3.encode({1, 'a'}) == '\\9\\5\\1\\4\\1\\6\\3a'",
         "copy.list[2].id == 7 and copy.list[3] == 'a\\0b' and copy['3'] == 0.5 and #copy.none == 0",
+        // A reference is the table it refers to, even inside itself.
+        "copy.list[1] == copy.list[2] and shared[1] == shared[2] and shared[1][1] == 1",
+        "ring[1] == ring and again.self == again",
+        "amf3.encode({row, row}) == '\\9\\5\\1\\10\\11\\1\\5id\\4\\7\\1\\10\\2'",
+        "amf3.encode(loop) == '\\10\\11\\1\\9self\\10\\0\\1'",
     });
-    EXPECT_THAT(ErrorOf("amf3.encode(loop)"), HasSubstr("contains itself"));
     EXPECT_THAT(ErrorOf("amf3.encode({print})"), HasSubstr("cannot encode"));
     EXPECT_THAT(ErrorOf("amf3.decode('\\9')"), HasSubstr("amf3.decode: AMF3 value is cut short"));
     EXPECT_THAT(ErrorOf("amf3.decode()"), HasSubstr("amf3.decode"));

@@ -1,5 +1,6 @@
 #include "LooksTest.h"
 #include "platform/render/support/PixelTest.h"
+#include "presentation/effect/CharacterEffect.h"
 #include "unit/body/RenderManager.h"
 
 namespace vuror {
@@ -54,6 +55,16 @@ TEST_F(ShaderEffectsTest, APetrifiedUnitIsGreyAndDoesNotFlash) {
     EXPECT_EQ(unit->mRender->material()->GetFloat("_RimWidth"), 0);
     unit->RevertShader();
     EXPECT_EQ(CountPixels(Draw(), IsColourful()), colourful);
+}
+
+TEST_F(ShaderEffectsTest, AUnitWithoutAMainRendererLeavesTheEffectWithNoRenderers) {
+    const UnitHandle unit = Show("Monster");
+    const UnitHandle bare = SpawnMonster("ogre", {30, 0, 0});
+    bare->mRender = nullptr;
+    const Handle<CharacterEffect> effect = unit->object().GetComponent<CharacterEffect>();
+    effect->InitRenderer(Handle<Entity>(bare.get()));
+    effect->HideModel();
+    EXPECT_TRUE(unit->mRender->object().activeSelf()) << "the earlier unit's renderers are no longer its own";
 }
 
 TEST_F(ShaderEffectsTest, TheBodyBurnsAway) {

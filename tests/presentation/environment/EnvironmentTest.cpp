@@ -227,6 +227,15 @@ TEST_F(EnvironmentTest, ElementsWriteBackWhatTheyRead) {
     ASSERT_TRUE(again.InitParam(fog.GetSaveString()));
     EXPECT_EQ(again.GetSaveString(), fog.GetSaveString());
 
+    // Any whole number is a mode; only what is no whole number fails.
+    const std::pair<Value, std::optional<int>> modes[] = {
+        {0, 0}, {4, 4}, {-1, -1}, {"3", 3}, {2.5, std::nullopt}, {"linear", std::nullopt}, {true, std::nullopt}};
+    for (const auto& [given, mode] : modes) {
+        FogElementParam read;
+        EXPECT_EQ(read.InitParam(WriteJson(Fog({{"fogMode", given}}))), mode.has_value()) << WriteJson(given);
+        if (mode) EXPECT_EQ(read.fogMode, *mode);
+    }
+
     LightmapElementParam lightmap;
     ASSERT_TRUE(lightmap.InitParam(R"({"1": "x", "0": null})"));
     EXPECT_EQ(lightmap.GetSaveString(), R"({"0":null,"1":"x"})");

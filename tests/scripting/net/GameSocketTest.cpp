@@ -108,6 +108,8 @@ TEST_F(GameSocketTest, AFailedAttemptReportsFalseAndAllowsAnother) {
         EXPECT_THAT(Hear(1), ElementsAre("<failed>"));
         EXPECT_EQ(TakeError(""), 1);
     }
+    // The failure's own text, as it stands.
+    EXPECT_THAT(logLines(), testing::IsSupersetOf({"Connection refused", "70000 is not a port"}));
     EXPECT_TRUE(Logged("Connent fail: Connection refused"));
     Connect();
 }

@@ -218,7 +218,7 @@ TEST_F(Indicator2BossTest, TheArrowShowsOnlyWhileTheFirstEnemyIsOutOfReach) {
     const UnitHandle wolf = SpawnMonster("wolf", {0, 0, 1.9f});
     EXPECT_FALSE(shown()) << "no target yet";
     Spawned(wolf);
-    EXPECT_EQ(indicator->target, wolf);
+    EXPECT_EQ(indicator->target, Handle(wolf->transform()));
     EXPECT_TRUE(shown()) << "1.9 and the slack of 0.2 reach 2";
     EXPECT_THAT(indicator->transform().position(), IsAt(0, 0.1f, 1));
 
@@ -228,7 +228,7 @@ TEST_F(Indicator2BossTest, TheArrowShowsOnlyWhileTheFirstEnemyIsOutOfReach) {
 
     const UnitHandle other = SpawnMonster("wolf", {5, 0, 0});
     Spawned(other);
-    EXPECT_EQ(indicator->target, wolf) << "a later spawn does not take the place";
+    EXPECT_EQ(indicator->target, Handle(wolf->transform())) << "a later spawn does not take the place";
 }
 
 TEST_F(Indicator2BossTest, AfterItsTargetDiesItTurnsToTheClosestLivingEnemy) {
@@ -237,7 +237,7 @@ TEST_F(Indicator2BossTest, AfterItsTargetDiesItTurnsToTheClosestLivingEnemy) {
     SpawnMonster("wolf", {12, 0, 0});
     Spawned(first);
     Kill(first);
-    EXPECT_EQ(indicator->target, near);
+    EXPECT_EQ(indicator->target, Handle(near->transform()));
     EXPECT_THAT(indicator->transform().position(), IsAt(-1, 0.1f, 0));
 }
 

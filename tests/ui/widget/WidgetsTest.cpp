@@ -113,6 +113,19 @@ TEST_F(WidgetsTest, HoldingAHeroButtonPicksUpAnIconAndDroppingItPlacesTheHero) {
     }
 }
 
+TEST_F(WidgetsTest, PagesMoveOnlyTheSliderOfAChild) {
+    const Handle<SceneObject> page = Show(R"({"name": "P", "children": [
+        {"name": "Bar", "components": [{"class": "ProgressBar"}]},
+        {"name": "Scroll", "components": [{"class": "ScrollBar"}]},
+        {"name": "Slide", "components": [{"class": "Slider"}]}]})");
+    const std::string id = ObjectsHelper::SpawnPageID();
+    ObjectsHelper::SetPageID(id, page);
+    for (const char* child : {"Bar", "Scroll", "Slide"}) ObjectsHelper::SetUISlider(id, child, 0.75f);
+    EXPECT_FLOAT_EQ(Get<ProgressBar>("P/Bar")->value(), 0);
+    EXPECT_FLOAT_EQ(Get<ProgressBar>("P/Scroll")->value(), 0);
+    EXPECT_FLOAT_EQ(Get<ProgressBar>("P/Slide")->value(), 0.75f);
+}
+
 TEST_F(WidgetsTest, PagesFindTheirChildrenByPathAndFallBackOnTheRoot) {
     const Handle<SceneObject> page = Show(R"({"name": "P", "components": [{"class": "Label"}],
         "children": [{"name": "Box", "children": [{"name": "Title", "components": [{"class": "Label"}]}]}]})");

@@ -36,10 +36,15 @@ T Argument(ValueSpan arguments, size_t position) {
     return position < arguments.size() ? arguments[position].As<T>() : Value().As<T>();
 }
 
-Value DecodeAmf3Argument(ValueSpan arguments) {
+/// Into tables of this interpreter, so that a reference is the same table.
+Value DecodeAmf3Argument(Interpreter& interpreter, ValueSpan arguments) {
     const Value bytes = Argument<Value>(arguments, 0);
     const auto* buffer = static_cast<const ByteBuffer*>(bytes.record(TypeOf<ByteBuffer>()));
-    return DecodeAmf3(buffer ? buffer->bytes() : bytes.text());
+    return DecodeAmf3(buffer ? buffer->bytes() : bytes.text(), [&interpreter] {
+        const Interpreter::Scope scope(interpreter);
+        lua_newtable(scope.lua);
+        return scope.Top();
+    });
 }
 
 Value LogError(ValueSpan arguments) {
@@ -49,7 +54,6 @@ Value LogError(ValueSpan arguments) {
 
 constexpr NativeEntry kAmf3Functions[] = {
     {"encode", [](ValueSpan in) -> Value { return EncodeAmf3(Argument<Value>(in, 0)); }},
-    {"decode", DecodeAmf3Argument},
 };
 
 constexpr NativeEntry kRotationFunctions[] = {
@@ -137,6 +141,9 @@ void OpenCodecs(Interpreter& interpreter) {
     lua_getfield(lua, LUA_REGISTRYINDEX, "_LOADED");
     lua_newtable(lua);
     AddNatives(interpreter, "amf3", kAmf3Functions);
+    interpreter.PushNative(lua, "amf3.decode",
+                           [&interpreter](ValueSpan in) { return DecodeAmf3Argument(interpreter, in); });
+    lua_setfield(lua, -2, "decode");
     lua_setfield(lua, -2, "amf3");
     for (const auto& [name, open] : {std::pair("cjson", &luaopen_cjson), {"cjson.safe", &luaopen_cjson_safe}}) {
         lua_pushcfunction(lua, open);
