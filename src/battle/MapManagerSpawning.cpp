@@ -356,14 +356,20 @@ Handle<Transform> MapManager::SpawnUI(Handle<SceneObject> source, Handle<Transfo
 Handle<Transform> MapManager::SpawnEffect(std::string_view resId) {
     if (const AssetRef<Template> source = ResourceManager::LoadObject(resId)) return SpawnObject(source);
     ClientLogger::Error("error resId : {}", resId);
-    if (StringUtils::CheckValid(resId)) {
+    if (!resId.empty()) {
         CErrorMessageHelper::OpenErrorMessageView(CErrorMessageDefine::Error_LoadEffectRes, {std::string(resId)});
     }
     return nullptr;
 }
 
 Handle<Transform> MapManager::SpawnEffect(std::string_view resId, Vec3 position, Quat rotation) {
-    return TransformOf(Instantiate(LoadOrComplain(resId), position, rotation));
+    if (resId.empty()) return nullptr;
+    const AssetRef<Template> source = ResourceManager::LoadObject(resId);
+    if (!source) {
+        ClientLogger::Error("Error resID={}", resId);
+        return nullptr;
+    }
+    return TransformOf(Instantiate(source, position, rotation));
 }
 
 void MapManager::DespawnEffect(Handle<Transform> effect, float seconds) const {

@@ -140,6 +140,11 @@ TEST_F(MapManagerTest, BadRequestsAreLoggedAndRegisterNothing) {
     EXPECT_FALSE(map().RespawnUnit(3));
     EXPECT_EQ(TakeError("RespawnUnit: Entity not recycled #3"), 1);
     EXPECT_THAT(map().GetAllMapEntity(), IsEmpty());
+
+    // Only an empty effect id is not worth a word.
+    EXPECT_FALSE(MapManager::SpawnEffect("", kZero, kNoRotation));
+    EXPECT_FALSE(MapManager::SpawnEffect("null", kZero, kNoRotation));
+    EXPECT_EQ(TakeError("Error resID=null"), 1);
 }
 
 TEST_F(MapManagerTest, UnitWithItsOwnIdAndNoTeamJoinsTheOwnSideWithoutMovingItsCounter) {

@@ -101,6 +101,21 @@ TEST_F(SpawnerTest, WeaponsHangOnTheirBonesAndAPooledUnitGetsOnlyOneSet) {
     EXPECT_TRUE(object->Find("Model/sword_wuqi/sword_iron(Clone)/glow(Clone)"));
 }
 
+TEST_F(SpawnerTest, WeaponEffectsAreAskedForWhenTheScriptsGiveAnyTableOfModels) {
+    AddMonster("armed", "wuqi = '5'");
+    SetScene("", {"monster_2 = {{{'armed', 2, 1}}}"});
+    for (const auto& [models, asked] : {std::pair("{}", 1), {"nil", 0}}) {
+        Do(
+            fmt::format("asked = 0; DivineDataTool = {{DivineModel = function() return {} end,"
+                        "  DivineBattleEffect = function() asked = asked + 1 end}}",
+                        models));
+        StartBattle();
+        EXPECT_EQ(Eval("asked"), Value(asked)) << models;
+        EXPECT_THAT(Enemies().front()->Weapons, IsEmpty());
+        Send(Msg::Battle_Control_GameRestart);
+    }
+}
+
 TEST_F(SpawnerTest, OnlyBallsThatNobodyTookGoAtTheRoundStart) {
     const UnitHandle hero = SpawnHero();
     const auto drop = [&] {

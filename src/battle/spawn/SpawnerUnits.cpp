@@ -52,10 +52,11 @@ std::pair<std::string, int> WeaponOf(const EntityVo& record) {
     return {monster->wuqi, monster->shenbing_lv};
 }
 
-Ids AskForWeaponParts(std::string_view function, const std::string& weaponId, int refineLevel) {
+/// Nothing when the scripts give no table.
+std::optional<Ids> AskForWeaponParts(std::string_view function, const std::string& weaponId, int refineLevel) {
     const ScriptTableRef parts =
         FirstResult(Util::CallMethod("DivineDataTool", function, {weaponId, refineLevel})).table();
-    if (!parts) return {};
+    if (!parts) return std::nullopt;
     Ids ids;
     for (const auto& [key, id] : parts->Entries()) ids.push_back(Util::LuaString(id));
     return ids;
@@ -135,13 +136,13 @@ void Spawner::LoadWeaponRes(Entity& target, const EntityVo& vo) {
 
     const auto [weaponId, refineLevel] = WeaponOf(vo);
     if (!StringUtils::CheckValid(weaponId)) return;
-    const Ids modelIds = AskForWeaponParts("DivineModel", weaponId, refineLevel);
-    if (modelIds.empty()) return;
-    const Ids effectIds = AskForWeaponParts("DivineBattleEffect", weaponId, refineLevel);
+    const std::optional<Ids> modelIds = AskForWeaponParts("DivineModel", weaponId, refineLevel);
+    if (!modelIds) return;
+    const Ids effectIds = AskForWeaponParts("DivineBattleEffect", weaponId, refineLevel).value_or(Ids());
 
-    target.Weapons = doWeaponInstance(modelIds, effectIds, target.transform());
+    target.Weapons = doWeaponInstance(*modelIds, effectIds, target.transform());
     attachedWeapons_.Set(target.object(), target.Weapons);
-    if (target.Weapons.size() < modelIds.size()) target.Weapons.clear();
+    if (target.Weapons.size() < modelIds->size()) target.Weapons.clear();
 }
 
 void Spawner::mostersEffects(const Entity& entity) {
