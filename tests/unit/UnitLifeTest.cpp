@@ -223,7 +223,11 @@ TEST_F(UnitLifeTest, ScriptsReadDriveAndHearUnits) {
         wolf.WuDi:Add()
         wolf:SetHp(40)
         bone, offset = wolf:GetBone(2)
+        effect = wolf:StartEffect('swing')
+        wolf:RegisterMsgHandler()
+        wolf.mModel = wolf.mTransform
     )");
+    EXPECT_EQ(Eval("effect ~= nil and wolf.mHitObj ~= nil and wolf.mModel == wolf.mTransform"), Value(true));
     EXPECT_TRUE(wolf->WuDi().IsInState());
     EXPECT_EQ(Eval("attributes[1]"), Value(40));
     EXPECT_EQ(Eval("offset.y == wolf.height and wolf.isMonster and wolf:isEnemy(ogre)"), Value(true));
