@@ -1,6 +1,7 @@
 #include "unit/DataManager.h"
 
 #include "battle/BattleManager.h"
+#include "core/log/ClientLogger.h"
 #include "core/message/MessageFacades.h"
 #include "core/util/Numbers.h"
 #include "core/util/StringUtils.h"
@@ -16,10 +17,6 @@ namespace vuror {
 namespace {
 
 using enum DataPoolType;
-
-bool IsBetween(AttrType id, AttrType first, AttrType last) {
-    return id >= first && id <= last;
-}
 
 float ValueIn(const DataManager::DataPool* pool, int key) {
     if (!pool) return 0;
@@ -85,25 +82,52 @@ void DataManager::ClearDataPool() {
     for (DataPoolType pool : {AddData, MulData, BasicData, CachedData, TempAddData}) ClearDataPool(pool);
 }
 
+void DataManager::InitPropertyFunctions() {
+    using enum AttrType;
+    // The order in which the ids get their handlers.
+    for (AttrType id : {HpMax, MpMax, Hp, Mp, MpRestore, Attack, DefenseP, DefenseM, HitProp, DodgeProp, CritProp,
+                        UnCritProp, DamageR, DamageB, MoveSpeed, AttackSpeed, AttackRange, CDReduce}) {
+        ProcessPropertyAddFunc handler = &DataManager::SecondAddProperty;
+        if (id == HpMax) handler = &DataManager::SecondAddHpMax;
+        if (id == MpMax) handler = &DataManager::SecondAddMpMax;
+        if (id == Hp) handler = &DataManager::SecondAddHp;
+        if (id == Mp) handler = &DataManager::SecondAddMp;
+        AddChangePropertyCallback(id, handler);
+        AddSetPropertyCallback(id, &DataManager::SecondSetProperty);
+    }
+    // A forced warning range reaches the unit; a change of it does not.
+    AddSetPropertyCallback(WarningRange, &DataManager::SecondSetProperty);
+}
+
+void DataManager::AddChangePropertyCallback(AttrType id, ProcessPropertyAddFunc handler) {
+    _processPropertyFunc.try_emplace(static_cast<int>(id), handler);
+}
+
+void DataManager::AddSetPropertyCallback(AttrType id, ProcessPropertySetFunc handler) {
+    _processPropertySetFunc.try_emplace(static_cast<int>(id), handler);
+}
+
 void DataManager::ChangeProperty(DataInfo& info) {
     if (info.key == AttrType::None) return;
     if (info.reverse) info.value = -info.value;
 
-    switch (info.key) {
-        case AttrType::Hp:
-            BattleMessageManager::SendMsg(BattleMessageType::Battle_AddDamage, ToValue(info));
-            return AddWithin(info, AttrType::HpMax);
-        case AttrType::Mp: return AddWithin(info, AttrType::MpMax);
-        case AttrType::HpMax: return SecondAddHpMax(info);
-        case AttrType::MpMax: return SecondAddMpMax(info);
-        case AttrType::WarningRange: return;
-        default:
-            if (IsBetween(info.key, AttrType::Attack, AttrType::CDReduce)) SetProperty(info.key, AddModifier(info));
+    const auto handler = _processPropertyFunc.find(static_cast<int>(info.key));
+    if (handler != _processPropertyFunc.end()) {
+        (this->*handler->second)(info);
+    } else if (defaultPropertyFunc) {
+        (this->*defaultPropertyFunc)(info);
     }
 }
 
 void DataManager::ChangeFinalProperty(AttrType id, float value) {
-    if (IsBetween(id, AttrType::Hp, AttrType::CDReduce)) SetProperty(id, value);
+    const auto handler = _processPropertySetFunc.find(static_cast<int>(id));
+    if (handler != _processPropertySetFunc.end()) (this->*handler->second)(id, value);
+}
+
+bool DataManager::IsKeyOf(const DataInfo& info, AttrType key, std::string_view error) const {
+    if (info.key == key) return true;
+    ClientLogger::Error("{}{}", self ? self->name() : std::string(), error);
+    return false;
 }
 
 float DataManager::AddModifier(const DataInfo& info) {
@@ -111,7 +135,12 @@ float DataManager::AddModifier(const DataInfo& info) {
     return GetFinalValueByBasicValue(info.key);
 }
 
+void DataManager::SecondAddProperty(const DataInfo& info) {
+    SetProperty(info.key, AddModifier(info));
+}
+
 void DataManager::SecondAddHpMax(const DataInfo& info) {
+    if (!IsKeyOf(info, AttrType::HpMax, " SecondAddHpMax Error : 类型不匹配！")) return;
     const float oldMax = GetProperty(AttrType::HpMax);
     const float newMax = AddModifier(info);
     const float hp = GetProperty(AttrType::Hp);
@@ -125,13 +154,24 @@ void DataManager::SecondAddHpMax(const DataInfo& info) {
 }
 
 void DataManager::SecondAddMpMax(const DataInfo& info) {
+    if (!IsKeyOf(info, AttrType::MpMax, " SecondAddMpMax Error : 类型不匹配！")) return;
     const float oldMax = GetProperty(AttrType::MpMax);
     const float newMax = AddModifier(info);
     SetProperty(AttrType::MpMax, newMax);
     if (oldMax == 0 && newMax == 0) return;
-    // Unlike Hp, Mp follows a falling maximum by this ratio, and is not capped by it.
     const float change = std::max(oldMax, newMax) * ((newMax - oldMax) / newMax);
     SetProperty(AttrType::Mp, std::max(1.0f, GetProperty(AttrType::Mp) + change));
+}
+
+void DataManager::SecondAddHp(const DataInfo& info) {
+    if (!IsKeyOf(info, AttrType::Hp, "  SecondAddHp Error : 类型不匹配！")) return;
+    BattleMessageManager::SendMsg(BattleMessageType::Battle_AddDamage, ToValue(info));
+    AddWithin(info, AttrType::HpMax);
+}
+
+void DataManager::SecondAddMp(const DataInfo& info) {
+    if (!IsKeyOf(info, AttrType::Mp, " SecondAddMp Error : 类型不匹配！")) return;
+    AddWithin(info, AttrType::MpMax);
 }
 
 void DataManager::AddWithin(const DataInfo& info, AttrType maximum) {
@@ -174,6 +214,7 @@ void DataManager::CopyRowToUnit(const HeroMainData& row) {
 
 void HeroDataManager::InitData() {
     const auto row = Model_configData::GetHeroDataById(self->npc_id);
+    if (!row) return ClientLogger::Error(" Data Error : npc_id = {}", self->npc_id);
     InitAttributes(LuaHelper::GetHeroAttr(self->hero_id, static_cast<int>(self->playerType), self->npc_id));
     CopyRowToUnit(*row);
     self->pos = static_cast<HeroCombatType>(row->pos);
@@ -195,6 +236,7 @@ void HeroDataManager::InitSkills(const HeroMainData& row) {
 
 void MonsterDataManager::InitData() {
     const auto row = Model_configData::GetMonsterDataById(self->npc_id);
+    if (!row) return ClientLogger::Error(" Data Error : npc_id = {}", self->npc_id);
     InitAttributes(LuaHelper::GetMonsterAttr(self->npc_id));
     CopyRowToUnit(*row);
     self->item_type = row->item_type;

@@ -41,10 +41,33 @@ public:
 
     /// Sets these as the basic and the current values.
     void InitDataPool(const DataPool& props);
-    /// A record that is `reverse` has its value negated in place. `WarningRange` and `DamageRadio` take no changes.
+
+    using ProcessPropertyAddFunc = void (DataManager::*)(const DataInfo& info);
+    using DefaultProcessPropertyAddFunc = ProcessPropertyAddFunc;
+    using ProcessPropertySetFunc = void (DataManager::*)(AttrType id, float value);
+    /// Gives every attribute but `WarningRange` and `DamageRadio` its change handler, and all but `DamageRadio` their
+    /// set handler. Ids that have one keep it.
+    void InitPropertyFunctions();
+    // The first handler of an id stays.
+    void AddChangePropertyCallback(AttrType id, ProcessPropertyAddFunc handler);
+    void AddSetPropertyCallback(AttrType id, ProcessPropertySetFunc handler);
+    /// Through the handler of the record's key; nothing without one. A record that is `reverse` has its value negated
+    /// in place.
     void ChangeProperty(DataInfo& info);
-    /// Forces a current value, of any attribute but `DamageRadio`.
+    /// Forces a current value, through the id's set handler.
     void ChangeFinalProperty(AttrType id, float value);
+
+    // The handlers.
+    /// A flat or fractional change of an attribute that is (1 + fractions) x (basic + flat).
+    void SecondAddProperty(const DataInfo& info);
+    /// Hp follows a rising maximum up and a falling one down.
+    void SecondAddHpMax(const DataInfo& info);
+    /// Unlike Hp, Mp follows a falling maximum by a ratio, and is not capped by it.
+    void SecondAddMpMax(const DataInfo& info);
+    /// Within 0 and HpMax; a relative change is a share of the caster's Attack.
+    void SecondAddHp(const DataInfo& info);
+    void SecondAddMp(const DataInfo& info);
+    void SecondSetProperty(AttrType id, float value) { SetProperty(id, value); }
 
     void ClearDataPool(DataPoolType pool);
     /// All but the current values.
@@ -62,19 +85,25 @@ private:
 
     /// Files the change as flat or fractional, and gives the attribute's new value.
     float AddModifier(const DataInfo& info);
-    void SecondAddHpMax(const DataInfo& info);
-    void SecondAddMpMax(const DataInfo& info);
     /// Hp or Mp.
     void AddWithin(const DataInfo& info, AttrType maximum);
+    /// Logs a handler that was handed another attribute's record.
+    bool IsKeyOf(const DataInfo& info, AttrType key, std::string_view error) const;
 
     std::array<DataPool, kPoolCount> pools_;
+    DefaultProcessPropertyAddFunc defaultPropertyFunc = nullptr;
+    std::map<int, ProcessPropertyAddFunc> _processPropertyFunc;
+    std::map<int, ProcessPropertySetFunc> _processPropertySetFunc;
     std::shared_ptr<std::vector<float>> _properties_array = std::make_shared<std::vector<float>>(kAttributeCount);
     bool hasStaleModifiers_ = false;
 };
 
 class HeroDataManager : public DataManager {
 public:
-    void OnInit() override { InitData(); }
+    void OnInit() override {
+        InitData();
+        InitPropertyFunctions();
+    }
     /// A hero keeps its pools, since a reborn one still holds its buffs.
     void OnDeath(UnitHandle /*attacker*/) override {}
     void InitData();
@@ -85,7 +114,10 @@ private:
 
 class MonsterDataManager : public DataManager {
 public:
-    void OnInit() override { InitData(); }
+    void OnInit() override {
+        InitData();
+        InitPropertyFunctions();
+    }
     void InitData();
 };
 

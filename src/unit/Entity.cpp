@@ -2,6 +2,7 @@
 
 #include "battle/MapManager.h"
 #include "core/message/MessageFacades.h"
+#include "effect/area/HitObj.h"
 #include "platform/base/Global.h"
 #include "unit/DataManager.h"
 
@@ -30,7 +31,7 @@ void Entity::OnInit() {
     EnableAction(true);
     SetLive(true);
     EntityMessageManager::SendMsg(EntityMessageType::Entity_Spawn, unique_id);
-    if (mHitObj) object().CallByName("onInstantiated");
+    if (mHitObj) mHitObj->object().CallByName("onInstantiated");
     rage = 0;
 }
 
@@ -57,7 +58,7 @@ void Entity::UpdateLimitY() {
 void Entity::OnExit() {
     EnableAction(false);
     mCoroutineManager.StopAllCoroutine();
-    if (mHitObj) object().CallByName("onDestroy");
+    if (mHitObj) mHitObj->object().CallByName("onDestroy");
     mUnitComponentManager.OnExit();
     rage = 0;
     Destroy(footEffect);

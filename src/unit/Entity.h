@@ -425,9 +425,12 @@ public:
     std::shared_ptr<PlayEffectAction> StartEffect(const std::string& performId);
     void PlayAnim(AnimationType type, bool state) const { FacadeAnimController().PlayAnim(type, state, 0, true); }
 
+    /// Its object's, unless one was given.
     Handle<RigidBody> mRigidbody() const;
-    /// The child named "Model".
+    void SetRigidbody(Handle<RigidBody> body) { rigidbody_ = body; }
+    /// The child named "Model", unless another was given.
     Handle<Transform> mModel() const;
+    void SetModel(Handle<Transform> model) { model_ = model; }
 
     // ---- Written by the world registry and the spawners
 

@@ -5,11 +5,13 @@
 #include "ai/movement/MobaVehicle.h"
 #include "ai/movement/MovementTypes.h"
 #include "data/DataInfo.h"
+#include "effect/area/HitObj.h"
 #include "platform/base/TypeRegistry.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Renderer.h"
 #include "presentation/effect/CharacterEffect.h"
+#include "presentation/effect/PlayEffectAction.h"
 #include "skill/Skill.h"
 #include "unit/Entity.h"
 #include "unit/UnitTypes.h"
@@ -52,7 +54,8 @@ void DescribeTemplateFields(ClassBuilder<Entity> unit) {
         .Field("mCharacterController", &Entity::mCharacterController)
         .Field("mCollider", &Entity::mCollider)
         .Field("mAnimatorDriver", &Entity::mAnimatorDriver)
-        .Field("mCharacterEffect", &Entity::mCharacterEffect);
+        .Field("mCharacterEffect", &Entity::mCharacterEffect)
+        .Field("mHitObj", &Entity::mHitObj);
 }
 
 void DescribeIdentity(ClassBuilder<Entity> unit) {
@@ -352,8 +355,8 @@ void DescribeBody(ClassBuilder<Entity> unit) {
     unit.Property("radius", &Entity::radius)
         .Property("height", &Entity::height)
         .Property("mHpBar", &Entity::mHpBar)
-        .Property("mRigidbody", &Entity::mRigidbody)
-        .Property("mModel", &Entity::mModel)
+        .Property("mRigidbody", &Entity::mRigidbody, &Entity::SetRigidbody)
+        .Property("mModel", &Entity::mModel, &Entity::SetModel)
         .Property("MarkWarning", &Entity::MarkWarning)
         .Property("footEffect", &Entity::footEffect)
         .Method("GetHeight", &Entity::GetHeight)
@@ -384,7 +387,7 @@ void DescribeBody(ClassBuilder<Entity> unit) {
         .Method("SetParticlesVisible", &Entity::SetParticlesVisible)
         .Method("Dissolve", &Entity::Dissolve)
         .Method("PlayAnim", &Entity::PlayAnim)
-        .Method("StartEffect", [](Entity& self, Text performId) { self.StartEffect(performId); });
+        .Method("StartEffect", &Entity::StartEffect);
 }
 
 }  // namespace

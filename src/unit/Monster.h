@@ -14,6 +14,9 @@ public:
     /// Whether it was revived from a neutral camp.
     bool FromNeutralMonster() const { return fromNeutralMonster_; }
     const std::string& creepId() const { return creepId_; }
+    // A monster listens to nothing of its own.
+    void RegisterMsgHandler() {}
+    void UnRegisterMsgHandler() {}
 
 private:
     bool fromNeutralMonster_ = false;

@@ -47,6 +47,8 @@ void RegisterUnitKinds(TypeRegistry& types) {
     types.Class<Monster, MovingEntity>("VurorUdidaz.Character.Monster")
         .Method("SetOrigin", &Monster::SetOrigin, {Value()})
         .Property("FromNeutralMonster", &Monster::FromNeutralMonster)
+        .Method("RegisterMsgHandler", &Monster::RegisterMsgHandler)
+        .Method("UnRegisterMsgHandler", &Monster::UnRegisterMsgHandler)
         .VisibleToScripts();
     types.Class<Hero, MovingEntity>("VurorUdidaz.Character.Hero")
         .Field("stepBackCheckFreq", &Hero::stepBackCheckFreq)

@@ -61,6 +61,25 @@ TEST_F(AttributesTest, SomeAttributesTakeNoChanges) {
     EXPECT_EQ(unit->warning_range(), 2);
 }
 
+TEST_F(AttributesTest, AHandlerHandedAnotherAttributesRecordChangesNothingAndSaysSo) {
+    using Handler = void (DataManager::*)(const DataInfo&);
+    const std::pair<Handler, const char*> handlers[] = {
+        {&DataManager::SecondAddHpMax, " SecondAddHpMax Error : 类型不匹配！"},
+        {&DataManager::SecondAddMpMax, " SecondAddMpMax Error : 类型不匹配！"},
+        {&DataManager::SecondAddHp, "  SecondAddHp Error : 类型不匹配！"},
+        {&DataManager::SecondAddMp, " SecondAddMp Error : 类型不匹配！"},
+    };
+    const UnitHandle unit = SpawnHero();
+    for (const auto& [handler, error] : handlers) {
+        const DataInfo info{.key = Attack, .value = 50};
+        (unit->data().get()->*handler)(info);
+        EXPECT_EQ(TakeError(unit->name() + error), 1) << error;
+    }
+    EXPECT_EQ(unit->attack(), 100);
+    EXPECT_EQ(unit->hp(), 1000);
+    EXPECT_EQ(unit->mp_max(), 100);
+}
+
 TEST_F(AttributesTest, ARelativeWoundScalesWithTheCastersAttack) {
     const UnitHandle unit = SpawnHero();
     const auto& records = Listen(BattleMessageType::Battle_AddDamage);

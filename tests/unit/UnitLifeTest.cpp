@@ -201,6 +201,35 @@ TEST_F(UnitLifeTest, StatesAndLocksTakeAwayAbilities) {
     EXPECT_EQ(abilities(), "mast");
 }
 
+TEST_F(UnitLifeTest, BuildingsNeverTurnAndReplayedOrSleepingUnitsNeverThink) {
+    const UnitHandle tower = SpawnMonster("wolf", kZero, {.tag = "Building", .ai = true});
+    EXPECT_FALSE(tower->CanRoatate());
+    EXPECT_TRUE(tower->CanAIControl());
+
+    const UnitHandle replayed = SpawnMonster("wolf", kZero, {.ai = true});
+    replayed->SetUnitControlType(UnitControlType::Replay);
+    EXPECT_TRUE(replayed->isLive());
+    EXPECT_FALSE(replayed->CanAIControl() || replayed->CanUpdate());
+
+    const UnitHandle sleeper = SpawnMonster("wolf", kZero, {.ai = true});
+    sleeper->Sleeping().Add();
+    EXPECT_FALSE(sleeper->CanAIControl() || sleeper->CanBeSelected() || sleeper->CanSkillSelected());
+    EXPECT_TRUE(sleeper->CanUpdate());
+}
+
+TEST_F(UnitLifeTest, OnlyAUnitOnThePlayersSideIsLocalAndWithoutAPlayerItSaysSo) {
+    const UnitHandle mate = SpawnHero();
+    const UnitHandle wolf = SpawnMonster();
+    EXPECT_FALSE(mate->isLocalUnit());
+    EXPECT_TRUE(Logged("when should it be null???" + mate->name()));
+
+    SpawnHero("knight", kZero, {.tag = "Player"});
+    const size_t lines = logLines().size();
+    EXPECT_TRUE(mate->isLocalUnit());
+    EXPECT_FALSE(wolf->isLocalUnit());
+    EXPECT_EQ(logLines().size(), lines);
+}
+
 TEST_F(UnitLifeTest, InvisibilityHidesOnlyTheEnemysEffects) {
     SpawnHero("knight", kZero, {.tag = "Player"});
     for (TeamType team : {TeamType::LM, TeamType::BL, TeamType::Neutral}) {
@@ -223,7 +252,11 @@ TEST_F(UnitLifeTest, ScriptsReadDriveAndHearUnits) {
         wolf.WuDi:Add()
         wolf:SetHp(40)
         bone, offset = wolf:GetBone(2)
+        effect = wolf:StartEffect('swing')
+        wolf:RegisterMsgHandler()
+        wolf.mModel = wolf.mTransform
     )");
+    EXPECT_EQ(Eval("effect ~= nil and wolf.mHitObj ~= nil and wolf.mModel == wolf.mTransform"), Value(true));
     EXPECT_TRUE(wolf->WuDi().IsInState());
     EXPECT_EQ(Eval("attributes[1]"), Value(40));
     EXPECT_EQ(Eval("offset.y == wolf.height and wolf.isMonster and wolf:isEnemy(ogre)"), Value(true));
