@@ -32,6 +32,13 @@ void YunXuanSubAction::Release(Entity& unit) {
     unit.PlayAnim(AnimationType::HitStun, false);
 }
 
+Routine ChengMoSubAction::Run() {
+    PlayEffects(targetUnit);
+    BeginRun();
+    co_await Seconds{exist_time};
+    Destroy();
+}
+
 void DingShenSubAction::Hold(Entity& unit) {
     unit.SetCanMove(false);
 }
@@ -89,8 +96,11 @@ bool CharmSubAction::CheckCondition() const {
 }
 
 Routine CharmSubAction::Run() {
-    targetUnit->UpdateHUDBar();
-    co_await HighEffSubAction::Run();
+    BeginRun();
+    PlayEffects(targetUnit);
+    if (targetUnit) targetUnit->UpdateHUDBar();
+    co_await Seconds{exist_time};
+    Destroy();
 }
 
 void CharmSubAction::Hold(Entity& unit) {

@@ -92,8 +92,15 @@ private:
     void Release(Entity& unit) override;
 };
 
-/// Silence.
-using ChengMoSubAction = PlainSubAction<StateType::ChengMo>;
+/// Silence. Its effects play before its icon shows and the cast is interrupted.
+class ChengMoSubAction : public HighEffSubAction {
+public:
+    ChengMoSubAction() : HighEffSubAction(StateType::ChengMo) {}
+
+private:
+    Routine Run() override;
+};
+
 /// Blindness.
 using OccoecatioSubAction = PlainSubAction<StateType::ZhiMang>;
 
