@@ -61,7 +61,7 @@ TEST_F(SkillChoiceTest, ThePlayerChoosesSkillsOnlyOnAutoAndOrdersThemWithoutRepe
 }
 
 TEST_F(SkillChoiceTest, ConditionsLookAtTheTeamTheCasterOrTheWeakestAlly) {
-    AddSkill("team", "skill_index = 0, skill_condition = '1|0|0.6'");
+    AddSkill("team", "skill_index = 0, skill_condition = '1|0|0.5'");
     AddSkill("own", "skill_index = 1, skill_condition = '2|0|0.5'");
     AddSkill("weakest", "skill_index = 2, skill_condition = '3|0|0.5'");
     AddSkill("odd", "skill_index = 3, skill_condition = '4|0|1'");
@@ -75,6 +75,9 @@ TEST_F(SkillChoiceTest, ConditionsLookAtTheTeamTheCasterOrTheWeakestAlly) {
         return choice ? std::optional(choice->skillTarget) : refused;
     };
 
+    far->SetHp(250);
+    near->SetHp(250);
+    EXPECT_EQ(targetOf("team"), refused) << "a mean of just the ratio";
     far->SetHp(500);
     near->SetHp(500);
     EXPECT_EQ(targetOf("team"), refused);

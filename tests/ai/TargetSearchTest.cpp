@@ -106,6 +106,8 @@ TEST_F(TargetSearchTest, TheClosestAndTheWeakestAreChosenByTheirOwnRules) {
     EXPECT_EQ(TargetSelectHelper::GetNearestTowerOfCustom(caster, {far, middle}), middle);
 
     EXPECT_THAT(Find(Camp::Enemy, Shape::LowestHp), ElementsAre(middle));
+    EXPECT_EQ(FindTargetHelper::findDyingTarget(kZero, {middle, near}), middle)
+        << "a nearer one as strong is passed over";
     far->SetHp(1);
     near->SetHp(500);
     EXPECT_THAT(Find(Camp::Enemy, Shape::LowestHp, 0, 1), ElementsAre(far));

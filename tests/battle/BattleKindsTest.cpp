@@ -67,6 +67,16 @@ TEST_F(BattleKindsTest, EmptyWaveAndWaveKilledWhileItComesDoNotStallTheBattle) {
     EXPECT_EQ(Eval("SF.CGameManager.GetCurrentWave()"), Value(3));
 }
 
+TEST_F(BattleKindsTest, AfterTheFirstCheckTheOutcomeIsCheckedEveryHalfSecond) {
+    StartBattle();
+    Advance(3.1f);
+    Kill(Enemies());
+    Advance(0.3f);
+    EXPECT_THAT(ScriptCalls("EndBattle"), IsEmpty());
+    Advance(0.3f);
+    EXPECT_THAT(ScriptCalls("EndBattle"), ElementsAre("EndBattle(true,3)"));
+}
+
 TEST_F(BattleKindsTest, BattleIsLostWithTheOwnSideOrWhenTimeIsUp) {
     StartBattle();
     Kill(Heroes());
@@ -109,16 +119,21 @@ TEST_F(BattleKindsTest, BossEventsFireOnceEachAndALostFightReportsItsHp) {
         Advance(1);
     };
 
-    // The last hit counts twice: 600 after a hit of 200 stands for 400.
+    // The last hit counts twice: 650 after a hit of 150 stands for 500, which is not yet below half.
+    wound(150);
+    EXPECT_THAT(dialogs, IsEmpty());
     wound(200);
     EXPECT_THAT(ParamsOf(dialogs), ElementsAre("taunt"));
     EXPECT_EQ(boss->GetCDTime("rage"), 0);
-    wound(249.5f);
+    wound(150);
     EXPECT_THAT(dialogs, SizeIs(1));
     EXPECT_GT(boss->GetCDTime("rage"), 0);
+    Send(Msg::Battle_Action_RoundStartSpawn);
+    wound(1);
+    EXPECT_THAT(ParamsOf(dialogs), ElementsAre("taunt", "taunt")) << "once more in the next round";
 
     Kill(Heroes());
-    EXPECT_EQ(NextResult(), "EndBattle(true,350)");
+    EXPECT_EQ(NextResult(), "EndBattle(true,299)");
 }
 
 TEST_F(BattleKindsTest, EveryMinionAppearsAroundItsBoss) {
@@ -180,6 +195,17 @@ TEST_F(BattleKindsTest, PlayersDeathLosesEvenThoughAMateHasTakenOver) {
     EXPECT_EQ(NextResult(), "EndBattle(false,)");
 }
 
+TEST_F(BattleKindsTest, BothSidesFallenAtOnceWinADuelButLoseWhenThePlayerMustLive) {
+    for (const auto& [condition, result] : {std::pair(2, "EndBattle(true,1)"), {3, "EndBattle(false,)"}}) {
+        SetScene(fmt::format("spawn_type = {{0, 1}}, victory_conditions = {}", condition));
+        StartBattle("isPVP = true", kTwoAgainstTwo);
+        Kill(Heroes());
+        Kill(Enemies());
+        EXPECT_EQ(NextResult(), result) << "condition " << condition;
+        Send(Msg::Battle_Control_GameRestart);
+    }
+}
+
 TEST_F(BattleKindsTest, AGuardBattleIsWonAtTheFirstCheckSinceNoHomeIsEverBuilt) {
     SetScene("spawn_type = {2, 1}, victory_conditions = 1", {kTwoWaves});
     StartBattle();
@@ -205,7 +231,10 @@ TEST_F(BattleKindsTest, RoundsReviveTheFallenAndReloadTheSceneAfterEachGroup) {
     StartBattle(kInfo, kThreeKnights);
     EXPECT_THAT(Enemies(), IsEmpty());
     Send(Msg::Battle_Action_RoundStart);
-    Advance(2);
+    Advance(1.3f);
+    EXPECT_THAT(Enemies(), IsEmpty());
+    Advance(0.7f);
+    ASSERT_THAT(Enemies(), SizeIs(1));
     KillAndWait(Enemies());
     EXPECT_EQ(NextResult(), "PassRound(true,0)");
 

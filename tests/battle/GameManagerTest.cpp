@@ -79,8 +79,10 @@ TEST_F(GameManagerTest, LeavingWhilePausedLetsTimeRunAgainAndNeverAnnouncesTheFi
     EXPECT_EQ(fights, 0);
 
     StartEmptyBattle();
-    Advance(2.1f);
-    EXPECT_EQ(fights, 1);
+    Advance(1.9f);
+    EXPECT_EQ(fights, 0);
+    Advance(0.2f);
+    EXPECT_EQ(fights, 1) << "two seconds into play";
 }
 
 struct WayOut {

@@ -49,9 +49,10 @@ TEST_F(CastTest, TheCostIsPaidAfterTheWindUp) {
 
 TEST_F(CastTest, AnActiveSkillCoolsDownFromItsWindUpAndEndsAfterItsThreePhases) {
     SpawnWithSlowSkill();
+    caster->ChangeFinalProperty(AttrType::CDReduce, 0.5f);
     caster->Conjure("s", wolf);
     ASSERT_TRUE(RunUntil([&] { return skill()->IsInSkillCastIn(); }));
-    EXPECT_EQ(caster->GetCDTime("s"), 5);
+    EXPECT_EQ(caster->GetCDTime("s"), 2.5f) << "the row's cooldown, shortened by the caster";
     EXPECT_FALSE(caster->CanSkill());
     Advance(1);
 
@@ -88,6 +89,36 @@ TEST_F(CastTest, EachPhaseGivesWayToTheInterruptionsThatItsRowAllows) {
         const bool isPaid = !isAccepted || phase != Cast_Before;
         EXPECT_EQ(caster->GetCDTime("s") > 0, isPaid);
     }
+}
+
+TEST_F(CastTest, BlindnessKeepsOffBasicAttacksAndSilenceActiveSkills) {
+    AddSkill("s");
+    AddSkill("p", "skill_trigger = 3, need_target = 0, start_action_ids = '[]'");
+    SpawnCaster("s,p");
+    // "hit" is the caster's basic attack, "s" an active skill and "p" a passive one.
+    const Handle<Skill> kinds[] = {caster->getSkillOrAttackById("hit"), skill("s"), skill("p")};
+    const std::pair<std::optional<StateType>, std::string_view> cases[] = {
+        {std::nullopt, "hsp"}, {StateType::ZhiMang, "-sp"}, {StateType::ChengMo, "h-p"}};
+    for (const auto& [state, expected] : cases) {
+        if (state) caster->states()[static_cast<size_t>(*state)].Add();
+        std::string allowed;
+        for (size_t i = 0; i < std::size(kinds); ++i) allowed += kinds[i]->CheckState() ? "hsp"[i] : '-';
+        EXPECT_EQ(allowed, expected);
+        caster->ClearAllCharaState();
+    }
+}
+
+TEST_F(CastTest, TheCastPointIsTheCasterOrHalfTheDistanceAheadOrNone) {
+    for (const auto& [id, trigger] : {std::pair("instant", 1), {"dragged", 2}, {"focused", 4}}) {
+        AddSkill(id, fmt::format("skill_trigger = {}, distance = 6", trigger));
+    }
+    SpawnCaster("instant,dragged,focused");
+    caster->transform().SetPosition({1, 0, 0});
+    EXPECT_THAT(*skill("instant")->GetSkillPosition(), IsAt(1, 0, 0));
+    EXPECT_THAT(*skill("dragged")->GetSkillPosition(), IsAt(1, 0, 3));
+    EXPECT_FALSE(skill("focused")->GetSkillPosition());
+    skill("dragged")->AssianAttackPosition(Vec3(5, 0, 5));
+    EXPECT_THAT(*skill("dragged")->GetSkillPosition(), IsAt(5, 0, 5)) << "a point that it was given";
 }
 
 TEST_F(CastTest, ACastThatFailsItsSecondCheckIsBrokenOffUnpaid) {
@@ -177,6 +208,18 @@ TEST_F(CastTest, ABasicAttackStretchesItsPhasesOverTheAttackTime) {
     EXPECT_NEAR(posted[1].time - posted[0].time, 0.03 + 0.11, 2 * kFrame);
     EXPECT_NEAR(posted[2].time - posted[1].time, 0.16 + 0.26, 2 * kFrame);
     EXPECT_EQ(boxer->GetCDTime("jab"), 0);
+}
+
+TEST_F(CastTest, ABasicAttackOnAnAreaPutsTheUnitAimedAtFirst) {
+    AddSkill("sweep", "skill_type = 1, target_range = '2|3', max_num = 0");
+    AddHero("brawler", "attack_id = 'sweep'");
+    SpawnWithSkill("");
+    const UnitHandle brawler = SpawnHero("brawler", {1, 0, 0});
+    const UnitHandle aimed = SpawnMonster("wolf", {1, 0, 1.5f});
+    RunFrames(2);
+    const Handle<Skill> sweep = brawler->getSkillOrAttackById("sweep");
+    sweep->attackTarget = aimed;
+    EXPECT_THAT(*sweep->GetSkillTargets(), ElementsAre(aimed, wolf));
 }
 
 TEST_F(CastTest, TheComboAdvancesAlsoOnARefusal) {

@@ -104,6 +104,8 @@ TEST_F(AttributesTest, ViewsAreBoundedAndFollowTheBattlesFactors) {
     EXPECT_EQ(unit->attack_speed(), 2.5f);
     EXPECT_EQ(unit->attack_speed_factor(), 2);
     EXPECT_EQ(unit->attack_range(), 1);
+    battleInfo().attackSpeedAffect = 0.01f;
+    EXPECT_EQ(unit->attack_speed_factor(), 0.1f);
 }
 
 TEST_F(AttributesTest, AHeroGivesUpItsFirstSkillAndAMonsterKeepsIt) {

@@ -150,8 +150,11 @@ TEST_F(DamageArithmeticTest, TheShieldAbsorbsUntilItBreaks) {
     EXPECT_EQ(Resolve({kAttack}), 0);
     EXPECT_EQ(Resolve({kAttack}), -3);
     EXPECT_EQ(target->GetCachedData(CachedDataType::ShengMingHuDun), 0);
+    target->SetCachedData(CachedDataType::ShengMingHuDun, 5);
+    EXPECT_EQ(Resolve({kAttack}), 0) << "a hit of the whole amount is still absorbed";
+    EXPECT_EQ(target->GetCachedData(CachedDataType::ShengMingHuDun), 0);
     EXPECT_THAT(Numbers(), ElementsAre(Pair(BattleFontType::XiShou, -5), Pair(BattleFontType::XiShou, 2),
-                                       Pair(BattleFontType::AttackLM, -3)));
+                                       Pair(BattleFontType::AttackLM, -3), Pair(BattleFontType::XiShou, -5)));
 }
 
 TEST_F(DamageArithmeticTest, AnInvincibleUnitOnlyTakesHeals) {

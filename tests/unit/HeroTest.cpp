@@ -68,6 +68,7 @@ TEST_F(HeroTest, ControlPassesToTheNextLiveHeroWhichFightsByItself) {
     const auto& changes = Listen(EntityMessageType::Entity_Host_Changed);
     const auto& automatic = Listen(BattleMessageType::Battle_Action_AUTO);
     Control().ChangeNextPlayer();
+    EXPECT_EQ(Control().GetPlayer(), third) << "the dead one is passed over";
     first->SetLive(false);
     Control().ChangeNextPlayer();
     RunFrames();
@@ -113,7 +114,11 @@ TEST_F(HeroTest, ANearBallFliesToThePlayerAndHealsTheWholeTeam) {
     EXPECT_FALSE(near);
     EXPECT_TRUE(far);
     EXPECT_EQ(attracted.size(), 1u);
-    EXPECT_GT(mate->hp(), 100);
+    EXPECT_EQ(mate->hp(), 150);
+
+    const Handle<HpMpBoll> close = makeBall(1);
+    RunFrames(2);
+    EXPECT_FALSE(close) << "within reach it is taken at once";
 }
 
 TEST_F(HeroTest, TimedBehavioursRemoveTheirObjects) {

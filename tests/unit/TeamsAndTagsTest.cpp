@@ -21,8 +21,10 @@ TEST_F(TeamsAndTagsTest, OnlyTheTwoSidesFightAndItemsAreSpared) {
     EXPECT_THAT(TeamManager::GetOtherTeam(hero->team(), Relation::Hostility, true),
                 ElementsAre(TeamType::BL, TeamType::Neutral));
 
-    enemy->SetTag("BuffItem");
-    EXPECT_FALSE(TeamManager::CanAttack(hero, enemy));
+    for (const char* item : {"Item", "BuffItem"}) {
+        enemy->SetTag(item);
+        EXPECT_FALSE(TeamManager::CanAttack(hero, enemy)) << item;
+    }
     enemy->SetTeamType(TeamType{5});
     EXPECT_TRUE(enemy->isLM());
     EXPECT_FALSE(TeamManager::CheckTeam(hero->object(), TeamType{5}));

@@ -15,12 +15,14 @@ struct Schedule {
     std::string cells;
     std::vector<float> hitTimes;
     float end;
+    float attackSpeedAffect = 1;
 };
 
 class ScheduleTest : public DamageTest, public testing::WithParamInterface<Schedule> {};
 
 TEST_P(ScheduleTest, SelectedTargetsAreHitOnTimeAndTheNodeEnds) {
     Describe(GetParam().cells);
+    battleInfo().attackSpeedAffect = GetParam().attackSpeedAffect;
     const auto node = Watch(ActionManager::AddDamage(key, "p", knight, OnlyTarget(WolfAt(0, 2))));
     Advance(GetParam().end - kThreeFrames);
     EXPECT_FALSE(node->IsDestroyed());
@@ -34,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, ScheduleTest,
                          testing::Values(Schedule{"hit_time = '0.2,0.3'", {0.2f, 0.5f}, 0.8f},
                                          Schedule{"hit_time = '-2,0.5'", {0, 0.5f}, 0.8f},
                                          Schedule{"hit_time = '[]'", {}, 0.3f},
-                                         Schedule{"guide_time = '1|1|0.5'", {0, 0.5f, 1, 1.5f}, 1.6f}),
+                                         Schedule{"guide_time = '1|1|0.5'", {0, 0.5f, 1, 1.5f}, 1.6f},
+                                         Schedule{"skill_type = 1, hit_time = '0.2,0.3'", {0.1f, 0.25f}, 0.55f, 2}),
                          [](const auto& row) { return std::to_string(row.index); });
 
 TEST_F(DamageTest, BoxHoldsNoMoreThanItsLimitAndALeaverFreesItsPlace) {

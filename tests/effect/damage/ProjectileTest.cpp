@@ -150,10 +150,12 @@ TEST_F(ProjectileTest, SplashCarriesItsHighEffectsDamageFromUnitToUnit) {
     AddHighEffect("hop", "perform_id = 'beam', damage_id = '10'");
     AddHero("mage", "skill_id = 'none,s'");
     const UnitHandle mage = SpawnHero("mage", {-5, 0, 0}), first = WolfAt(0, 5), second = WolfAt(4, 5);
-    for (const char* id : {"fly", "hop"}) {
+    for (const std::string id : {"fly", "hop"}) {
         const float hp = first->hp();
         const auto splash = ActionManager::Sputtering(id, std::vector{first, second}, mage);
-        Advance(1.3f);
+        Advance(0.3f);
+        if (id == "hop") EXPECT_TRUE(first->hp() == hp - 10 && second->hp() == hp) << "it hops every half second";
+        Advance(1);
         EXPECT_TRUE(first->hp() == hp - 10 && second->hp() == hp - 10 && splash->IsDestroyed()) << id;
     }
 }
@@ -173,7 +175,7 @@ TEST_F(ProjectileTest, KindsThatNoRowReachesWorkWhenMadeDirectly) {
 
 TEST_F(ProjectileTest, FlyingKickAndConjureActThroughTheirCaster) {
     Describe("");
-    AddHero("mage", "skill_id = 'none,s'");
+    AddHero("mage", "skill_id = 'none,s', attack = 300");
     AddHighEffect("kick");
     AddHighEffect("echo", "higheff_param = 's'");
     const UnitHandle mage = SpawnHero("mage", {-9, 0, 0}), wolf = WolfAt(-9, 1.5f);
@@ -182,7 +184,7 @@ TEST_F(ProjectileTest, FlyingKickAndConjureActThroughTheirCaster) {
     Advance(1);
     EXPECT_TRUE(kick->IsDestroyed());
     EXPECT_NEAR(knight->position().x, 6, 0.165f);
-    EXPECT_LT(wolf->hp(), 1000);
+    EXPECT_NEAR(wolf->hp(), 700, 16) << "the mage's attack, not the knight's";
 }
 
 }  // namespace

@@ -110,9 +110,13 @@ TEST_F(BuffTest, ABuffOnATowerExpires) {
 }
 
 TEST_F(BuffTest, ADispelCountsBuffsFirstAndSparesTheOtherKind) {
-    AddBuff("good", "buff_type = 1");
+    const std::string goods[] = {"good", "good2", "good3"};
+    const auto goodsHeld = [&] {
+        return std::ranges::count_if(goods, [&](const std::string& id) { return Layers(id) > 0; });
+    };
+    for (const std::string& id : goods) AddBuff(id, "buff_type = 1");
     AddBuff("bad", "buff_type = 2");
-    Buff("good");
+    for (const std::string& id : goods) Buff(id);
     Buff("bad");
     for (const std::string id : {"first", "second"}) {
         AddKind(id, HighEffType::Normal, "", "trigger = 2, gain_type = 1");
@@ -122,7 +126,10 @@ TEST_F(BuffTest, ADispelCountsBuffsFirstAndSparesTheOtherKind) {
     AddKind("purify", HighEffType::JingHua, "0");
 
     Fire("dispel");
-    EXPECT_EQ(Layers("good"), 0);
+    EXPECT_EQ(goodsHeld(), 1);
+    EXPECT_TRUE(wolf->highEffManager()->GetHighEffect("first")) << "the buffs took the whole count";
+    Fire("dispel");
+    EXPECT_EQ(goodsHeld(), 0);
     EXPECT_EQ(Layers("bad"), 1);
     EXPECT_FALSE(wolf->highEffManager()->GetHighEffect("first"));
     Fire("purify");

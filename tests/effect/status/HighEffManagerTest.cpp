@@ -38,6 +38,16 @@ TEST_F(HighEffManagerTest, TheCooldownRunsThroughTheDelayAndRemovalDoesNotCancel
     EXPECT_EQ(Layers("mark"), 2);
 }
 
+TEST_F(HighEffManagerTest, AnInvincibleHolderStartsNoDebuff) {
+    AddMarker("bane", "gain_type = 2");
+    AddMarker("boon", "gain_type = 1");
+    knight->WuDi().Add();
+    Fire("bane");
+    EXPECT_EQ(Layers("mark"), 0);
+    Fire("boon");
+    EXPECT_EQ(Layers("mark"), 1);
+}
+
 TEST_F(HighEffManagerTest, RemovalEndsEveryStartOfTheEffect) {
     AddKind("guard", HighEffType::WuDi, "60", "isAutoDestroy = 1");
     Fire("guard");
