@@ -34,6 +34,10 @@ TEST(TextTest, ParsingTakesTheWholeTextOrNothing) {
 TEST(TextTest, CaseChangesAsciiLettersOnly) {
     EXPECT_EQ(ToLower("Fx_Été.AB"), "fx_Été.ab");
     EXPECT_EQ(ToUpper("fx_été"), "FX_éTé");
+    // The letters at both ends of each range, and the signs just outside them.
+    EXPECT_EQ(ToLower("@AZ[`az{"), "@az[`az{");
+    EXPECT_EQ(ToUpper("@AZ[`az{"), "@AZ[`AZ{");
+    EXPECT_EQ(LowerKey("@AZ[`az{").view(), "@az[`az{");
     EXPECT_EQ(LowerKey("Fx_Fire").view(), "fx_fire");
     EXPECT_EQ(LowerKey("").view(), "");
     const std::string longer = "Fx_" + std::string(70, 'A');
