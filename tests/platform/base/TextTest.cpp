@@ -81,6 +81,13 @@ TEST(JsonTest, RefusesMalformedAndBottomlessTexts) {
     for (const std::string& bad : {std::string(), std::string("{\"a\":}"), std::string(100000, '[')}) {
         EXPECT_THROW(ParseJson(bad), JsonError);
     }
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_NO_THROW(ParseJson(nested(200)));
+    for (const int depth : {201, 100000}) {
+        EXPECT_THAT([&] { ParseJson(nested(depth)); },
+                    testing::ThrowsMessage<JsonError>(testing::HasSubstr("nested too deeply")))
+            << depth;
+    }
 }
 
 TEST(OrderedMapTest, KeepsInsertionOrderThroughReplacingAndErasing) {

@@ -31,7 +31,8 @@ TEST_F(InputTest, ADragGoesThroughEveryPhase) {
     Input::InjectPointerDown({10, 20});
     EXPECT_TRUE(Input::touches().empty());
     EXPECT_EQ(NextFrame(), "0B v_");
-    EXPECT_EQ(NextFrame(), "0S _");
+    Input::InjectPointerMove({10, 20});
+    EXPECT_EQ(NextFrame(), "0S _") << "a move to where it is leaves it still";
     Input::InjectPointerMove({12, 20});
     Input::InjectPointerMove({15, 24});
     EXPECT_EQ(NextFrame(), "0M _");
