@@ -107,6 +107,8 @@ TEST_F(TargetingTest, ACharmWipesGrudgesButNotTagPriorities) {
     const UnitHandle monster = SpawnWatcher();
     const UnitHandle hero = SpawnHero("giant", {5, 0, 0});
     Advance(kTick);
+    EXPECT_EQ(monster->GetTargetHatredValue(hero), 5) << "its hate points, on sight";
+    EXPECT_EQ(monster->GetTargetPorityValue(hero), 98);
     monster->aiManager()->SpecialEffectBegin(SpecialSkillEff::Skill_Meihuo);
     EXPECT_EQ(monster->GetTargetHatredValue(hero), 0);
     EXPECT_TRUE(monster->aiManager()->GetSensoryMemory()->isOpponentSensed(hero));
@@ -137,7 +139,8 @@ TEST_F(TargetingTest, OnAutoThePlayerCrossesTheMapAndStopsWhenItIsSwitchedOff) {
     Advance(1);
     EXPECT_EQ(player->GetAttackTarget(), monster);
     EXPECT_TRUE(player->isMoving());
-    EXPECT_GE(goals.size(), 4);
+    ASSERT_EQ(goals.size(), 5u) << "one on each tick of the radar, every 0.2 s";
+    for (const MobaMessage& goal : goals) EXPECT_EQ(goal.Param().object(), monster.get());
     SetAuto(false);
     EXPECT_FALSE(player->isMoving());
 }

@@ -374,8 +374,11 @@ TEST_F(ScriptApiTest, AtlasLoaderPointsSheetsAtTheBundlesOnEnableAndKeepsWhatIsS
     panel->SetActive(false);
     panel->SetActive(true);
     EXPECT_EQ(skin->replacement(), loaded);
-    EXPECT_EQ(TakeError("NoSuchAtlas") + TakeError("nosuchatlas"), 6);
-    EXPECT_EQ(TakeError("NoSuchPicture") + TakeError("nosuchpicture"), 6);
+    // On each of the two enables that load, each miss is told twice by its name and once by its lowered key.
+    EXPECT_EQ(TakeError("NoSuchAtlas"), 4);
+    EXPECT_EQ(TakeError("nosuchatlas"), 2);
+    EXPECT_EQ(TakeError("NoSuchPicture"), 4);
+    EXPECT_EQ(TakeError("nosuchpicture"), 2);
     EXPECT_EQ(TakeError("skin") + TakeError("Gongji"), 0);
 }
 

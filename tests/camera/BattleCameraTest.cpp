@@ -240,7 +240,9 @@ TEST_F(BattleCameraTest, ACentringPutsTheRootOnTheHeroAtOnceAndHoldsForItsKeepTi
     RunFrames(2);
     EXPECT_NEAR(root->position().x, 10, 0.5f);
     EXPECT_TRUE(camera->mtaskKeepCenter.Running());
-    Advance(1.2f);
+    Advance(0.8f);
+    EXPECT_TRUE(camera->mtaskKeepCenter.Running()) << "it keeps the hero centred for a second";
+    Advance(0.4f);
     EXPECT_FALSE(camera->mtaskKeepCenter.Running());
 
     camera->SetRoleObj(player(), false);

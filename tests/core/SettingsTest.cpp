@@ -69,6 +69,10 @@ TEST_F(SettingsTest, TheDeviceTableChoosesTheQualityOnlyUntilOneIsStored) {
     deviceRow = ValueMap{{"other", 1}};
     ZelvoQualitySetting::Init();
     EXPECT_EQ(StoredLevel(), -1);
+    deviceRow = ValueMap{{"qualityLevel", 1}};
+    ZelvoQualitySetting::Init();
+    EXPECT_EQ(StoredLevel(), 0) << "the table counts from 1";
+    KeyValueStore::Remove("ZelvoQualityLevel");
 
     deviceRow = ValueMap{{"qualityLevel", "2"}};
     ZelvoQualitySetting::Init();
@@ -81,7 +85,7 @@ TEST_F(SettingsTest, TheDeviceTableChoosesTheQualityOnlyUntilOneIsStored) {
     RunFrames();
     EXPECT_EQ(StoredLevel(), 5);
     EXPECT_EQ(Screen::width(), 1136);
-    EXPECT_EQ(resets.size(), 2u);
+    EXPECT_EQ(resets.size(), 3u) << "one for each level applied";
 }
 
 TEST_F(SettingsTest, ARestartResetsOnlySomeVariables) {

@@ -6,6 +6,7 @@
 #include "core/util/GetRandomStr.h"
 #include "core/util/MathUtils.h"
 #include "core/util/MyColor.h"
+#include "platform/os/Screen.h"
 #include "platform/render/Camera.h"
 
 namespace vuror {
@@ -46,9 +47,14 @@ TEST_F(SmallUtilitiesTest, FloatsAreEqualWithinARelativeTolerance) {
 
 TEST_F(SmallUtilitiesTest, APointIsOnScreenOnlyInsideTheMargin) {
     const auto camera = Make<Camera>();
-    const Vec3 nearTheEdge = camera->ScreenToWorld({20, 300, 10});
-    EXPECT_TRUE(MathUtils::InCameraScreen(*camera, nearTheEdge, 10));
-    EXPECT_FALSE(MathUtils::InCameraScreen(*camera, nearTheEdge, 30));
+    const float width = Screen::width(), height = Screen::height();
+    // A point 20 pixels in from each edge in turn.
+    for (const Vec2& nearTheEdge :
+         {Vec2(20, height / 2), Vec2(width - 20, height / 2), Vec2(width / 2, 20), Vec2(width / 2, height - 20)}) {
+        const Vec3 point = camera->ScreenToWorld({nearTheEdge.x, nearTheEdge.y, 10});
+        EXPECT_TRUE(MathUtils::InCameraScreen(*camera, point, 19)) << nearTheEdge.x << ", " << nearTheEdge.y;
+        EXPECT_FALSE(MathUtils::InCameraScreen(*camera, point, 21)) << nearTheEdge.x << ", " << nearTheEdge.y;
+    }
 }
 
 TEST_F(SmallUtilitiesTest, CodesMadeAtOneInstantDiffer) {

@@ -69,8 +69,8 @@ TEST(StringUtilsTest, OneBadNumberFailsTheWholeCell) {
 
 TEST(StringUtilsTest, RangesMergeIntoTheWidest) {
     int low = 0, high = 0;
-    S::GetAttrRange("[[2,5],[1,4],[3,8,99]]", low, high);
-    EXPECT_EQ(std::pair(low, high), std::pair(1, 8));
+    S::GetAttrRange("[[2,9],[1,4],[3,8,99]]", low, high);
+    EXPECT_EQ(std::pair(low, high), std::pair(1, 9));
     S::GetAttrRange("[3,4]", low, high);
     EXPECT_EQ(std::pair(low, high), std::pair(3, 4));
     for (const char* cell : {"null", "[3]"}) EXPECT_THROW(S::GetAttrRange(cell, low, high), std::invalid_argument);
@@ -79,7 +79,10 @@ TEST(StringUtilsTest, RangesMergeIntoTheWidest) {
 TEST(StringUtilsTest, AmountsAndTimesAreFormatted) {
     const std::pair<std::string, std::string_view> cases[] = {
         {S::formatCurrency(9999), "9999"},
+        {S::formatCurrency(10000), "1万"},
         {S::formatCurrency(123456), "12万"},
+        {S::formatCurrency(99'999'999), "9999万"},
+        {S::formatCurrency(100'000'000), "1亿"},
         {S::formatCurrency(250'000'000), "2亿"},
         {S::formatCurrency(-50000), "-50000"},
         {S::FormatNumber(-1234567), "-1,234,567"},

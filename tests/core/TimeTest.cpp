@@ -80,12 +80,17 @@ TEST_F(TimeTest, EachBattleStartsAtTheDefaultLevelAndItsCleanUpLeavesOneSetOfHan
 }
 
 TEST_F(TimeTest, LeavingAPausedBattleInAnyWayLetsTimeRun) {
-    for (int id :
-         {BattleMessageType::Battle_GameOver, BattleMessageType::Battle_GameExit, BattleMessageType::Battle_GameRestart,
-          GameMessageType::Game_Restart, GameMessageType::Game_Reload}) {
+    // The battle's own messages go back to its speed; starting the game over goes back to 1.
+    const std::pair<int, float> cases[] = {
+        {BattleMessageType::Battle_GameOver, 3},    {BattleMessageType::Battle_GameExit, 3},
+        {BattleMessageType::Battle_GameRestart, 3}, {GameMessageType::Game_Restart, 1},
+        {GameMessageType::Game_Reload, 1},
+    };
+    for (const auto& [id, scale] : cases) {
+        FPSManager::SetTimeScale(BattleSpeedLevel::Level3);
         Deliver(BattleMessageType::Battle_GamePause);
         Deliver(id);
-        EXPECT_GT(Time::scale(), 0) << id;
+        EXPECT_EQ(Time::scale(), scale) << id;
     }
 }
 

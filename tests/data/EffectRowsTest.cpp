@@ -61,7 +61,8 @@ TEST_F(EffectRowsTest, BadAssetEntriesAreLoggedAndTheOthersLoad) {
     EXPECT_EQ(Model_configData::GetResDataById("Sword")["bundle"], "arms");
     config.ReadAsset("game_res", "[");
     EXPECT_TRUE(Model_configData::GetResDataById("Sword").isNull());
-    EXPECT_EQ(TakeError("\"game_res\" is no JSON object") + TakeError("GetResDataById Error. key=sword"), 2);
+    EXPECT_EQ(TakeError("\"game_res\" is no JSON object"), 1);
+    EXPECT_EQ(TakeError("GetResDataById Error. key=sword"), 1);
 }
 
 TEST_F(EffectRowsTest, RowsAndMissesAreFetchedOnceUntilTheCachesAreEmptied) {
@@ -94,7 +95,8 @@ TEST_F(EffectRowsTest, BuffsAndHighEffectsAreSharedAndNeedNoListCells) {
 
     EXPECT_FALSE(highEffects.GetVo("[]", 1));
     EXPECT_TRUE(highEffects.GetVo("gone", 1) && BuffDataMgr::Instance().GetVo("gone", 1));
-    EXPECT_EQ(TakeError("Error higheff_id=gone") + TakeError("Error buff_id=gone"), 2);
+    EXPECT_EQ(TakeError("Error higheff_id=gone"), 1);
+    EXPECT_EQ(TakeError("Error buff_id=gone"), 1);
 }
 
 TEST_F(EffectRowsTest, OnlyPropertyRowsFillAChange) {

@@ -150,7 +150,8 @@ TEST_F(PathsTest, ATargetWithoutAFolderIsWrittenAsAFile) {
 }
 
 TEST_F(PathsTest, ListingsGoBreadthFirstAndSkipMetaFiles) {
-    for (const char* file : {"in/a/deep/Z.lua", "in/b/y.lua", "in/x.lua", "in/x.lua.meta", "in/w.LUA"}) {
+    for (const char* file : {"in/a/deep/Z.lua", "in/a/deep/Z.lua.meta", "in/a/v.lua", "in/b/y.lua", "in/x.lua",
+                             "in/x.lua.meta", "in/w.LUA"}) {
         WriteTempFile(file, "");
     }
     const auto names = [](const std::vector<FileRecord>& files) {
@@ -159,7 +160,7 @@ TEST_F(PathsTest, ListingsGoBreadthFirstAndSkipMetaFiles) {
         return listed;
     };
     const std::vector<std::string> exts{".lua", ".meta"};
-    EXPECT_THAT(names(Util::GetFileInfosByExts(At("in"), exts, true)), ElementsAre("x.lua", "y.lua", "Z.lua"));
+    EXPECT_THAT(names(Util::GetFileInfosByExts(At("in"), exts, true)), ElementsAre("x.lua", "v.lua", "y.lua", "Z.lua"));
     EXPECT_THAT(names(Util::GetFileInfosByExts(At("in"), std::nullopt, false)),
                 ElementsAre("w.LUA", "x.lua", "x.lua.meta"));
     EXPECT_THAT(names(Util::GetFileInfosByName(At("in"), "z.L", true)), ElementsAre("Z.lua"));

@@ -135,7 +135,8 @@ TEST_F(ResourceManagerTest, AnAssetDestroyedWithItsBundleLoadsAgain) {
 TEST_F(ResourceManagerTest, TheSharedPreloadTakesTenInterfaceRowsAFrame) {
     pack::ZipEntries views;
     for (int i = 0; i < 25; ++i) {
-        AddRow(fmt::format("view{}", i), std::array{3, 7, 8}[i % 3], "views.assetbundle", 1);
+        // Interface, atlas and font rows, and one texture, which has nothing in the bundle.
+        AddRow(fmt::format("view{}", i), i == 12 ? 6 : std::array{3, 7, 8}[i % 3], "views.assetbundle", 1);
         if (i != 12) views.emplace_back(fmt::format("view{}.template", i), "{}");
     }
     AddRow("later", 3, "absent.assetbundle", 2);

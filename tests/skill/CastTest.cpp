@@ -176,10 +176,15 @@ TEST_F(CastTest, AnEndRequestEndsOnlyTheSkillThatItNames) {
     RunFrames(2);
     EXPECT_TRUE(skill()->IsCastting());
 
-    caster->StopAction("");
-    RunFrames(2);
-    EXPECT_FALSE(skill()->IsCastting());
-    EXPECT_THAT(Live<StartSkillAction>(), IsEmpty());
+    for (const char* named : {"s", ""}) {
+        // The skill lock outlasts the cast that it ended, so the second cast is forced.
+        if (!skill()->IsCastting()) caster->Conjure_Force("s", wolf);
+        ASSERT_TRUE(RunUntil([&] { return skill()->IsInSkillCastIn(); }, 2));
+        caster->StopAction(named);
+        RunFrames(2);
+        EXPECT_FALSE(skill()->IsCastting()) << '"' << named << '"';
+        EXPECT_THAT(Live<StartSkillAction>(), IsEmpty());
+    }
 }
 
 TEST_F(CastTest, ACasterThatDiesBeforeTheFirstStepCastsNothing) {

@@ -51,14 +51,15 @@ TEST_F(ProjectileTest, EveryKindHitsFromATableRowAndEnds) {
     for (const auto& [id, cells] : kinds) {
         hits.clear();
         const size_t actions = LiveActions::count();
-        Watch(ActionManager::PlayPerform(key, id, knight, OnlyTarget(wolf), wolf->position()));
+        const auto perform = Watch(ActionManager::PlayPerform(key, id, knight, OnlyTarget(wolf), wolf->position()));
         Advance(2.2f);
         EXPECT_THAT(EveryoneHit(), testing::AllOf(testing::Contains(wolf), testing::Each(wolf))) << id;
-        for (const auto& action : LiveActions::All()) {
-            // A blast's node has no end of its own, unless its skill ends it.
-            if (id == "follow" || id == "fixed" || id == "link") action->Destroy();
+        // A blast's node has no end of its own: it ends with the perform, when its skill ends that.
+        if (id == "follow" || id == "fixed") {
+            EXPECT_GT(LiveActions::count(), actions) << id;
+            perform->Destroy();
         }
-        EXPECT_LE(LiveActions::count(), actions) << id;
+        EXPECT_EQ(LiveActions::count(), actions) << id;
     }
 }
 

@@ -89,6 +89,13 @@ TEST_F(AnimatorTest, FirstTransitionThatHoldsWinsAndNoneRestartsItsOwnTarget) {
     animator->SetBool(kIsDead, true);
     RunFrames(5);
     EXPECT_TRUE(IsIn("dead"));
+
+    // From "idle" both "dead" and "cast" hold; the one listed first is taken.
+    Puppet twin;
+    twin.animator->SetInteger(kCast, 2);
+    twin.animator->SetBool(kIsDead, true);
+    RunFrames(1);
+    EXPECT_TRUE(twin.IsIn("dead"));
 }
 
 TEST_F(AnimatorTest, PulseOfOneFrameIsSeenInAFadeAndWhileFrozen) {

@@ -33,6 +33,19 @@ TEST_F(ClipPlayerTest, EasesAlongCurvesBuiltAtRunTimeAndThenLetsGo) {
     box.SetPosition(kZero);
     RunFrames(1);
     EXPECT_EQ(box.position(), kZero);
+
+    // Two frames long, with an event on the end of the first: it ends in its second frame and the event comes once.
+    const Handle<EventRecorder> recorder = player->object().AddComponent<EventRecorder>();
+    player->AddClip(AnimationClip::Read(
+        "blink",
+        ParseJson(fmt::format(R"({{"length": {}, "events": [{{"time": {}, "method": "Hear", "text": "shut"}}]}})",
+                              2 * kFrame, kFrame))));
+    EXPECT_TRUE(player->Play("blink"));
+    RunFrames(1);
+    EXPECT_THAT(recorder->heard, testing::IsEmpty());
+    RunFrames(1);
+    EXPECT_THAT(recorder->heard, testing::ElementsAre("shut"));
+    EXPECT_FALSE(player->isPlaying());
 }
 
 TEST_F(ClipPlayerTest, SkeletonPlaysItsNamedAnimationInALoopOrOnce) {

@@ -34,6 +34,10 @@ TEST(TextTest, ParsingTakesTheWholeTextOrNothing) {
 TEST(TextTest, CaseChangesAsciiLettersOnly) {
     EXPECT_EQ(ToLower("Fx_Été.AB"), "fx_Été.ab");
     EXPECT_EQ(ToUpper("fx_été"), "FX_éTé");
+    // The letters at both ends of each range, and the signs just outside them.
+    EXPECT_EQ(ToLower("@AZ[`az{"), "@az[`az{");
+    EXPECT_EQ(ToUpper("@AZ[`az{"), "@AZ[`AZ{");
+    EXPECT_EQ(LowerKey("@AZ[`az{").view(), "@az[`az{");
     EXPECT_EQ(LowerKey("Fx_Fire").view(), "fx_fire");
     EXPECT_EQ(LowerKey("").view(), "");
     const std::string longer = "Fx_" + std::string(70, 'A');
@@ -123,6 +127,13 @@ TEST(JsonTest, KeepsMemberOrderAndTellsIntegersFromDecimals) {
 TEST(JsonTest, RefusesMalformedAndBottomlessTexts) {
     for (const std::string& bad : {std::string(), std::string("{\"a\":}"), std::string(100000, '[')}) {
         EXPECT_THROW(ParseJson(bad), JsonError);
+    }
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_NO_THROW(ParseJson(nested(200)));
+    for (const int depth : {201, 100000}) {
+        EXPECT_THAT([&] { ParseJson(nested(depth)); },
+                    testing::ThrowsMessage<JsonError>(testing::HasSubstr("nested too deeply")))
+            << depth;
     }
 }
 

@@ -31,7 +31,8 @@ TEST_F(InputTest, ADragGoesThroughEveryPhase) {
     Input::InjectPointerDown({10, 20});
     EXPECT_TRUE(Input::touches().empty());
     EXPECT_EQ(NextFrame(), "0B v_");
-    EXPECT_EQ(NextFrame(), "0S _");
+    Input::InjectPointerMove({10, 20});
+    EXPECT_EQ(NextFrame(), "0S _") << "a move to where it is leaves it still";
     Input::InjectPointerMove({12, 20});
     Input::InjectPointerMove({15, 24});
     EXPECT_EQ(NextFrame(), "0M _");
@@ -44,16 +45,25 @@ TEST_F(InputTest, ADragGoesThroughEveryPhase) {
 }
 
 TEST_F(InputTest, NoTapIsLostHoweverFastTheyCome) {
-    for (const float x : {1, 2}) {
-        Input::InjectPointerDown({x, 0});
-        Input::InjectPointerUp({x, 0});
+    // Two taps within one frame, by the same finger or by two: the second waits until the first's end has been seen.
+    const struct {
+        int secondFinger;
+        std::vector<std::pair<std::string, float>> frames;
+    } cases[] = {
+        {0, {{"0B v_^", 1}, {"0E ", 1}, {"0B v_^", 2}, {"0E ", 2}, {"", 2}}},
+        {1, {{"0B v_^", 1}, {"0E 1B v_^", 2}, {"1E ", 2}, {"", 2}}},
+    };
+    for (const auto& [second, frames] : cases) {
+        SCOPED_TRACE(second);
+        Input::InjectPointerDown({1, 0}, 0);
+        Input::InjectPointerUp({1, 0}, 0);
+        Input::InjectPointerDown({2, 0}, second);
+        Input::InjectPointerUp({2, 0}, second);
+        for (const auto& [frame, x] : frames) {
+            EXPECT_EQ(NextFrame(), frame);
+            EXPECT_EQ(Input::pointerPosition().x, x);
+        }
     }
-    for (const float x : {1, 2}) {
-        EXPECT_EQ(NextFrame(), "0B v_^");
-        EXPECT_EQ(Input::pointerPosition().x, x);
-        EXPECT_EQ(NextFrame(), "0E ");
-    }
-    EXPECT_EQ(NextFrame(), "");
 }
 
 TEST_F(InputTest, ASecondFingerNeverDrivesThePointer) {

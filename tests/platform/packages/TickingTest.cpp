@@ -26,6 +26,17 @@ TEST_F(TickingTest, AnEntryTicksByGameTime) {
     TickedQueue::Named("A").Remove(entry);
     RunFrames(10);
     EXPECT_THAT(frames, ElementsAre(6, 12, 25, 28));
+
+    // A length of whole frames ticks on exactly those frames, whether or not their sum is exact.
+    for (const int length : {1, 2, 3}) {
+        std::vector<int> since;
+        const int start = Time::frame();
+        TickedEntry counted(length * kFrame, [&] { since.push_back(Time::frame() - start); });
+        TickedQueue::Named("B").Add(counted);
+        RunFrames(3 * length);
+        TickedQueue::Named("B").Remove(counted);
+        EXPECT_THAT(since, ElementsAre(length, 2 * length, 3 * length)) << length;
+    }
 }
 
 TEST_F(TickingTest, TheSurplusOverACapGoesFirstInTheNextFrame) {

@@ -147,6 +147,12 @@ TEST_F(RoutineTest, RepeatingCallKeepsItsRhythmUntilItCancelsItself) {
     Advance(1);
     EXPECT_THAT(frames, ElementsAre(3, 5, 6, 8));
     EXPECT_FALSE(host->HasPendingCall("beat"));
+
+    // Without an interval it comes once a frame.
+    int calls = 0;
+    host->CallRepeating(0, 0, [&] { ++calls; });
+    RunFrames(3);
+    EXPECT_EQ(calls, 3);
 }
 
 }  // namespace

@@ -99,16 +99,28 @@ TEST(Amf3Test, RejectsHostileBytes) {
 }
 
 TEST(Amf3Test, DamagedBytesDecodeOrThrow) {
-    const Bytes sound = EncodeAmf3(ValueMap{{"list", ValueList{1, 2.5, "list", ValueMap{{"k", "v"}}}}, {"n", -9}});
+    const Value original = ValueMap{{"list", ValueList{1, 2.5, "list", ValueMap{{"k", "v"}}}}, {"n", -9}};
+    const Bytes sound = EncodeAmf3(original);
+    ASSERT_EQ(DecodeAmf3(sound), original);
+    for (size_t length = 0; length < sound.size(); ++length) {
+        EXPECT_THROW(DecodeAmf3(sound.substr(0, length)), Amf3Error) << "the first " << length << " bytes";
+    }
+
+    // A damaged byte gives another value or an error, never a crash; both happen.
     Random random(1);
+    int decoded = 0, thrown = 0;
     for (int round = 0; round < 3000; ++round) {
         Bytes damaged = sound;
         damaged[random.NextBits() % damaged.size()] = static_cast<char>(random.Range(0, round % 2 ? 256 : 20));
         try {
             DecodeAmf3(damaged);
+            ++decoded;
         } catch (const Amf3Error&) {
+            ++thrown;
         }
     }
+    EXPECT_GT(decoded, 0);
+    EXPECT_GT(thrown, 0);
 }
 
 }  // namespace

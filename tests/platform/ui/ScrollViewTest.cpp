@@ -169,16 +169,18 @@ TEST_F(ScrollViewTest, ALitModelBendsInMidAnimationBehindTheClippedList) {
 
 TEST_F(ScrollViewTest, CenteringComesToRestOnTheNearestChild) {
     const Handle<CenterOnChild> center = grid->AddComponent<CenterOnChild>();
+    // A hidden row is passed over: from 170 the nearest rest is that of the row above it.
+    grid->transform().child(3)->object().SetActive(false);
     Advance(1);
     int changes = 0;
     center->onCenter.Add([&] { ++changes; });
     Drag({0, -100}, {0, 70});
     Advance(1);
-    EXPECT_EQ(center->centeredObject()->transform().siblingIndex(), 3);
-    EXPECT_NEAR(scrolled(), 200, 0.02f);
+    EXPECT_EQ(center->centeredObject()->transform().siblingIndex(), 2);
+    EXPECT_NEAR(scrolled(), 100, 0.02f);
     Drag({0, 0}, {0, 30});
     Advance(1);
-    EXPECT_NEAR(scrolled(), 200, 0.02f);
+    EXPECT_NEAR(scrolled(), 100, 0.02f);
     EXPECT_EQ(changes, 1);
 }
 

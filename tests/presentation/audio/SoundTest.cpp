@@ -136,7 +136,8 @@ TEST_F(SoundTest, EachKindMutesOnItsOwnAndTheMusicSettingIsReadFromTheStore) {
     EXPECT_EQ(muted(), std::pair(false, false));
     EXPECT_TRUE(AudioManager::IsBGMOpen());
     EXPECT_FALSE(audio->isEffMute() || audio->isBgMute() || audio->isVoiceMute());
-    EXPECT_EQ(TakeError("IsBGM True") + TakeError("IsBGM False"), 3);
+    EXPECT_EQ(TakeError("IsBGM True"), 2);
+    EXPECT_EQ(TakeError("IsBGM False"), 1) << "a question without a role is not logged";
 }
 
 TEST_F(SoundTest, PauseKeepsTheRemainingTimeAndSceneLoadSparesTheMusic) {

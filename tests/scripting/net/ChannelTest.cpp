@@ -61,7 +61,8 @@ TEST_F(ChannelTest, ResultsReachTheScriptsAndTheTokenNeverTheLog) {
 
 TEST_F(ChannelTest, TheRoleIsSubmittedWithItsOccasion) {
     ServerTime::UpdateServerTime(1234);
-    const std::tuple<int, int, const char*> cases[] = {{0, 2, ""}, {1, 3, ""}, {2, 4, "1234"}, {7, 0, ""}, {-1, 0, ""}};
+    const std::tuple<int, int, const char*> cases[] = {{0, 2, ""}, {1, 3, ""}, {2, 4, "1234"},
+                                                       {3, 0, ""}, {7, 0, ""}, {-1, 0, ""}};
     for (const auto& [type, dataType, levelUpTime] : cases) {
         CommonSDKManager::ChangeRoleInfo(RoleJson(type));
         EXPECT_THAT(*submitted(), testing::FieldsAre(dataType, "10001", "Ann", "3", 2, "Home", 50, "99", levelUpTime));

@@ -193,6 +193,9 @@ protected:
     void SetUp() override {
         HudTest::SetUp();
         hero = SpawnHero("knight", kZero, {.tag = "Player"});
+        MakeIndicator();
+    }
+    void MakeIndicator() {
         indicator = Make<Indicator2Boss>("Arrow");
         Make<ParticleSystem>("Particle", indicator->transform());
         indicator->player = hero;
@@ -253,18 +256,24 @@ TEST_F(Indicator2BossTest, WithNoEnemyLeftItHidesAndStaysWhereItWas) {
     EXPECT_THAT(indicator->transform().position(), IsAt(place.x, place.y, place.z));
 }
 
-TEST_F(Indicator2BossTest, TheEndOfARoundStopsIt) {
+TEST_F(Indicator2BossTest, TheEndOfARoundOrOfTheGameStopsIt) {
     const UnitHandle wolf = SpawnMonster("wolf", {0, 0, 6});
-    Spawned(wolf);
-    EXPECT_TRUE(shown());
-    BattleMessageManager::SendMsg(BattleMessageType::Battle_Action_RoundEnd);
-    RunFrames(2);
-    EXPECT_FALSE(shown());
-    const Vec3 place = indicator->transform().position();
-    hero->transform().SetPosition({3, 0, 3});
-    RunFrames();
-    EXPECT_THAT(indicator->transform().position(), IsAt(place.x, place.y, place.z));
-    EXPECT_FALSE(shown());
+    for (const int end : {BattleMessageType::Battle_Action_RoundEnd, BattleMessageType::Battle_Action_GameEnd}) {
+        SCOPED_TRACE(end);
+        hero->transform().SetPosition(kZero);
+        DestroyImmediate(&indicator->object());
+        MakeIndicator();
+        Spawned(wolf);
+        EXPECT_TRUE(shown());
+        BattleMessageManager::SendMsg(end);
+        RunFrames(2);
+        EXPECT_FALSE(shown());
+        const Vec3 place = indicator->transform().position();
+        hero->transform().SetPosition({3, 0, 3});
+        RunFrames();
+        EXPECT_THAT(indicator->transform().position(), IsAt(place.x, place.y, place.z));
+        EXPECT_FALSE(shown());
+    }
 }
 
 }  // namespace
