@@ -125,7 +125,8 @@ void AI_Hero::OnMoveStart(const MobaMessage& message) {
 
 void AI_Hero::OnMoveEnd(const MobaMessage& message) {
     if (!IsAboutThisUnit(message) || !IsTeamMate() || !ai_character->isActiveAndEnabled()) return;
-    if (currentState() != AIStateType::Follow || !Hoster() || !Hoster()->isMoving()) return;
+    const UnitHandle player = MapManager::Instance().GetPlayer();
+    if (currentState() != AIStateType::Follow || !player || !player->isMoving()) return;
     const std::shared_ptr<FSM> running = fsm;
     running->GetCurrentStateObj().Action();
 }

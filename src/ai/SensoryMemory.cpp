@@ -112,16 +112,29 @@ std::optional<Vec3> SensoryMemory::GetLastRecordedPositionOfOpponent(UnitHandle 
 
 const std::vector<UnitHandle>& SensoryMemory::GetListOfRecentlySensedOpponents(const OpponentQuery& query) {
     const MobaProfiler::Span span("GetListOfRecentlySensedOpponents");
-    ForgetTheGone();
     target_Entity.clear();
+    // Only the records that the query looks at are forgotten, once it has walked them.
+    std::vector<int> gone;
+    const auto forgetGone = [&] {
+        for (int id : gone) ClearMemoryMap(id);
+    };
     for (const auto& [id, record] : mMemoryMap) {
         if (query.visibleOnly && !record.bWithingFOV) continue;
         const UnitHandle unit = MapManager::Instance().GetUnit(id);
+        if (!UnitFeature::IsInPlay(unit)) {
+            gone.push_back(id);
+            continue;
+        }
         const bool isOpponent = query.relation == Relation::Hostility && TeamManager::CanAttack(mOwner, unit);
         const bool isCompanion = query.relation == Relation::Companion && TeamManager::CanAssist(mOwner, unit);
-        if (isOpponent && query.checkTaunt && unit->ChaoFeng().IsInState()) return target_Entity = {unit};
+        if (isOpponent && query.checkTaunt && unit->ChaoFeng().IsInState()) {
+            target_Entity = {unit};
+            forgetGone();
+            return target_Entity;
+        }
         if ((isOpponent || isCompanion) && TagManager::CheckTag(unit, query.kind)) target_Entity.push_back(unit);
     }
+    forgetGone();
     FindTargetHelper::SortTargets(mOwner, query.sort, target_Entity);
     FindTargetHelper::FilterTargetsRef(mOwner, target_Entity, query.filter, query.filterParam);
     return target_Entity;
