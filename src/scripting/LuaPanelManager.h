@@ -56,6 +56,9 @@ public:
     /// Stops every routine on this component, forgets the panels and starts the scripts afresh.
     void UnLoadScripts();
     void UnLoadAllcachedAtlas();
+    /// Kept for scripts written against older loaders; the records need no tidying.
+    void ClearPanelInfos() {}
+    void ShowLuaGCCount() {}
 
     // Set in the scene.
     std::vector<Handle<LuaPanel>> luaPanel;
