@@ -56,7 +56,7 @@ public:
     /// Stops every routine on this component, forgets the panels and starts the scripts afresh.
     void UnLoadScripts();
     void UnLoadAllcachedAtlas();
-    /// Kept for scripts written against older loaders; the records need no tidying.
+    /// The records need no tidying, and this loader reports no script memory.
     void ClearPanelInfos() {}
     void ShowLuaGCCount() {}
 
