@@ -56,6 +56,9 @@ public:
     /// Stops every routine on this component, forgets the panels and starts the scripts afresh.
     void UnLoadScripts();
     void UnLoadAllcachedAtlas();
+    /// The records need no tidying, and this loader reports no script memory.
+    void ClearPanelInfos() {}
+    void ShowLuaGCCount() {}
 
     // Set in the scene.
     std::vector<Handle<LuaPanel>> luaPanel;

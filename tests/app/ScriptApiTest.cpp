@@ -243,7 +243,8 @@ TEST_F(ScriptApiTest, ScriptsLoadAfterTheirBundlesWereCleared) {
 }
 
 TEST_F(ScriptApiTest, PanelLoaderMakesWaitingCallsInOrderAndSurvivesReentry) {
-    SceneObject::Create("Camera", SceneObject::Create("UIRoot")->transform());
+    const Handle<SceneObject> camera = SceneObject::Create("Camera", SceneObject::Create("UIRoot")->transform());
+    camera->transform().SetLocalEulerAngles({0, 0, 90});
     const auto answer = std::make_shared<AssetBundleInfo>();
     int asked = 0;
     PanelHooks::Instance().GetUIAssetBundle = [&](const std::string&) { return ++asked, answer; };
@@ -257,9 +258,16 @@ TEST_F(ScriptApiTest, PanelLoaderMakesWaitingCallsInOrderAndSurvivesReentry) {
     LuaPanelManager::Open("Bag", {{"Again", {}}});
     LuaPanelManager::Open("Bag", {{"Note", {2}}});
     EXPECT_EQ(NotesAfter(3), "");
-    *answer = {true, Build("Bag", R"({"components": [{"class": "LuaPanel", "luaModelName": "Bag"}]})")};
+    const Handle<SceneObject> bag = Build("Bag", R"({"components": [{"class": "LuaPanel", "luaModelName": "Bag"}]})");
+    bag->transform().SetLocalPose({1, 2, 3}, FromEuler({0, 30, 0}), {2, 2, 2});
+    const Quat turn = bag->transform().rotation();
+    *answer = {true, bag};
     EXPECT_EQ(NotesAfter(2), "(1)(3)(2)");
-    EXPECT_TRUE(Scene::Find("UIRoot/Camera/Bag"));
+    EXPECT_EQ(Scene::Find("UIRoot/Camera/Bag"), bag);
+    // Placed with its own scale and position, and turned as it was in the world.
+    EXPECT_EQ(bag->transform().localScale(), Vec3(2, 2, 2));
+    EXPECT_EQ(bag->transform().localPosition(), Vec3(1, 2, 3));
+    EXPECT_LT(Angle(bag->transform().rotation(), turn), 0.01f);
     EXPECT_EQ(asked, 1);
 }
 
@@ -290,6 +298,27 @@ TEST_F(ScriptApiTest, MainUiLoadsOnceShowsAfterwardsAndLoadsAgainOnceTheScriptsA
     load();
     harness.RunFrames(2);
     EXPECT_EQ(asked, 2);
+}
+
+TEST_F(ScriptApiTest, AMainUiThatCannotBePlacedIsReportedAndStillCompletes) {
+    SceneObject::Create("Camera", SceneObject::Create("UIRoot")->transform());
+    const AssetRef<Texture> picture = MakeAsset<Texture>("Banner", Image(2, 2));
+    PanelHooks::Instance().GetUIAssetBundle = [&](const std::string&) {
+        return std::make_shared<AssetBundleInfo>(AssetBundleInfo{true, picture});
+    };
+    const Handle<LuaPanelManager> loader = LuaPanelManager::Instance();
+    std::vector<bool> downloading;
+    loader->StartRoutine(loader->LoadMainUI(
+        "Shop", [&downloading](LuaPanelData& panel) { downloading.push_back(panel.downloading); }, false));
+    harness.RunFrames(1);
+    EXPECT_THAT(downloading, ElementsAre(true));
+    // The loader's own error line: the failure's text as it stands.
+    const auto lines = harness.lines();
+    EXPECT_EQ(
+        std::ranges::count_if(
+            lines, [](const auto& line) { return line.text == "the SceneObject is missing or has been destroyed"; }),
+        1);
+    EXPECT_EQ(TakeError("is missing or has been destroyed"), 1);
 }
 
 template <class T>

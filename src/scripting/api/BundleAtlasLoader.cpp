@@ -22,8 +22,7 @@ void LoadReplacements(const std::vector<Handle<Sheet>>& sheets) {
 
 template <class Sheet>
 void AddOncePerName(std::vector<Handle<Sheet>>& list, Handle<Sheet> sheet) {
-    const auto hasItsName = [sheet](Handle<Sheet> other) { return other && other->name() == sheet->name(); };
-    if (sheet && std::ranges::none_of(list, hasItsName)) list.push_back(sheet);
+    if (sheet && !BundleAtlasLoader::Contains(list, sheet->name())) list.push_back(sheet);
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 // Points a UI template's atlases and bitmap fonts at the resources of the same names, and fills its empty texture
 // widgets, whenever it is enabled. Its lists are stored with the template; what is already set stays.
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/Atlas.h"
@@ -21,6 +23,11 @@ public:
     void ReplaceUITextures();
     /// Fills the lists from a tree: atlases and fonts once for each name, textures once for each widget.
     void CollectAtlasInChildren(const Transform& tf);
+    /// Whether an element has that object name.
+    template <class T>
+    static bool Contains(const std::vector<Handle<T>>& list, std::string_view name) {
+        return std::ranges::any_of(list, [name](Handle<T> element) { return element && element->name() == name; });
+    }
 
     bool autoLoad = true;
     std::vector<Handle<Atlas>> allAtlas;

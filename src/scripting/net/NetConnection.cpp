@@ -119,7 +119,7 @@ void NetConnection::Shut() {
     closed_ = true;
     asio::error_code error;
     socket_.close(error);
-    if (error) Log::Error("Closing the game socket failed: {}", error.message());
+    if (error) Log::Error(error.message());
     connecting_.reset();
     unanswered_.clear();
 }

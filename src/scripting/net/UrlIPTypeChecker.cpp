@@ -39,10 +39,16 @@ bool UrlIPTypeChecker::IsIPAddress(const std::string& data) {
 }
 
 UrlIPTypeChecker::Address UrlIPTypeChecker::GetIPType(const std::string& serverIp) {
-    constexpr std::string_view kIPv6Tag = "&&ipv6";
+    constexpr std::string_view kSeparator = "&&";
     Address address{serverIp};
-    if (const std::string tagged = GetIPv6(serverIp); tagged.ends_with(kIPv6Tag)) {
-        address = {tagged.substr(0, tagged.size() - kIPv6Tag.size()), ADDRESSFAM::IPv6};
+    // The tag is the second piece, whatever follows it.
+    const std::string tagged = GetIPv6(serverIp);
+    const size_t tagStart = tagged.find(kSeparator);
+    if (tagStart != std::string::npos) {
+        const std::string_view rest = std::string_view(tagged).substr(tagStart + kSeparator.size());
+        if (rest.substr(0, rest.find(kSeparator)) == "ipv6") {
+            address = {tagged.substr(0, tagStart), ADDRESSFAM::IPv6};
+        }
     }
     Log::Info("GetIPType : {} {}", address.host, FamilyName(address.family));
     return address;

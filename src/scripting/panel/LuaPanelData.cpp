@@ -43,15 +43,26 @@ Routine LuaPanelData::LoadPanel() {
     while (abinfo && !abinfo->IsDone) co_await NextFrame{};
     if (!abinfo || !abinfo->objInst) co_return Log::Error("abinfo.objInst is null  assetBundle path is " + path);
 
-    luaPanel = abinfo->objInst.As<LuaPanel>();
-    root = luaPanel ? Handle(luaPanel->object()) : abinfo->objInst.As<SceneObject>();
-    if (!luaPanel) luaPanel = root->GetComponent<LuaPanel>();
-    root->transform().SetParent(camera->transform(), Keep::LocalPose);
-    InitLuaScript();
+    // A failure from here on ends the load, and the record stays downloading; whoever waits for it goes on.
+    try {
+        luaPanel = abinfo->objInst.As<LuaPanel>();
+        root = luaPanel ? Handle(luaPanel->object()) : abinfo->objInst.As<SceneObject>();
+        if (!luaPanel) luaPanel = root->GetComponent<LuaPanel>();
+        // The root keeps its own scale and position, and its turn in the world.
+        Transform& placed = root->transform();
+        const Vec3 scale = placed.localScale();
+        const Vec3 position = placed.localPosition();
+        placed.SetParent(camera->transform(), Keep::WorldPose);
+        placed.SetLocalScale(scale);
+        placed.SetLocalPosition(position);
+        InitLuaScript();
 
-    downloading = false;
-    completed = true;
-    Show();
+        downloading = false;
+        completed = true;
+        Show();
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+    }
 }
 
 void LuaPanelData::InitLuaScript() {

@@ -1,6 +1,7 @@
 #include "scripting/net/GameSocket.h"
 
 #include <thread>
+#include <tuple>
 
 #include "devserver/GameServer.h"
 #include "platform/assets/Package.h"
@@ -193,6 +194,16 @@ TEST_F(GameSocketTest, ALiteralAddressIsKeptAndANameLookedUp) {
     EXPECT_FALSE(UrlIPTypeChecker::IsIPAddress("1.2.3"));
     EXPECT_EQ(UrlIPTypeChecker::CheckUrl("127.0.0.1").host, "127.0.0.1");
     EXPECT_TRUE(Logged("CheckUrl :127.0.0.1 InterNetwork"));
+    // The platform's tag is the second piece of "address&&tag&&..."; here it only ever adds "ipv4" at the end.
+    for (const auto& [host, expected, family] : {
+             std::tuple{"1.2.3.4&&ipv6", "1.2.3.4", UrlIPTypeChecker::ADDRESSFAM::IPv6},
+             std::tuple{"1.2.3.4&&ipv6x", "1.2.3.4&&ipv6x", UrlIPTypeChecker::ADDRESSFAM::IPv4},
+             std::tuple{"1.2.3.4&&ipv4&&ipv6", "1.2.3.4&&ipv4&&ipv6", UrlIPTypeChecker::ADDRESSFAM::IPv4},
+         }) {
+        const UrlIPTypeChecker::Address address = UrlIPTypeChecker::CheckUrl(host);
+        EXPECT_EQ(address.host, expected) << host;
+        EXPECT_EQ(address.family, family) << host;
+    }
     EXPECT_THAT(UrlIPTypeChecker::CheckUrl("localhost").host, testing::AnyOf("::1", "127.0.0.1"));
     EXPECT_EQ(UrlIPTypeChecker::CheckUrl("").host, "");
     EXPECT_EQ(TakeError("Can't get IP address"), 1);
