@@ -210,7 +210,7 @@ struct QuickBinding<Callable, TypeList<R, Object&, P...>> {
         return std::invoke(callable, static_cast<Object&>(object), ValueTraits<P>::From(numbers[I])...);
     }
 
-    static constexpr Value::Kind kResult = std::is_void_v<R>                   ? Value::Kind::Nil
+    static constexpr Value::Kind kResult = std::is_void_v<R>                 ? Value::Kind::Nil
                                            : Numeric<std::remove_cvref_t<R>> ? Value::Kind::Number
                                                                              : Value::Kind::Boolean;
 

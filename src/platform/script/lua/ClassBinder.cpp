@@ -116,24 +116,22 @@ int ClassBinder::CallQuickMemberAt(lua_State* lua) {
 }
 
 std::optional<size_t> ClassBinder::QuickPlace(const FunctionInfo& function) {
+    // By the kind of result (nothing, a number, a boolean), then by the count of numbers.
     using Entries = std::array<int (*)(lua_State*, const QuickMember&), FunctionInfo::kMostQuickNumbers + 1>;
-    static constexpr auto kEntriesFor = []<Value::Kind kResult>() {
-        return []<int... kNumbers>(std::integer_sequence<int, kNumbers...>) {
-            return Entries{CallQuickMember<kNumbers, kResult>...};
-        }(std::make_integer_sequence<int, FunctionInfo::kMostQuickNumbers + 1>());
-    };
-    static constexpr Entries kNothing = kEntriesFor.operator()<Value::Kind::Nil>();
-    static constexpr Entries kNumber = kEntriesFor.operator()<Value::Kind::Number>();
-    static constexpr Entries kBoolean = kEntriesFor.operator()<Value::Kind::Boolean>();
+    static constexpr auto kEntries = []<int... kNumbers>(std::integer_sequence<int, kNumbers...>) {
+        return std::array{Entries{CallQuickMember<kNumbers, Value::Kind::Nil>...},
+                          Entries{CallQuickMember<kNumbers, Value::Kind::Number>...},
+                          Entries{CallQuickMember<kNumbers, Value::Kind::Boolean>...}};
+    }(std::make_integer_sequence<int, FunctionInfo::kMostQuickNumbers + 1>());
 
     static std::unordered_map<const FunctionInfo*, size_t> places;
     if (const auto known = places.find(&function); known != places.end()) return known->second;
     if (!function.quick || places.size() == kMostQuickMembers) return std::nullopt;
-    const Entries& entries = function.quickResult == Value::Kind::Number    ? kNumber
-                             : function.quickResult == Value::Kind::Boolean ? kBoolean
-                                                                            : kNothing;
-    quickMembers_[places.size()] = {entries.at(function.parameters.size() - 1), function.quick, function.closure,
-                                   function.parameters.front()->classType};
+    const size_t kind = function.quickResult == Value::Kind::Number    ? 1
+                        : function.quickResult == Value::Kind::Boolean ? 2
+                                                                       : 0;
+    quickMembers_[places.size()] = {kEntries[kind].at(function.parameters.size() - 1), function.quick, function.closure,
+                                    function.parameters.front()->classType};
     return places.emplace(&function, places.size()).first->second;
 }
 
