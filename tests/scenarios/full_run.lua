@@ -2,6 +2,8 @@
 -- auto and back, and leaves a picture of each screen in screenshots/. The lines that begin "result:" depend on the
 -- seed only.
 
+local Screen = dofile(debug.getinfo(1, "S").source:sub(2):match(".*/") .. "support/screen.lua")
+
 local Battle = ScriptFramework.CBattleMessageManager
 local Runtime = ScriptFramework.CGameManager
 
@@ -139,6 +141,8 @@ Scenario.seconds(3)
 -- A tap on the field sends the player's hero there.
 Scenario.tap(Engine.Screen.width * 0.34, Engine.Screen.height * 0.5)
 picture("battle")
+-- The numbers over the fight stay clear of the title, the clock and the buttons.
+Screen.expectNumbersInSight()
 -- The head-up display: the clock counts down the stage's limit, and the heroes and the monsters have head bars.
 assert(textOf("SystemButtonView/Clock/Time"):match("^02:5%d$"), textOf("SystemButtonView/Clock/Time"))
 assert(#visible("CharacterView"):GetComponentsInChildren(VurorUdidaz.Framework.UIBloodBar) >= 5)

@@ -72,6 +72,11 @@ end)
 assert(heard[BattleMessageType.Battle_Action_SkillClick][1] == 1)
 Scenario.frames(2)
 assert(player:GetCDTime("hud_flare") > 0 and textOf("SkillView/Skill2/Cooldown"):match("^%d$"))
+-- The digits stand on a backing that keeps the shade's edges off them.
+local digits, backing = ViewHelper.ScreenRect(find("SkillView/Skill2/Cooldown")), find("SkillView/Skill2/Backing")
+backing = backing.activeInHierarchy and ViewHelper.ScreenRect(backing)
+assert(backing and backing.left <= digits.left and digits.right <= backing.right and backing.bottom <= digits.bottom and
+       digits.top <= backing.top)
 Scenario.seconds(0.5)
 Scenario.screenshot("screenshots/hud.png")
 
@@ -90,6 +95,48 @@ local paused = textOf("SystemButtonView/Clock/Time")
 Scenario.seconds(2)
 assert(textOf("SystemButtonView/Clock/Time") == paused)
 Scenario.screenshot("screenshots/hud_paused.png")
+
+-- Paused in the thick of the fight, nothing that the player reads is covered: the numbers stay clear of the title, the
+-- clock and the buttons, the bars of units that stand close do not cover each other, the word "Paused" leaves the
+-- leader in sight, and no unit stands inside an enemy.
+local overlaps, describe, controls = Screen.overlaps, Screen.describe, Screen.controls()
+assert(Screen.expectNumbersInSight() > 0)
+
+local shownBars = {}
+for _, bar in ipairs(find("CharacterView"):GetComponentsInChildren(VurorUdidaz.Framework.UIBloodBar)) do
+    local back = bar.transform:Find("Back").object
+    if back.activeInHierarchy and back:GetComponent(UI.Sprite).enabled then
+        shownBars[#shownBars + 1] = ViewHelper.ScreenRect(back)
+    end
+end
+assert(#shownBars >= 6, #shownBars)
+for i = 1, #shownBars do
+    for j = i + 1, #shownBars do
+        assert(not overlaps(shownBars[i], shownBars[j]), describe(shownBars[i]) .. " and " .. describe(shownBars[j]))
+    end
+end
+
+local feet = Engine.Camera.main:WorldToScreen(player.transform.position)
+local head = Engine.Camera.main:WorldToScreen(player.transform.position + Engine.Vector3(0, player:GetHeight(), 0))
+local leader, word = {left = feet.x - 1, right = feet.x + 1, bottom = feet.y, top = head.y},
+                     controls["SystemButtonView/Paused"]
+assert(not overlaps(leader, word), describe(leader) .. " under " .. describe(word))
+
+-- Enemies that have closed in stand at their places around each other, clear of each other's bodies.
+local sides = {}
+for side = 0, 1 do sides[side] = ScriptFramework.CMapManager.GetMapEntity(side, 1, true) or {} end
+local engaged = 0
+for _, own in ipairs(sides[0]) do
+    for _, enemy in ipairs(sides[1]) do
+        local apart = own.transform.position - enemy.transform.position
+        local distance, needed = math.sqrt(apart.x * apart.x + apart.z * apart.z), own.radius + enemy.radius
+        if not own.isMoving and not enemy.isMoving and distance < 4 then engaged = engaged + 1 end
+        assert(distance >= needed - 0.01 or own.isMoving or enemy.isMoving,
+               string.format("%s and %s stand %.2f apart, within %.2f", own.npc_id, enemy.npc_id, distance, needed))
+    end
+end
+assert(engaged >= 3, engaged)
+
 tap("SystemButtonView/Pause")
 assert(not Runtime.isPausing())
 tap("SystemButtonView/Speed")

@@ -50,6 +50,19 @@ function ViewHelper.PixelsPerUnit(object)
     return 1
 end
 
+-- The rectangle, in pixels from the bottom left, that a widget takes on the screen, as the UI camera shows it; nil for
+-- an object that is not a widget.
+function ViewHelper.ScreenRect(object)
+    local widget = object:GetComponent(UI.Widget)
+    local camera = UI.InputCamera.mainCamera
+    if not widget or not camera then return nil end
+    local rect, transform, V = widget.localRect, object.transform, Engine.Vector3
+    local low = camera:WorldToScreen(transform:PointToWorld(V(rect.x, rect.y, 0)))
+    local high = camera:WorldToScreen(transform:PointToWorld(V(rect.x + rect.width, rect.y + rect.height, 0)))
+    return {left = math.min(low.x, high.x), right = math.max(low.x, high.x), bottom = math.min(low.y, high.y),
+            top = math.max(low.y, high.y)}
+end
+
 -- The client calls this when the player wants to quit and the login channel has no dialog of its own.
 function ViewHelper.ShowQuitTip()
     ViewHelper.OpenView("AskView", "Leave the game?", "Quit", CommonSDKManager.OnSureQuit)

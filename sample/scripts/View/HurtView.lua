@@ -13,8 +13,8 @@ local ATTACK_BL, ATTACK_LM, CRIT, HEAL, MISS, IMMUNE, BLOCK, ABSORB, CRIT_LM, CR
 -- Game seconds a number stays before it fades.
 local SHOWN_FOR = 0.5
 -- A new number takes the first of these places, in the UI's units from the unit's head, where it covers no number
--- still shown: beside the others first, since all of them rise, and above them when the row is full. The first place
--- is clear of the unit's head bar.
+-- still shown and stays in sight: beside the others first, since all of them rise, and above them when the row is
+-- full. The first place is clear of the unit's head bar.
 local V = Engine.Vector3
 local PLACES = {}
 for _, y in ipairs {44, 124} do
@@ -22,9 +22,11 @@ for _, y in ipairs {44, 124} do
 end
 -- How far a number rises (its template's tween), and the size of one character and of a line, in the UI's units.
 local RISE, CHARACTER, LINE = 46, 22, 34
--- The top of the screen that the battle's buttons take, in the UI's units. A number is better there, or cut by the
--- screen's side, than over another, but only the first place is as good as a free one then.
-local TOP_BAR, HIDDEN_COST = 90, 0.5
+-- The battle's title, clock and buttons are drawn over the numbers. A number kept out of sight behind them, or cut by
+-- the screen's side, is worse than one that covers another.
+local COVERS = {"BattleView/Status", "BattleView/Banner", "BattleView/Leave", "SystemButtonView/Clock",
+                "SystemButtonView/Auto", "SystemButtonView/Speed", "SystemButtonView/Pause", "SystemButtonView/Paused"}
+local HIDDEN_COST = 100
 -- The numbers shown, with the screen rectangles that they may take while they rise.
 local live = {}
 
@@ -48,6 +50,46 @@ local function overlaps(a, b)
     return a.left < b.right and b.left < a.right and a.bottom < b.top and b.bottom < a.top
 end
 
+-- The screen's rectangles, in pixels, of the controls shown over the numbers.
+local function controlRects()
+    local rects = {}
+    for _, path in ipairs(COVERS) do
+        local object = Engine.Scene.Find(path)
+        local rect = object and object.activeInHierarchy and ViewHelper.ScreenRect(object)
+        if rect then rects[#rects + 1] = rect end
+    end
+    return rects
+end
+
+local function isInSight(rect, controls)
+    if rect.left < 0 or rect.right > Engine.Screen.width or rect.bottom < 0 or rect.top > Engine.Screen.height then
+        return false
+    end
+    for _, control in ipairs(controls) do
+        if overlaps(rect, control) then return false end
+    end
+    return true
+end
+
+-- How far, in pixels, a text in this rectangle has to move down and sideways to come out from under the controls and
+-- inside the screen's sides.
+local function shiftIntoSight(rect, controls)
+    local down, across = 0, 0
+    if rect.left < 0 then across = -rect.left end
+    if rect.right > Engine.Screen.width then across = Engine.Screen.width - rect.right end
+    local moved = {left = rect.left + across, right = rect.right + across, bottom = rect.bottom, top = rect.top}
+    for _ = 1, #controls do
+        local lowest
+        for _, control in ipairs(controls) do
+            if overlaps(moved, control) and (not lowest or control.bottom < lowest) then lowest = control.bottom end
+        end
+        if not lowest then break end
+        local step = moved.top - lowest
+        down, moved.top, moved.bottom = down + step, moved.top - step, moved.bottom - step
+    end
+    return down, across
+end
+
 -- How many of the numbers shown a text in this rectangle would cover.
 local function covered(rect)
     local count, kept = 0, {}
@@ -62,23 +104,48 @@ local function covered(rect)
 end
 
 -- The first place over the unit where a text of this many characters covers none of the numbers shown and stays in
--- sight, or else the one where it does least harm; and the screen's rectangle that the text takes there as it rises.
+-- sight, or else the one where it does least harm, brought into sight; and the screen's rectangle that the text takes
+-- there as it rises.
 local function placeFor(unit, characters)
     local camera, scale = Engine.Camera.main, ViewHelper.PixelsPerUnit(HurtView.gameObject)
     if not camera then return PLACES[1], {left = 0, right = 0, bottom = 0, top = 0} end
     local head = camera:WorldToScreen(unit.transform.position + V(0, unit:GetHeight(), 0))
-    local halfWidth, highest = (characters * CHARACTER / 2 + 4) * scale, Engine.Screen.height - TOP_BAR * scale
+    local halfWidth, controls = (characters * CHARACTER / 2 + 4) * scale, controlRects()
     local best, bestRect, fewest
-    for index, place in ipairs(PLACES) do
+    for _, place in ipairs(PLACES) do
         local x, y = head.x + place.x * scale, head.y + place.y * scale
         local rect = {left = x - halfWidth, right = x + halfWidth, bottom = y - LINE * scale / 2,
                       top = y + (LINE / 2 + RISE) * scale}
-        local isOnScreen = rect.left >= 0 and rect.right <= Engine.Screen.width and rect.top <= highest
-        local cost = covered(rect) + ((index == 1 or isOnScreen) and 0 or HIDDEN_COST)
+        local cost = covered(rect) + (isInSight(rect, controls) and 0 or HIDDEN_COST)
         if cost == 0 then return place, rect end
         if not fewest or cost < fewest then best, bestRect, fewest = place, rect, cost end
     end
-    return best, bestRect
+    local down, across = shiftIntoSight(bestRect, controls)
+    if down == 0 and across == 0 then return best, bestRect end
+    local rect = {left = bestRect.left + across, right = bestRect.right + across, bottom = bestRect.bottom - down,
+                  top = bestRect.top - down}
+    return V(best.x + across / scale, best.y - down / scale, 0), rect
+end
+
+-- A number follows its unit, which may walk under the controls: each frame such a number moves back into sight.
+local function keepInSight()
+    if #live == 0 or IsNull(HurtView.gameObject) then return end
+    local camera, scale = UI.InputCamera.mainCamera, ViewHelper.PixelsPerUnit(HurtView.gameObject)
+    local controls = camera and controlRects() or {}
+    for _, shown in ipairs(live) do
+        if not IsNull(shown.number) then
+            local move = shown.number.moveItem.transform
+            local at = camera:WorldToScreen(move.position)
+            local halfWidth = (shown.rect.right - shown.rect.left) / 2
+            local rect = {left = at.x - halfWidth, right = at.x + halfWidth, bottom = at.y - LINE * scale / 2,
+                          top = at.y + (LINE / 2 + RISE) * scale}
+            local down, across = shiftIntoSight(rect, controls)
+            if down ~= 0 or across ~= 0 then
+                local place = move.localPosition
+                move.localPosition = V(place.x + across / scale, place.y - down / scale, 0)
+            end
+        end
+    end
 end
 
 local function fadeLater(number)
@@ -109,8 +176,10 @@ end
 
 function HurtView.RegisterUpdateHandler()
     Entity.AddListener(EntityMessageType.Entity_JumpFont, onJumpFont)
+    Engine.Looper.LateFrame:Add(keepInSight)
 end
 
 function HurtView.CancelUpdateHandler()
     Entity.RemoveListener(EntityMessageType.Entity_JumpFont, onJumpFont)
+    Engine.Looper.LateFrame:Remove(keepInSight)
 end

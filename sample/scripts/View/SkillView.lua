@@ -68,6 +68,8 @@ local function showCooldowns()
         local left = total > 0 and player:GetCDTime(skillId) or 0
         part(slot, "/Shade:Sprite").fillAmount = total > 0 and left / total or 0
         part(slot, "/Cooldown:Label").text = left > 0 and tostring(math.ceil(left)) or ""
+        -- The shade's edges run to the middle; the backing keeps them off the digits.
+        part(slot, "/Backing"):SetActive(left > 0)
     end
 end
 

@@ -198,6 +198,7 @@ concept QuickReturn = std::is_void_v<T> || std::same_as<T, bool> || Numeric<T>;
 template <class Callable, class Types>
 struct QuickBinding {
     static constexpr FunctionInfo::Quick Thunk = nullptr;
+    static constexpr Value::Kind kResult = Value::Kind::Nil;
 };
 
 template <class Callable, class R, TrackedClass Object, Numeric... P>
@@ -209,15 +210,17 @@ struct QuickBinding<Callable, TypeList<R, Object&, P...>> {
         return std::invoke(callable, static_cast<Object&>(object), ValueTraits<P>::From(numbers[I])...);
     }
 
-    static FunctionInfo::QuickResult Thunk(const FunctionInfo::Closure& closure, Tracked& object,
-                                           const double* numbers) {
+    static constexpr Value::Kind kResult = std::is_void_v<R>                 ? Value::Kind::Nil
+                                           : Numeric<std::remove_cvref_t<R>> ? Value::Kind::Number
+                                                                             : Value::Kind::Boolean;
+
+    static double Thunk(const FunctionInfo::Closure& closure, Tracked& object, const double* numbers) {
         constexpr std::index_sequence_for<P...> kIndices;
         if constexpr (std::is_void_v<R>) {
             Call(Unpack<Callable>(closure), object, numbers, kIndices);
-            return {};
+            return 0;
         } else {
-            return {static_cast<double>(Call(Unpack<Callable>(closure), object, numbers, kIndices)),
-                    Numeric<std::remove_cvref_t<R>> ? Value::Kind::Number : Value::Kind::Boolean};
+            return static_cast<double>(Call(Unpack<Callable>(closure), object, numbers, kIndices));
         }
     }
 };
@@ -229,7 +232,9 @@ FunctionInfo Bind(Callable callable) {
     using Bound = decltype(BindingOf(typename Signature<Self, Callable>::Types{}));
     FunctionInfo function;
     function.thunk = &Bound::template Thunk<Callable>;
-    function.quick = QuickBinding<Callable, typename Signature<Self, Callable>::Types>::Thunk;
+    using Quick = QuickBinding<Callable, typename Signature<Self, Callable>::Types>;
+    function.quick = Quick::Thunk;
+    function.quickResult = Quick::kResult;
     if constexpr (!std::is_empty_v<Callable>) std::memcpy(function.closure.bytes, &callable, sizeof callable);
     Bound::Describe(function);
     return function;

@@ -33,11 +33,8 @@ struct FunctionInfo {
     };
 
     static constexpr size_t kMostQuickNumbers = 3;
-    struct QuickResult {
-        double number = 0;
-        Value::Kind kind = Value::Kind::Nil;  ///< Nil for no result, Boolean or Number.
-    };
-    using Quick = QuickResult (*)(const Closure& closure, Tracked& object, const double* numbers);
+    /// Gives the result as a number, a boolean as 0 or 1, and 0 for none.
+    using Quick = double (*)(const Closure& closure, Tracked& object, const double* numbers);
 
     /// Takes at least one value for each of `parameters`, and writes `resultCount` values: the returned one, if any,
     /// then the out parameters. Throws ConversionError for an argument that does not fit.
@@ -45,6 +42,8 @@ struct FunctionInfo {
     /// A way round the values, for a function of an object and a few numbers that gives at most a number or a
     /// boolean. The caller vouches for the object's class.
     Quick quick = nullptr;
+    /// What `quick` gives: Nil for nothing, Number or Boolean.
+    Value::Kind quickResult = Value::Kind::Nil;
     Closure closure;
     /// Neither out parameters nor a final `ValueSpan` are listed.
     std::vector<const ValueType*> parameters;

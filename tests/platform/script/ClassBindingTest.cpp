@@ -56,6 +56,8 @@ protected:
             .Method("Push", &Door::Push, {1})
             .Method("Range", &Door::Range)
             .Method("Jam", [](Door&) { throw std::runtime_error("rusty"); })
+            .Method("Wedge", [](Door&, float) -> float { throw std::runtime_error("stuck"); })
+            .Method("Swing", [](Door&, float x, float y, double z) { return x + y * 10 + z * 100; })
             .Method("Open", [](Door& door) { door.opened(door, door.speed); })
             .Method("Knock", [](Door&, int) { return "integer"; })
             .Method("Knock", [](Door&, float) { return "number"; })
@@ -96,7 +98,7 @@ TEST_F(ClassBindingTest, MembersAreInheritedAndConvertBothWays) {
     EXPECT_EQ(gate->key.teeth, 4);
     EXPECT_EQ(Door::defaultSpeed, 8);
     ExpectAll({
-        "gate:Push(2, 2.9) == 5.5 and gate:Push(1) == 6.5",
+        "gate:Push(2, 2.9) == 5.5 and gate:Push(1) == 6.5 and gate:Swing(1, 2, 3) == 321",
         "gate.isOpen == true and gate.name == 'gate' and gate.side == 2",
         "#gate.signs == 2 and gate.notes.a + gate.notes.b == 3 and gate.c == -1",
         "Door.defaultSpeed == 8 and Door.kHinges == 3 and Door.Count(10, nil, 'x', {}, 1, 2) == 15",
@@ -128,6 +130,9 @@ TEST_F(ClassBindingTest, MisuseIsAScriptErrorThatNamesTheMember) {
         {"gate.Push(Yard.Key.New(), 1, 1)", "Gate.Push: "},
         {"gate:Knock(true)", "Gate.Knock: no overload takes (Gate, boolean)"},
         {"gate:Jam()", "text:1: Gate.Jam: rusty"},
+        {"gate:Wedge(1)", "text:1: Gate.Wedge: stuck"},
+        {"gate:Swing(1, 2, '3')", "Gate.Swing: "},
+        {"gate.Swing(stranger, 1, 2, 3)", "Gate.Swing: "},
         {"gate.speed = {}", "Gate.speed: "},
         {"gate.opened:Add(3)", "Gate.opened: "},
         {"gate.isOpen = true", "Gate.isOpen is read-only"},

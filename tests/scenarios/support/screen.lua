@@ -20,4 +20,40 @@ function Screen.textOf(path)
     return Screen.find(path):GetComponent(UI.Label).text
 end
 
+function Screen.overlaps(a, b)
+    return a.left < b.right and b.left < a.right and a.bottom < b.top and b.bottom < a.top
+end
+
+function Screen.describe(rect)
+    return string.format("(%.0f..%.0f, %.0f..%.0f)", rect.left, rect.right, rect.bottom, rect.top)
+end
+
+-- The screen's rectangles, by path, of the battle's title, clock and buttons that are shown, which are drawn over the
+-- fight.
+function Screen.controls()
+    local rects = {}
+    for _, path in ipairs {"BattleView/Status", "BattleView/Leave", "SystemButtonView/Clock", "SystemButtonView/Auto",
+                           "SystemButtonView/Speed", "SystemButtonView/Pause", "SystemButtonView/Paused"} do
+        local object = Engine.Scene.Find(path)
+        if object and object.activeInHierarchy then rects[path] = ViewHelper.ScreenRect(object) end
+    end
+    return rects
+end
+
+-- Fails when a number over the fight lies under one of the controls; gives how many are shown.
+function Screen.expectNumbersInSight()
+    local controls, shown = Screen.controls(), 0
+    for _, number in ipairs(Screen.find("HurtView"):GetComponentsInChildren(VurorUdidaz.Framework.HurtPointUpdate)) do
+        local label = number.label.shuzi
+        if label.object.activeInHierarchy and label.text ~= "" then
+            shown = shown + 1
+            local rect = ViewHelper.ScreenRect(label.object)
+            for control, under in pairs(controls) do
+                assert(not Screen.overlaps(rect, under), label.text .. Screen.describe(rect) .. " under " .. control)
+            end
+        end
+    end
+    return shown
+end
+
 return Screen

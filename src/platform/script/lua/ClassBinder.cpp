@@ -25,34 +25,16 @@ Box* BoxAt(lua_State* lua, int index) {
     return block && *static_cast<const uint64_t*>(block) == Box::kSeal ? static_cast<Box*>(block) : nullptr;
 }
 
-/// A member that takes an object and numbers, and gives at most a number or a boolean.
-struct QuickMember {
-    FunctionInfo::Quick call;
-    FunctionInfo::Closure closure;
-    const TypeInfo* owner;
-    int numberCount;
-};
-
-// Reading an upvalue would be a tenth of such a call, so each of these members gets a C function of its own that knows
-// its place in this table. Like the type registry it lasts for the process. Members beyond it take the general way.
-constexpr size_t kMostQuickMembers = 1024;
-std::array<QuickMember, kMostQuickMembers> quickMembers;
-
-std::optional<size_t> QuickPlace(const FunctionInfo& function) {
-    static std::unordered_map<const FunctionInfo*, size_t> places;
-    if (const auto known = places.find(&function); known != places.end()) return known->second;
-    if (!function.quick || places.size() == kMostQuickMembers) return std::nullopt;
-    quickMembers[places.size()] = {function.quick, function.closure, function.parameters.front()->classType,
-                                   static_cast<int>(function.parameters.size()) - 1};
-    return places.emplace(&function, places.size()).first->second;
-}
-
-int PushResult(lua_State* lua, FunctionInfo::QuickResult result) {
-    switch (result.kind) {
-        case Value::Kind::Number: lua_pushnumber(lua, result.number); return 1;
-        case Value::Kind::Boolean: lua_pushboolean(lua, result.number != 0); return 1;
-        default: return 0;
+template <Value::Kind kResult>
+int PushResult(lua_State* lua, double result) {
+    if constexpr (kResult == Value::Kind::Number) {
+        lua_pushnumber(lua, result);
+    } else if constexpr (kResult == Value::Kind::Boolean) {
+        lua_pushboolean(lua, result != 0);
+    } else {
+        return 0;
     }
+    return 1;
 }
 
 const void* AddressOf(const Value& instance, const TypeInfo& type) {
@@ -111,6 +93,48 @@ const FunctionInfo& Choose(const std::vector<const FunctionInfo*>& overloads, Va
 
 }  // namespace
 
+struct ClassBinder::QuickMember {
+    /// The call for its count of numbers and its kind of result.
+    int (*enter)(lua_State* lua, const QuickMember& quick);
+    FunctionInfo::Quick call;
+    FunctionInfo::Closure closure;
+    const TypeInfo* owner;
+};
+
+namespace {
+// Reading an upvalue would be a tenth of such a call, so each of these members gets a C function of its own that knows
+// its place in this table. Like the type registry it lasts for the process. Members beyond it take the general way.
+constexpr size_t kMostQuickMembers = 1024;
+}  // namespace
+
+ClassBinder::QuickMember ClassBinder::quickMembers_[kMostQuickMembers];
+
+template <size_t kPlace>
+int ClassBinder::CallQuickMemberAt(lua_State* lua) {
+    const QuickMember& quick = quickMembers_[kPlace];
+    return quick.enter(lua, quick);
+}
+
+std::optional<size_t> ClassBinder::QuickPlace(const FunctionInfo& function) {
+    // By the kind of result (nothing, a number, a boolean), then by the count of numbers.
+    using Entries = std::array<int (*)(lua_State*, const QuickMember&), FunctionInfo::kMostQuickNumbers + 1>;
+    static constexpr auto kEntries = []<int... kNumbers>(std::integer_sequence<int, kNumbers...>) {
+        return std::array{Entries{CallQuickMember<kNumbers, Value::Kind::Nil>...},
+                          Entries{CallQuickMember<kNumbers, Value::Kind::Number>...},
+                          Entries{CallQuickMember<kNumbers, Value::Kind::Boolean>...}};
+    }(std::make_integer_sequence<int, FunctionInfo::kMostQuickNumbers + 1>());
+
+    static std::unordered_map<const FunctionInfo*, size_t> places;
+    if (const auto known = places.find(&function); known != places.end()) return known->second;
+    if (!function.quick || places.size() == kMostQuickMembers) return std::nullopt;
+    const size_t kind = function.quickResult == Value::Kind::Number    ? 1
+                        : function.quickResult == Value::Kind::Boolean ? 2
+                                                                       : 0;
+    quickMembers_[places.size()] = {kEntries[kind].at(function.parameters.size() - 1), function.quick, function.closure,
+                                    function.parameters.front()->classType};
+    return places.emplace(&function, places.size()).first->second;
+}
+
 ClassBinder::ClassBinder(Interpreter& interpreter) : interpreter_(interpreter) {
     lua_State* lua = interpreter.lua();
     lua_newtable(lua);
@@ -121,7 +145,8 @@ ClassBinder::ClassBinder(Interpreter& interpreter) : interpreter_(interpreter) {
     instances_ = Keep(lua);
 }
 
-void ClassBinder::TakeLookUpMaker(lua_State* lua) {
+void ClassBinder::TakeLookUpMakers(lua_State* lua) {
+    guardMaker_ = Keep(lua);
     lookUpMaker_ = Keep(lua);
 }
 
@@ -300,9 +325,20 @@ void ClassBinder::PushMember(lua_State* lua, const TypeInfo& type, std::string_v
 
     const bool isPlain = overloads.size() == 1 && firstArgument == 1;
     const std::optional<size_t> place = isPlain ? QuickPlace(*overloads.front()) : std::nullopt;
+    const int numbers = place ? static_cast<int>(overloads.front()->parameters.size()) - 1 : 0;
     members_.push_back({interpreter_, fmt::format("{}.{}", type.name, name), std::move(overloads), firstArgument});
+    if (numbers > 0) {
+        PushKept(lua, guardMaker_);
+        lua_pushinteger(lua, numbers);
+    }
     lua_pushlightuserdata(lua, &members_.back());
     lua_pushcclosure(lua, place ? kQuickCalls[*place] : CallMember, 1);
+    if (numbers == 0) return;
+    // The scripts' guard checks the kinds of the numbers, where the compiler can see them, and leaves the rest to the
+    // general call.
+    lua_pushlightuserdata(lua, &members_.back());
+    lua_pushcclosure(lua, CallMember, 1);
+    if (lua_pcall(lua, 3, 1, 0) != 0) throw ScriptError("cannot bind " + members_.back().name);
 }
 
 const ClassBinder::Member& ClassBinder::RunningMember(lua_State* lua) {
@@ -322,22 +358,20 @@ int ClassBinder::CallMember(lua_State* lua) {
     });
 }
 
-/// Anything but the plain case (defaults, a facet, a wrong argument) is left to the general call.
-[[gnu::noinline]] int ClassBinder::CallQuickMember(lua_State* lua, size_t place) {
-    const QuickMember& quick = quickMembers[place];
+/// Anything but the plain case (defaults, a facet, a wrong argument) is left to the general call. A member that takes
+/// numbers is reached only through its guard, which has seen that they are numbers. The count of numbers and the kind
+/// of result are known here, so that the arguments are read without a loop and the result is pushed without a choice.
+template <int kNumbers, Value::Kind kResult>
+int ClassBinder::CallQuickMember(lua_State* lua, const QuickMember& quick) {
     const Box* box = BoxAt(lua, 1);
     Tracked* self = box && box->type->IsA(*quick.owner) ? box->instance.object() : nullptr;
     if (!self) [[unlikely]]
         return CallMember(lua);
 
-    double numbers[FunctionInfo::kMostQuickNumbers];
-    for (int i = 0; i < quick.numberCount; ++i) {
-        if (lua_type(lua, i + 2) != LUA_TNUMBER) [[unlikely]]
-            return CallMember(lua);
-        numbers[i] = lua_tonumber(lua, i + 2);
-    }
+    double numbers[std::max(kNumbers, 1)];
+    for (int i = 0; i < kNumbers; ++i) numbers[i] = lua_tonumber(lua, i + 2);
     try {
-        return PushResult(lua, quick.call(quick.closure, *self, numbers));
+        return PushResult<kResult>(lua, quick.call(quick.closure, *self, numbers));
     } catch (const std::exception& failure) {
         PushFailure(lua, RunningMember(lua).name, failure);
     }

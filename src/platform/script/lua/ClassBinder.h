@@ -3,6 +3,7 @@
 // is a table, which also serves as its type object. Each is described to the interpreter when it is first needed.
 
 #include <deque>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/base/TypeInfo.h"
@@ -17,8 +18,9 @@ class ClassBinder {
 public:
     explicit ClassBinder(Interpreter& interpreter);
 
-    /// Pops the prelude's function that gives a metatable its look-ups.
-    void TakeLookUpMaker(lua_State* lua);
+    /// Pops the prelude's function that gives a metatable its look-ups, and above it the one that guards a member
+    /// that takes numbers.
+    void TakeLookUpMakers(lua_State* lua);
     /// Puts the class into the table of its module, which is made when missing.
     void Publish(lua_State* lua, const TypeInfo& type);
 
@@ -49,13 +51,19 @@ private:
     void PushMember(lua_State* lua, const TypeInfo& type, std::string_view name,
                     std::vector<const FunctionInfo*> overloads, int firstArgument = 1);
 
+    /// A member that takes an object and a few numbers, and gives at most a number or a boolean.
+    struct QuickMember;
+
     static const Member& RunningMember(lua_State* lua);
     static int CallMember(lua_State* lua);
-    static int CallQuickMember(lua_State* lua, size_t place);
+    /// The member's place among the quick ones, if it is one and there is room.
+    static std::optional<size_t> QuickPlace(const FunctionInfo& function);
+    template <int kNumbers, Value::Kind kResult>
+    static int CallQuickMember(lua_State* lua, const QuickMember& quick);
     template <size_t kPlace>
-    static int CallQuickMemberAt(lua_State* lua) {
-        return CallQuickMember(lua, kPlace);
-    }
+    static int CallQuickMemberAt(lua_State* lua);
+
+    static QuickMember quickMembers_[];
 
     Interpreter& interpreter_;
     std::deque<Member> members_;
@@ -63,6 +71,7 @@ private:
     std::unordered_map<const TypeInfo*, int> classTables_;
     std::unordered_map<const void*, const TypeInfo*> classesByTable_;
     int lookUpMaker_ = 0;
+    int guardMaker_ = 0;
     /// A weak table of the instances' userdata, by address.
     int instances_;
 };

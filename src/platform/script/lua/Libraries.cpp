@@ -185,8 +185,10 @@ void SetGlobals(Interpreter& interpreter) {
 
 void RunPrelude(Interpreter& interpreter, const Interpreter::Scope& scope) {
     scope.Load(kClassesScript, "@prelude/classes.lua");
-    scope.Push(scope.Call({})->front());
-    interpreter.classes.TakeLookUpMaker(scope.lua);
+    const ValueList makers = scope.Call({}).value();
+    scope.Push(makers.at(0));
+    scope.Push(makers.at(1));
+    interpreter.classes.TakeLookUpMakers(scope.lua);
 
     lua_newtable(scope.lua);
     AddNatives(interpreter, "Quaternion", kRotationFunctions);

@@ -11,9 +11,34 @@ local function newEvent(owner, accessors)
     }
 end
 
+-- Calls a member that takes a few numbers, and gives at most a number or a boolean, by its quick way when they are
+-- numbers: the compiler checks their kinds here at next to no cost. Anything else goes to the general call, with the
+-- arguments as they came, so that it fills in defaults or says what is wrong. Both are tail calls, so an error names
+-- the caller's line.
+local function guard(count, quick, general)
+    if count == 1 then
+        return function(...)
+            local self, a = ...
+            if type(a) == "number" then return quick(self, a) end
+            return general(...)
+        end
+    elseif count == 2 then
+        return function(...)
+            local self, a, b = ...
+            if type(a) == "number" and type(b) == "number" then return quick(self, a, b) end
+            return general(...)
+        end
+    end
+    return function(...)
+        local self, a, b, c = ...
+        if type(a) == "number" and type(b) == "number" and type(c) == "number" then return quick(self, a, b, c) end
+        return general(...)
+    end
+end
+
 -- Gives `meta` its look-ups. `members` has the tables `values` (methods and constants), `getters`, `setters` and
 -- `events`, and an indexer's `getItem` and `setItem` where there is one.
-return function(meta, className, members)
+local function addLookUps(meta, className, members)
     local values, getters, setters, events = members.values, members.getters, members.setters, members.events
     local getItem, setItem = members.getItem, members.setItem
 
@@ -52,3 +77,5 @@ return function(meta, className, members)
         end
     end
 end
+
+return addLookUps, guard
