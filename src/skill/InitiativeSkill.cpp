@@ -22,6 +22,13 @@ void InitiativeSkill::SetEntityState() {
     self->SetAttackCool(kStartLock, /*isReset=*/false);
 }
 
+void InitiativeSkill::ResetEntityState() {
+    self->SetActionCool(0, /*isReset=*/true);
+    self->SetAICool(0, /*isReset=*/true);
+    self->SetWaitCool(0, /*isReset=*/true);
+    self->SetSkillCool(0, /*isReset=*/true);
+}
+
 bool InitiativeSkill::LockFor(float time, float aiMargin) {
     if (!self || !(time > 0)) return false;
     self->SetSkillCool(time, /*isReset=*/true);

@@ -13,6 +13,8 @@ public:
 
 protected:
     void SetEntityState() override;
+    /// Frees every lock of the cast. An interruption does not call it: its locks run out.
+    void ResetEntityState() override;
     Routine doSkillPhrase_Coroutinue() override;
 
 private:

@@ -180,7 +180,7 @@ void Skill::InterruptAction(SkillInterruptType type) {
     }
 
     isInterrupt = true;
-    if (self) ResetEntityState();
+    if (self && e_skillType == ESkillType::AttackSkill) ResetEntityState();
     Post(EntityMessageType::Entity_Skill_Interrupted);
     PostEnd();
     DestroyActions(isForced ? SkillCastPhase::Cast_None : skillCastPhase);

@@ -133,7 +133,7 @@ protected:
 
     /// Readies the unit for a cast that has passed its checks.
     virtual void SetEntityState() {}
-    /// Frees the unit after an interruption.
+    /// Frees the unit's locks. Only an interrupted basic attack does so.
     virtual void ResetEntityState() {}
     virtual Routine doSkillPhrase_Coroutinue() = 0;
 

@@ -199,17 +199,26 @@ Handle<Skill> SkillManager::getAttackByIndex(int slot) const {
     return getAttackById(attacks_.ShownId(slot));
 }
 
-std::string SkillManager::getSkillIdByIndex(int slot) const {
-    return skills_.ShownId(slot);
+namespace {
+
+std::optional<std::string> UnlessEmpty(std::string id) {
+    return id.empty() ? std::nullopt : std::optional(std::move(id));
 }
 
-std::string SkillManager::getAttackIdByIndex(int slot) const {
-    return attacks_.ShownId(slot);
+}  // namespace
+
+std::optional<std::string> SkillManager::getSkillIdByIndex(int slot) const {
+    return UnlessEmpty(skills_.ShownId(slot));
 }
 
-std::vector<Handle<Skill>> SkillManager::getSkillsByIndex(int slot) const {
+std::optional<std::string> SkillManager::getAttackIdByIndex(int slot) const {
+    return UnlessEmpty(attacks_.ShownId(slot));
+}
+
+std::optional<std::vector<Handle<Skill>>> SkillManager::getSkillsByIndex(int slot) const {
     const auto found = skills_.slots.find(slot);
-    return found == skills_.slots.end() ? std::vector<Handle<Skill>>() : found->second.skills;
+    if (found == skills_.slots.end()) return std::nullopt;
+    return found->second.skills;
 }
 
 int SkillManager::getSkillIndexById(std::string_view skillId) const {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,11 +54,11 @@ public:
     /// The one that the slot shows.
     Handle<Skill> getSkillByIndex(int slot) const;
     Handle<Skill> getAttackByIndex(int slot) const;
-    /// Empty when the slot shows nothing.
-    std::string getSkillIdByIndex(int slot) const;
-    std::string getAttackIdByIndex(int slot) const;
-    /// Every skill filed in the slot; empty when there is no such slot.
-    std::vector<Handle<Skill>> getSkillsByIndex(int slot) const;
+    /// None when the slot shows nothing.
+    std::optional<std::string> getSkillIdByIndex(int slot) const;
+    std::optional<std::string> getAttackIdByIndex(int slot) const;
+    /// Every skill filed in the slot; none when there is no such slot.
+    std::optional<std::vector<Handle<Skill>>> getSkillsByIndex(int slot) const;
     /// -1 when it is not filed.
     int getSkillIndexById(std::string_view skillId) const;
     int getAttackIndexById(std::string_view skillId) const;
@@ -90,6 +91,8 @@ public:
     int GetSkillLevel(std::string_view /*skillId*/) const { return 1; }
     bool isSkillUnLock(std::string_view /*skillId*/) const { return true; }
     bool isSkillEnabled(Handle<Skill> /*skill*/) const { return true; }
+    /// Passive skills bring their buffs in their casts.
+    void ReConjurePassiveBuff() {}
 
     /// Lists the action without owning it.
     void AddAction(std::string_view skillId, const std::shared_ptr<BaseAction>& action);
@@ -106,6 +109,7 @@ private:
     /// The attacks, or the actor and main skills.
     struct Shelf {
         Slot& File(Skill& skill, int index);
+        /// Empty when the slot shows nothing.
         std::string ShownId(int slot) const;
         Ids ShownIds() const;
         /// False when it has skills but neither of these.

@@ -289,8 +289,8 @@ public:
     SkillIds GetPassiveSkills() const;
     Handle<Skill> getSkillById(const std::string& skillId) const;
     Handle<Skill> getSkillByIndex(int index) const;
-    std::vector<Handle<Skill>> getSkillsByIndex(int index) const;
-    std::string getSkillIdByIndex(int index) const;
+    std::optional<std::vector<Handle<Skill>>> getSkillsByIndex(int index) const;
+    std::optional<std::string> getSkillIdByIndex(int index) const;
     Handle<Skill> getAttackByIndex(int index) const;
     Handle<Skill> getAttackById(const std::string& skillId) const;
     Handle<Skill> getSkillOrAttackById(const std::string& skillId) const;

@@ -15,7 +15,7 @@ void Entity::Conjure(const std::string& skillId, UnitHandle target, std::optiona
 }
 
 void Entity::Conjure(int index, UnitHandle target, std::optional<Vec3> point) {
-    if (skillManager_) Conjure(skillManager_->getSkillIdByIndex(index), target, point);
+    if (skillManager_) Conjure(skillManager_->getSkillIdByIndex(index).value_or(""), target, point);
 }
 
 void Entity::Conjure_Force(const std::string& skillId, UnitHandle target, std::optional<Vec3> point) {
@@ -84,12 +84,12 @@ Handle<Skill> Entity::getSkillByIndex(int index) const {
     return skillManager_ ? skillManager_->getSkillByIndex(index) : nullptr;
 }
 
-std::vector<Handle<Skill>> Entity::getSkillsByIndex(int index) const {
-    return skillManager_ ? skillManager_->getSkillsByIndex(index) : std::vector<Handle<Skill>>();
+std::optional<std::vector<Handle<Skill>>> Entity::getSkillsByIndex(int index) const {
+    return skillManager_ ? skillManager_->getSkillsByIndex(index) : std::nullopt;
 }
 
-std::string Entity::getSkillIdByIndex(int index) const {
-    return skillManager_ ? skillManager_->getSkillIdByIndex(index) : std::string();
+std::optional<std::string> Entity::getSkillIdByIndex(int index) const {
+    return skillManager_ ? skillManager_->getSkillIdByIndex(index) : std::nullopt;
 }
 
 Handle<Skill> Entity::getAttackByIndex(int index) const {

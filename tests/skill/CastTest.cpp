@@ -85,6 +85,7 @@ TEST_F(CastTest, EachPhaseGivesWayToTheInterruptionsThatItsRowAllows) {
         caster->InterruptAction(type);
         RunFrames(2);
         EXPECT_EQ(postedIds(), (isAccepted ? std::vector{31033, 31032} : std::vector<int>()));
+        EXPECT_FALSE(caster->CanSkill()) << "an active skill leaves its locks to run out";
         Advance(1.2f);
         const bool isPaid = !isAccepted || phase != Cast_Before;
         EXPECT_EQ(caster->GetCDTime("s") > 0, isPaid);

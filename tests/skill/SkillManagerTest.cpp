@@ -29,8 +29,12 @@ TEST_F(SkillManagerTest, SkillsAreShownInSlotOrderAndTheFirstOfASlotWins) {
     EXPECT_THAT(skills().ShowSkills(), ElementsAre("b", "p", "a"));
     EXPECT_THAT(skills().InitiativeSkills(), ElementsAre("b", "a"));
     EXPECT_THAT(skills().PassiveSkills(), ElementsAre("p"));
-    EXPECT_THAT(skills().getSkillsByIndex(1), ElementsAre(skill("b"), skill("b2")));
+    EXPECT_THAT(*skills().getSkillsByIndex(1), ElementsAre(skill("b"), skill("b2")));
     EXPECT_FALSE(skill("unslotted"));
+    // A slot that shows nothing gives the scripts nothing, not an empty id or list.
+    Eval("function(unit) mage = unit end").function()->operator()({caster});
+    EXPECT_EQ(Eval("mage:getSkillIdByIndex(0) == nil and mage:getSkillsByIndex(0) == nil"), Value(true));
+    EXPECT_EQ(Eval("mage:getSkillIdByIndex(1)"), Value("b"));
 
     caster->SetCDTime("a", 1);
     EXPECT_THAT(skills().ActiveInitiativeSkills(), ElementsAre("b"));

@@ -14,14 +14,15 @@ enum GroupPosition : size_t { kHostileSkill = 1, kFriendlySkill = 2 };
 }  // namespace
 
 bool SubCastAction::hasSkillGroup() const {
-    return action_unit->getSkillsByIndex(skillData->skill_index()).size() > kFriendlySkill;
+    const auto group = action_unit->getSkillsByIndex(skillData->skill_index());
+    return group && group->size() > kFriendlySkill;
 }
 
 void SubCastAction::SubCast(const TargetList& targets) {
     const UnitHandle first = FirstTarget(targets);
     const bool isHostile = !first || TeamManager::CanAttack(action_unit, first);
     const auto group = action_unit->getSkillsByIndex(skillData->skill_index());
-    const Handle<Skill> skill = group.at(isHostile ? kHostileSkill : kFriendlySkill);
+    const Handle<Skill> skill = group.value().at(isHostile ? kHostileSkill : kFriendlySkill);
     AddReportingAction(ActionManager::StartSkill(skill->skillKey(), action_unit, targets, targetPosition));
 }
 
