@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "AppTest.h"
+#include "app/update/DataVersion.h"
 #include "app/update/DownloadManager.h"
 #include "app/update/VersionManager.h"
 #include "data/Model_configData.h"
@@ -358,6 +359,16 @@ TEST_F(UpdateTest, LocalAddressCopiesAPackagedFileOrFails) {
     harness.RunFrames(6);
     EXPECT_EQ(Trim(Downloaded("good").value()), "1.0.0");
     EXPECT_TRUE(downloads->IsDownError(bad));
+}
+
+TEST(DataVersionTest, OnlyAHigherNumberIsAnUpdateAndItsFoldersLeadUpToIt) {
+    const std::tuple<const char*, const char*, bool> checks[] = {
+        {"1.0.3", "1.0.4_2", true}, {"1.0.4", "1.0.4_9", false}, {"1.0.5", "1.0.4", false}, {"1.0", "1.0.0", true}};
+    for (const auto& [older, newer, due] : checks) {
+        EXPECT_EQ(DataVersion::CheckVersionUpdate(older, newer), due) << older << " " << newer;
+    }
+    EXPECT_THAT(DataVersion::GetUpdateList("2.1.7_1", "2.1.5"), ElementsAre("2.1.6", "2.1.7"));
+    EXPECT_THAT(DataVersion::GetUpdateList("2.1.5", "2.1.5"), testing::IsEmpty());
 }
 
 class AgreeingUpdateTest : public UpdateTest {

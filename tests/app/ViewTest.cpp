@@ -95,8 +95,11 @@ TEST_F(ViewTest, FullScreenViewStacksAboveHidesAndRestores) {
 }
 
 TEST_F(ViewTest, RestoringStopsAtTheNearestFullScreenView) {
-    Do("open('A'); open('B', {IsFullUI = true}); open('Shy', {showWhenBack = false}); open('C', {IsPop = true})");
+    Do("open('A'); open('B', {IsFullUI = true}); open('Shy', {showWhenBack = false}); open('Bar', {IsStatic = true}); "
+       "open('C', {IsPop = true})");
     EXPECT_TRUE(ViewManager::HasPopView("B") && ViewManager::HasPopView("Absent") && !ViewManager::HasPopView("C"));
+    // A static view that was hidden by other means is not the restoring's to show.
+    Loaded("Bar")->SetActive(false);
     Do("open('D', {IsFullUI = true}); close('D')");
     EXPECT_THAT(TakeNotes(), testing::EndsWith("D.Cancel B.Register B.Update C.Register C.Update"));
     EXPECT_EQ(InSight(), R"(["B","C"])");

@@ -28,12 +28,17 @@ TEST_F(DataToolsTest, MonsterIsBuiltOnItsHeroRow) {
 TEST_F(DataToolsTest, LevelIsTheHighestWhoseRequirementIsReached) {
     Do(R"(Rows.SysHeroExpVo, Rows.SysSummonersLevelVo = {}, {}
           for level = 1, 100 do
-              Rows.SysHeroExpVo[tostring(level)] = {count_2 = 50 * level * (level - 1)}
+              local need = 50 * level * (level - 1)
+              Rows.SysHeroExpVo[tostring(level)] = {count_2 = need, count_5 = need, count_6 = need}
               Rows.SysSummonersLevelVo[tostring(level)] = {experience_count = 10 * level}
           end)");
-    for (const auto& [experience, level] : {std::pair{0, 1}, {99, 1}, {100, 2}, {150, 2}, {-5, 1}, {9'000'000, 100}}) {
+    // Level 100 needs 495000 and level 99 485100.
+    const std::pair<int, int> levels[] = {{0, 1},  {99, 1},       {100, 2},       {150, 2},
+                                          {-5, 1}, {494'999, 99}, {495'000, 100}, {9'000'000, 100}};
+    for (const auto& [experience, level] : levels) {
         EXPECT_EQ(HeroDataTool::GetHeroLevel(experience, 2), level) << experience;
     }
+    EXPECT_EQ(HeroDataTool::GetHeroLevel(150, 5), 2);
     EXPECT_EQ(HeroDataTool::GetHeroLevel(1, 6), 100);
     EXPECT_EQ(RoleDataTool::GetLevel(5), 0);
     EXPECT_EQ(RoleDataTool::GetMaxExp(500), 1000);
@@ -59,9 +64,13 @@ TEST_F(DataToolsTest, MainSkillsFollowTheRolesOrderAndKeepTheirPositions) {
 
 TEST_F(DataToolsTest, RoundCountBoundsTheRoundsOnlyFromTwo) {
     AddRow("SysBattleSceneVo", "one", "battle_round_id = 100, battle_round_count = 1");
+    AddRow("SysBattleSceneVo", "two", "battle_round_id = 104, battle_round_count = 2");
     AddRow("SysBattleSceneVo", "three", "battle_round_id = '102', battle_round_count = 3");
     AddRow("round", "105", "");
     EXPECT_TRUE(BattleSceneDataTool::GetMonsterPack("one", 5));
+    EXPECT_TRUE(BattleSceneDataTool::GetMonsterPack("two", 1));
+    EXPECT_FALSE(BattleSceneDataTool::GetMonsterPack("two", 2));
+    EXPECT_EQ(TakeError("怪物组数量不足 id: two"), 1);
     EXPECT_FALSE(BattleSceneDataTool::GetMonsterPack("nowhere", 0));
     EXPECT_FALSE(BattleSceneDataTool::GetMonsterPack("three", 3));
     EXPECT_EQ(TakeError("怪物组数量不足 id: three"), 1);

@@ -21,9 +21,9 @@ protected:
 };
 
 TEST_F(EffectRowsTest, PerformParametersDefaultByKind) {
-    const std::pair<std::string, Vec3> cases[] = {{"2", {1, 0, 0}},    {"3|0.5|2|9", {0.5f, 2, 0}}, {"8", {60, 0, 0}},
-                                                  {"9|4", {4, 60, 2}}, {"12|3", {0, 0, 0}},         {"14", {2, 0, 0}},
-                                                  {"9", {0, 60, 2}}};
+    const std::pair<std::string, Vec3> cases[] = {
+        {"2", {1, 0, 0}},    {"3|0.5|2|9", {0.5f, 2, 0}}, {"3|0.5", {0.5f, 1, 0}}, {"8", {60, 0, 0}},
+        {"9|4", {4, 60, 2}}, {"12|3", {0, 0, 0}},         {"14", {2, 0, 0}},       {"9", {0, 60, 2}}};
     for (const auto& [cell, parameters] : cases) {
         const auto perform = Perform(fmt::format(R"("effect_type": "{}")", cell));
         EXPECT_EQ(Vec3(perform->effectParam1, perform->effectParam2, perform->effectParam3), parameters) << cell;

@@ -78,15 +78,17 @@ TEST_F(DevServerTest, TheBestStarsAreKeptAndPaidOnceAcrossRuns) {
     std::string uid;
     GameWorld world(options);
     Ask(world, uid, kLogin);
-    const std::tuple<bool, int, int> battles[] = {{true, 2, 200}, {true, 1, 0}, {false, 3, 0}, {true, 3, 100}};
-    for (const auto& [passed, stars, reward] : battles) {
-        const ValueMap request{{"code", 1203}, {"stage", "s1"}, {"passed", passed}, {"stars", stars}};
-        EXPECT_EQ(world.Answer(request, uid)["diff"]["reward"], Value(reward));
+    // A stage that was only lost has no stars at all.
+    const std::tuple<const char*, bool, int, int> battles[] = {
+        {"s2", false, 2, 0}, {"s1", true, 2, 200}, {"s1", true, 1, 0}, {"s1", false, 3, 0}, {"s1", true, 3, 100}};
+    for (const auto& [stage, passed, stars, reward] : battles) {
+        const ValueMap request{{"code", 1203}, {"stage", stage}, {"passed", passed}, {"stars", stars}};
+        EXPECT_EQ(world.Answer(request, uid)["diff"]["reward"], Value(reward)) << stage;
     }
 
     GameWorld nextRun(options);
     const Value player = Ask(nextRun, uid, kLogin)["data"];
-    EXPECT_EQ(player["stars"]["s1"], Value(3));
+    EXPECT_EQ(player["stars"], Value(ValueMap{{"s1", 3}}));
     EXPECT_EQ(player["role"]["gold"], Value(300));
     EXPECT_EQ(player["heroes"].list().size(), 5u);
 }
@@ -116,6 +118,7 @@ TEST_F(DevServerTest, BadRequestsAreAnsweredWithAnError) {
         {R"({"code": 1001})", "malformed request"},
         {kLogin, ""},
         {R"({"code": 1203, "stage": "s1", "passed": true, "stars": 4})", "malformed request"},
+        {R"({"code": 1203, "stage": "s1", "passed": true, "stars": -1})", "malformed request"},
         // A hero that the player does not own, one named twice, no one, and no list.
         {R"({"code": 1105, "team": [1, 6]})", "malformed request"},
         {R"({"code": 1105, "team": [1, 2, 1]})", "malformed request"},

@@ -64,14 +64,21 @@ protected:
 };
 
 TEST_F(PackerTest, AFileGoesWithItsOnlyUserOrIntoASharedBundle) {
+    // The bundle of a file shared from a deeper folder is named after all of its folders.
+    Write("actors/Wolf.template", Holding({"parts/Fang.template", "parts/Fur.template", "art/skins/Grey.template"}));
+    Write("scenes/Den.scene", Holding({"actors/Bear.template", "art/skins/Grey.template"}));
+    Write("art/skins/Grey.template", "{}");
     Pack(Options());
     EXPECT_THAT(ZipArchive(Packed("actors/wolf.assetbundle")).Paths(),
                 ElementsAre(".index", "actors/Wolf.template", "parts/Fang.template"));
     EXPECT_THAT(ZipArchive(Packed("shared/parts.assetbundle")).Paths(),
                 ElementsAre(".index", "parts/Fur.template", "parts/Hair.template"));
+    EXPECT_THAT(ZipArchive(Packed("shared/art_skins.assetbundle")).Paths(),
+                ElementsAre(".index", "art/skins/Grey.template"));
     const Value manifest = ParseJson(ZipArchive(Packed("assetbundles")).Read("AssetBundleManifest.manifest"));
-    EXPECT_EQ(manifest["actors/wolf.assetbundle"], ValueList{"shared/parts.assetbundle"});
-    EXPECT_EQ(manifest["den.assetbundle"], ValueList{"actors/bear.assetbundle"});
+    EXPECT_EQ(manifest["actors/wolf.assetbundle"],
+              (ValueList{"shared/art_skins.assetbundle", "shared/parts.assetbundle"}));
+    EXPECT_EQ(manifest["den.assetbundle"], (ValueList{"actors/bear.assetbundle", "shared/art_skins.assetbundle"}));
 }
 
 TEST_F(PackerTest, WritesTheTablesAndTheVersionFiles) {

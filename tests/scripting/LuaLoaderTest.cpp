@@ -52,10 +52,12 @@ TEST_F(LuaLoaderTest, WithoutTheBundleListTheStartStops) {
     TakeError("bundlepath");
 }
 
-TEST(LuaLoaderNameTest, GetFileNameCutsAtASlashThatIsNotFirst) {
-    EXPECT_EQ(LuaLoader::GetFileName("Model/Hero.lua"), "Hero.lua");
-    EXPECT_EQ(LuaLoader::GetFileName("/Hero.lua"), "/Hero.lua");
-    EXPECT_EQ(LuaLoader::GetFileName("Hero.lua"), "Hero.lua");
+TEST(LuaLoaderNameTest, GetFileNameCutsAtTheLastSlashUnlessItIsFirst) {
+    const std::pair<std::string_view, std::string_view> cases[] = {{"Model/Hero.lua", "Hero.lua"},
+                                                                   {"Model/Deep/Hero.lua", "Hero.lua"},
+                                                                   {"/Hero.lua", "/Hero.lua"},
+                                                                   {"Hero.lua", "Hero.lua"}};
+    for (const auto& [path, name] : cases) EXPECT_EQ(LuaLoader::GetFileName(path), name) << path;
 }
 
 }  // namespace

@@ -23,14 +23,14 @@ TEST_F(BattleHelpersTest, ScriptsFindAndSelectTheNearestLiveMonster) {
     EXPECT_TRUE(Eval("SF.LuaHelper.findClosestTargetByDefault(hero)").isNull());
     SpawnHero("knight", {1, 0, 0}, {.team = TeamType::BL});
     SpawnMonster("wolf", {0, 0, 2})->SetLive(false);
-    const UnitHandle first = SpawnMonster("wolf", {5, 0, 0});
-    SpawnMonster("wolf", {-5, 0, 0});
+    SpawnMonster("wolf", {-7, 0, 0});
+    const UnitHandle nearest = SpawnMonster("wolf", {5, 0, 0});
     const auto& selections = Listen(BattleMessageType::Battle_Action_SetTarget);
     Do("SF.LuaHelper.SetSelectedTarget(SF.LuaHelper.findClosestTargetByDefault(hero), true)");
     Do("SF.LuaHelper.SetSelectedTarget(nil, true)");
     RunFrames();
     ASSERT_EQ(selections.size(), 2u);
-    EXPECT_EQ(selections[0].Param().As<int>(), first->unique_id);
+    EXPECT_EQ(selections[0].Param().As<int>(), nearest->unique_id);
     EXPECT_TRUE(selections[1].Param().isNull());
 }
 

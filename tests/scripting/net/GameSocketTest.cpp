@@ -102,6 +102,17 @@ TEST_F(GameSocketTest, AnImpossibleLengthClosesTheConnection) {
     }
 }
 
+TEST(NetPacketTest, AHeadMayAnnounceTheLargestBodyButNoMore) {
+    const std::pair<const char*, std::optional<size_t>> heads[] = {
+        {"00000000", 0}, {"04000000", NetPacket::kMaxBodySize}, {"04000001", std::nullopt}, {"ffffffff", std::nullopt}};
+    for (const auto& [length, size] : heads) {
+        NetPacket packet;
+        const Bytes head = FromHex(std::string(length) + "00000000");
+        std::copy(head.begin(), head.end(), packet.headBuffer.begin());
+        EXPECT_EQ(packet.Decode() ? std::optional(packet.bodyBuffer.size()) : std::nullopt, size) << length;
+    }
+}
+
 TEST_F(GameSocketTest, AFailedAttemptReportsFalseAndAllowsAnother) {
     const int deadPort = GameServer(0, "", {}).port();
     for (const int port : {deadPort, 70'000}) {
