@@ -196,6 +196,46 @@ TEST_F(BattleCameraTest, ThePlayersDeathHandsTheCameraToTheHeroFirstInTheQueue) 
     EXPECT_NE(player(), low);
 }
 
+TEST_F(BattleCameraTest, AMatesDeathHandsTheCameraOnOnlyWhenItLedTheTeamAfterThePlayerFell) {
+    StartBattle();
+    const UnitHandle first = player();
+    const UnitHandle mate = SpawnHero("knight", {4, 0, 0}, {.queueIndex = 1});
+    const UnitHandle next = SpawnHero("knight", {6, 0, 0}, {.queueIndex = 2});
+    RunFrames();
+    const auto mateDies = [&](HeroCombatType pos) {
+        mate->pos = pos;
+        EntityMessageManager::SendMsg(EntityMessageType::Entity_Death, mate->unique_id);
+        RunFrames();
+    };
+    mateDies(HeroCombatType::Center);
+    EXPECT_EQ(player(), first) << "the player still lives";
+    first->SetLive(false);
+    mateDies(HeroCombatType::Combat_LongDistanceFS);
+    EXPECT_EQ(player(), first) << "the mate was not in the centre";
+    mateDies(HeroCombatType::Center);
+    EXPECT_EQ(player(), next);
+}
+
+TEST_F(BattleCameraTest, TheKeepAsideOffsetIsAShareOfTheScreenWidthByKindOfAttack) {
+    StartBattle();
+    const UnitHandle hero = player();
+    struct Case {
+        std::string tag;
+        int atkType;
+        float offset;
+    };
+    // Any other kind keeps the offset it had.
+    for (const Case& c : {Case{"Player", 2, 18}, Case{"Player", 1, 9}, Case{"Player", 3, 9}, Case{"Home", 2, 0},
+                          Case{"Player", 0, 0}}) {
+        SCOPED_TRACE(c.tag + " " + std::to_string(c.atkType));
+        camera->mfScreenWidth = 100;
+        hero->SetTag(c.tag);
+        hero->atk_type = c.atkType;
+        camera->RecalcParams(hero);
+        EXPECT_FLOAT_EQ(camera->mfHeroBestOffset, c.offset);
+    }
+}
+
 TEST_F(BattleCameraTest, TheLockCountAndTheFirstRoleFollowTheirOwnRules) {
     StartBattle();
     const UnitHandle mate = SpawnHero("knight", {4, 0, 0});

@@ -369,6 +369,14 @@ TEST_F(CameraRotateTest, TheRigSwingsOnlyAfterTheEntranceAndSpringsBackToTheSide
         Advance(1);
         EXPECT_NEAR(yaw(), c.restsAt, 0.01f) << c.dx;
     }
+    // A drag that comes back to where it began did not end right of it.
+    rig->SetLocalEulerAngles(kZero);
+    Press(OnHero());
+    MoveBy(200, 4);
+    MoveBy(-200, 4);
+    Release();
+    Advance(1);
+    EXPECT_NEAR(yaw(), 20, 0.01f);
 
     // A press stops the spring at once.
     Press(OnHero());

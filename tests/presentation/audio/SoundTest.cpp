@@ -101,7 +101,7 @@ TEST_F(SoundTest, OneShotFreesItsSourceInRealTimeAndThePoolGrowsOnlyWithOverlap)
 }
 
 TEST_F(SoundTest, MutingSilencesTheMixAndIsStoredForTheRole) {
-    AudioManager::Play("x", 1, World_Loop);
+    for (eAudioSourceType kind : {World_Loop, UI_Loop}) AudioManager::Play("x", 1, kind);
     EXPECT_GT(Loudness(), 0.05f);
     Do("Role = {id = 7}");
     audio->MuteAll();
@@ -125,6 +125,8 @@ TEST_F(SoundTest, EachKindMutesOnItsOwnAndTheMusicSettingIsReadFromTheStore) {
 
     audio->MuteBg();
     EXPECT_EQ(muted(), std::pair(true, false));
+    EXPECT_TRUE(AudioManager::Play("x", 1, BGM)->audioSource->isMuted()) << "later music takes the music flag";
+    EXPECT_FALSE(AudioManager::Play("x", 1, World)->audioSource->isMuted());
     EXPECT_TRUE(audio->isBgMute());
     EXPECT_FALSE(AudioManager::IsBGMOpen());
     EXPECT_EQ(KeyValueStore::GetInt("BGM7"), 1);
@@ -141,12 +143,12 @@ TEST_F(SoundTest, EachKindMutesOnItsOwnAndTheMusicSettingIsReadFromTheStore) {
 }
 
 TEST_F(SoundTest, PauseKeepsTheRemainingTimeAndSceneLoadSparesTheMusic) {
-    for (eAudioSourceType kind : {World, World_Loop, UI, BGM}) AudioManager::Play("x", 1, kind);
+    for (eAudioSourceType kind : {World, World_Loop, UI, Voice, BGM}) AudioManager::Play("x", 1, kind);
     audio->PauseAll();
     Advance(3);
     audio->ResumeAll();
     Advance(2);
-    EXPECT_EQ(Playing(World) + Playing(UI), "World_x");
+    EXPECT_EQ(Playing(World) + Playing(UI) + Playing(Voice), "World_xVoice_x");
 
     Send(GameMessageType::LoadScene_Start);
     EXPECT_EQ(Playing(World) + Playing(World_Loop) + Playing(BGM), "BGM_x");

@@ -397,16 +397,17 @@ TEST_F(EffectComponentsTest, AScrollStepsEachFrameAndWrapsOrStopsOutsideOne) {
         scroll->isOffset = true;
         scroll->loop = loop;
         scroll->ox = 0.3f;
+        scroll->oy = -0.3f;
         Time::SetScale(0);
         RunFrames(4);
-        const float x = renderer->material()->GetTextureOffset(Material::kMainTexture).x;
-        EXPECT_NEAR(x, 1.2f, 1e-5f) << "per frame, paused too";
+        const auto offset = [&] { return renderer->material()->GetTextureOffset(Material::kMainTexture); };
+        EXPECT_NEAR(offset().x, 1.2f, 1e-5f) << "per frame, paused too";
+        EXPECT_NEAR(offset().y, -1.2f, 1e-5f);
+        // A loop takes 1 off past either end, before the step: 1.2 becomes 0.5, 1.1 becomes 0.4 and so on, and
+        // comes back to 1.2 on the fourteenth frame. Without a loop the offset stays where it left the range.
         RunFrames(10);
-        if (loop) {
-            EXPECT_LE(scroll->offsetX, 1.3f + 1e-5f);
-        } else {
-            EXPECT_NEAR(renderer->material()->GetTextureOffset(Material::kMainTexture).x, 1.2f, 1e-5f);
-        }
+        EXPECT_NEAR(offset().x, 1.2f, 1e-4f) << "loop " << loop;
+        EXPECT_NEAR(offset().y, -1.2f, 1e-4f) << "loop " << loop;
         Time::SetScale(1);
     }
 }

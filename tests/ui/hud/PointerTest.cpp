@@ -90,6 +90,16 @@ TEST_F(SectorPointerTest, ItChoosesItsSectorScalesItsPartsAndGrowsIn) {
 
     sector->CreateSkillPointer("smash", 6, 4, 7);
     EXPECT_THAT(SectorsShown(), testing::ElementsAre(false, false, true, false)) << "an unknown kind keeps the sector";
+    // Kinds 1 to 4 name the four sectors in order; just past either end keeps the one shown.
+    struct Case {
+        float kind;
+        std::vector<bool> shown;
+    };
+    for (const Case& c : {Case{4, {false, false, false, true}}, Case{5, {false, false, false, true}},
+                          Case{1.9f, {true, false, false, false}}, Case{0, {true, false, false, false}}}) {
+        sector->CreateSkillPointer("smash", 6, 4, c.kind);
+        EXPECT_EQ(SectorsShown(), c.shown) << "kind " << c.kind;
+    }
     sector->Hide();
     EXPECT_FALSE(sector->object().activeSelf());
     EXPECT_FALSE(sector->mAttackRange->object().activeSelf());

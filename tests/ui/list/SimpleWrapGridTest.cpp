@@ -26,6 +26,11 @@ TEST_F(SimpleWrapGridTest, ASeekPastTheLastPageEndsFlushWithTheFarEdge) {
     ShowGrid({100, 500}, "Vertical");
     Do("grid:SetParam(item, bind, 20, 20)");
     EXPECT_EQ(Visible(), Range(16, 20));
+
+    // 15 is the last useful seek, not past it: its line comes first and the view does not move on to the edge.
+    ShowGrid({100, 550}, "Vertical");
+    Do("grid:SetParam(item, bind, 20, 15)");
+    EXPECT_THAT(view->transform().localPosition(), IsAt(0, 1400, 0));
 }
 
 TEST_F(SimpleWrapGridTest, APartialLastLineShowsNoEntryTwice) {

@@ -53,13 +53,20 @@ TEST_F(TweenPlayTest, GroupsFollowEachOtherInBothDirections) {
 }
 
 TEST_F(TweenPlayTest, LoopsStartOverAndPingPongsTurnRound) {
-    for (const auto& [style, expected] :
-         {std::pair{Tweener::Style::Loop, "abcabcab"}, {Tweener::Style::PingPong, "abccabab"}}) {
+    struct Case {
+        Tweener::Style style;
+        void (TweenPlay::*play)();
+        std::string expected;
+    };
+    for (const Case& c : {Case{Tweener::Style::Loop, &TweenPlay::PlayForward, "abcabcab"},
+                          Case{Tweener::Style::Loop, &TweenPlay::PlayReverse, "cabcabca"},
+                          Case{Tweener::Style::PingPong, &TweenPlay::PlayForward, "abccabab"}}) {
+        SCOPED_TRACE(c.expected);
         finished.clear();
-        sequence->style = style;
-        sequence->PlayForward();
+        sequence->style = c.style;
+        (*sequence.*c.play)();
         RunUntil([&] { return finished.size() >= 8; });
-        EXPECT_EQ(finished, expected);
+        EXPECT_EQ(finished, c.expected);
     }
 }
 

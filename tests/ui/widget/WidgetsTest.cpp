@@ -64,9 +64,15 @@ TEST_F(WidgetsTest, ADraggedItemSwapsWithAnotherOrSnapsBack) {
     };
     showSlot("Left", -100, "#FF0000");
     showSlot("Right", 100, "#00FF00");
+    Show(
+        R"({"name": "Plain", "position": [0, 200], "components": [{"class": "Sprite"}, {"class": "BoxCollider", "size": [50, 50, 1]}]})");
 
-    Drag({-100, 0}, {-100, 200});
-    EXPECT_THAT(PositionOf("Left/Item"), IsAt(-100, 0, 0));
+    // Onto nothing, and onto something that is not an item.
+    for (const Vec2& drop : {Vec2{-100, -200}, Vec2{0, 200}}) {
+        Drag({-100, 0}, drop);
+        EXPECT_THAT(PositionOf("Left/Item"), IsAt(-100, 0, 0));
+        EXPECT_THAT(PositionOf("Plain"), IsAt(0, 200, 0));
+    }
     Press({-100, 0});
     MoveTo({90, 0}, 3);
     EXPECT_THAT(ColorAt(Draw(), {90, 0}), LooksLike(kRed));
