@@ -173,11 +173,18 @@ TEST_F(PresentationToolsTest, TheCensusCountsCopiesOfATemplateUnderOneKeyAndAppe
     EXPECT_EQ(ParticleCounter::GetGameObjectPath(*glow), "/Fx/Glow");
     EXPECT_EQ(ParticleCounter::GetGameObjectPath(*world), "/World");
 
+    // A second copy of the same template, which shows nothing, must not lower the first's count under their key.
+    const Handle<SceneObject> idle = SceneObject::Create("Fx(Clone)", world->transform());
+    SceneObject::Create("Sparks", SceneObject::Create("Glow", idle->transform())->transform())
+        ->AddComponent<ParticleSystem>()
+        ->emissionRate = 0;
+
     const Handle<ParticleCounter> counter = Make<ParticleCounter>();
     Advance(0.5f);
     const ParticleCounter::ParticleData* data = counter->cacheDic.Find("/Fx/Glow/Sparks");
     ASSERT_TRUE(data);
     EXPECT_GT(data->maxActiveCount, 10);
+    EXPECT_EQ(counter->cacheDic.size(), 1u);
     EXPECT_EQ(data->settedCount, 1000);
     counter->Save();
     counter->Save();
