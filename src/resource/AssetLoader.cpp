@@ -23,7 +23,7 @@ std::string FileOf(std::string_view bundlePath) {
 
 // Bundle names come from downloaded tables and manifests; one that climbs out of the bundle folders is never opened.
 bool IsBundleName(std::string_view bundleName) {
-    if (IsContainedPath(bundleName)) return true;
+    if (bundleName.empty() || IsContainedPath(bundleName)) return true;
     ClientLogger::Error("Refused the bundle name {}: it leaves the bundle folders", bundleName);
     return false;
 }
@@ -116,7 +116,10 @@ std::shared_ptr<BundleRequest> AssetLoader::RequestOpenWithDependencies(const st
 
 Routine AssetLoader::LoadBundleAsync(std::string bundleName, std::string bundlePath, BundleCallback finishCallback) {
     if (!GetBundle(bundleName)) {
-        if (!IsBundleName(bundleName)) co_return;
+        if (!IsBundleName(bundleName)) {
+            ClientLogger::Error("Failed to load AssetBundle! BundleName: " + ToLower(bundleName));
+            co_return;
+        }
         const int unloadsBefore = unloads_;
         const std::shared_ptr<BundleRequest> request = RequestOpenWithDependencies(ToLower(bundleName), bundlePath);
         co_await request;

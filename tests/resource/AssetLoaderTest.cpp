@@ -100,6 +100,8 @@ TEST_F(AssetLoaderTest, ABundleNameThatLeavesTheBundleFoldersIsNeverOpened) {
     EXPECT_THAT(answers, ElementsAre("-", "-"));
     EXPECT_TRUE(ResourceManager::Load("credits")) << "a refused dependency leaves its bundle loadable";
     EXPECT_EQ(TakeError("it leaves the bundle folders"), 4);
+    EXPECT_EQ(TakeError("Failed to load AssetBundle! BundleName: ../outside.assetbundle"), 1);
+    EXPECT_EQ(TakeError("Failed to load AssetBundle! BundleName: sub/../../outside.assetbundle"), 1);
     TakeError("bundl");
     TakeError("error gameRes obj=null");
     EXPECT_THAT(OpenFiles(), ElementsAre("assetbundles"));
