@@ -8,6 +8,7 @@
 #include "core/time/TimeUtils.h"
 #include "platform/base/Log.h"
 #include "platform/base/TypeInfo.h"
+#include "platform/os/Files.h"
 #include "resource/GameResTool.h"
 
 namespace vuror {
@@ -18,6 +19,13 @@ constexpr char kEmptyNameError[] = "AssetLoader.LoadBundle_Coroutine() - asset n
 std::string FileOf(std::string_view bundlePath) {
     if (bundlePath.ends_with(kBundleSuffix)) bundlePath.remove_suffix(kBundleSuffix.size());
     return std::string(bundlePath);
+}
+
+// Bundle names come from downloaded tables and manifests; one that climbs out of the bundle folders is never opened.
+bool IsBundleName(std::string_view bundleName) {
+    if (bundleName.empty() || IsContainedPath(bundleName)) return true;
+    ClientLogger::Error("Refused the bundle name {}: it leaves the bundle folders", bundleName);
+    return false;
 }
 
 }  // namespace
@@ -53,7 +61,8 @@ std::vector<std::string> AssetLoader::ClosedDependencies(const std::string& key)
         stack.pop_back();
         if (visit.isExpanded) {
             if (visit.name != key) order.push_back(std::move(visit.name));
-        } else if (mManifest && !GetBundle(visit.name) && seen.insert(ToLower(visit.name)).second) {
+        } else if (mManifest && !GetBundle(visit.name) && seen.insert(ToLower(visit.name)).second &&
+                   (visit.name == key || IsBundleName(visit.name))) {
             const std::vector<std::string> needed = *GetDirectDependents(visit.name);
             stack.push_back({std::move(visit.name), true});
             for (const std::string& name : std::ranges::reverse_view(needed)) stack.push_back({name});
@@ -65,6 +74,7 @@ std::vector<std::string> AssetLoader::ClosedDependencies(const std::string& key)
 Handle<Bundle> AssetLoader::LoadBundle(std::string_view bundleName, std::string_view bundlePath) {
     const std::string key = ToLower(bundleName);
     if (const Handle<Bundle> open = GetBundle(key)) return open;
+    if (!IsBundleName(key)) return nullptr;
     for (const std::string& name : ClosedDependencies(key)) {
         OpenNow(ToLower(name), GameResTool::GetBundleFilePath(name, false));
     }
@@ -106,6 +116,10 @@ std::shared_ptr<BundleRequest> AssetLoader::RequestOpenWithDependencies(const st
 
 Routine AssetLoader::LoadBundleAsync(std::string bundleName, std::string bundlePath, BundleCallback finishCallback) {
     if (!GetBundle(bundleName)) {
+        if (!IsBundleName(bundleName)) {
+            ClientLogger::Error("Failed to load AssetBundle! BundleName: " + ToLower(bundleName));
+            co_return;
+        }
         const int unloadsBefore = unloads_;
         const std::shared_ptr<BundleRequest> request = RequestOpenWithDependencies(ToLower(bundleName), bundlePath);
         co_await request;

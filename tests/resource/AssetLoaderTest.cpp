@@ -86,6 +86,27 @@ TEST_F(AssetLoaderTest, DependenciesOpenDepthFirstInOrderAndOnceEvenInACycle) {
     EXPECT_THAT(OpenFiles(), ElementsAre("assetbundles", "d", "C", "b", "a"));
 }
 
+TEST_F(AssetLoaderTest, ABundleNameThatLeavesTheBundleFoldersIsNeverOpened) {
+    Download("../outside.assetbundle", {{"Outside.txt", "taken"}});
+    Download("../../deps.assetbundle", {{"Dep.txt", "taken"}});
+    AddRow("outside", 13, "../outside.assetbundle", 1);
+    AddRow("outside2", 13, "Sub/../../outside.assetbundle", 1);
+    DownloadManifest(R"({"texts.assetbundle": ["../../deps.assetbundle"]})");
+
+    EXPECT_FALSE(ResourceManager::Load("outside"));
+    Ask("outside");
+    Ask("outside2");
+    RunFrames(3);
+    EXPECT_THAT(answers, ElementsAre("-", "-"));
+    EXPECT_TRUE(ResourceManager::Load("credits")) << "a refused dependency leaves its bundle loadable";
+    EXPECT_EQ(TakeError("it leaves the bundle folders"), 4);
+    EXPECT_EQ(TakeError("Failed to load AssetBundle! BundleName: ../outside.assetbundle"), 1);
+    EXPECT_EQ(TakeError("Failed to load AssetBundle! BundleName: sub/../../outside.assetbundle"), 1);
+    TakeError("bundl");
+    TakeError("error gameRes obj=null");
+    EXPECT_THAT(OpenFiles(), ElementsAre("assetbundles"));
+}
+
 TEST_F(AssetLoaderTest, StoppingALoadLowersEachDependencyOnceHoweverManyPathsReachIt) {
     ValueMap ladder;
     for (int rung = 0; rung < 60; ++rung) {

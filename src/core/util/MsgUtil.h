@@ -1,0 +1,8 @@
+// The home of message helpers; it holds none yet.
+#pragma once
+
+namespace vuror {
+
+class MsgUtil {};
+
+}  // namespace vuror
