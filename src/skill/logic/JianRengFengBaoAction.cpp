@@ -14,14 +14,18 @@ constexpr float kWindUp = 0.5f;
 }  // namespace
 
 void JianRengFengBaoAction::doAction() {
-    EnterStorm();
+    startPos = action_unit->position();
+    duration = skillData->castIn;
+    if (isActive) EnterStorm();
     if (!Each(skillData->start_actions).empty()) {
         const auto storm = ActionManager::PlayPerform(skillKey, skillData->start_actions->front(), action_unit);
+        mStartPerform = storm.get();
         AddPerform(storm, Reports::HitsAndEnd);
     }
     // Without a storm no end would ever give the caster back.
     if (children().empty()) return Destroy();
-    StartRoutine(AllowWalking());
+    actionTask.Stop();
+    actionTask = StartRoutine(AllowWalking());
 }
 
 void JianRengFengBaoAction::EnterStorm() {
@@ -56,6 +60,7 @@ void JianRengFengBaoAction::OnSkillEnd(BaseSkillAction& reporter) {
 void JianRengFengBaoAction::OnDestroy() {
     BaseSkillAction::OnDestroy();
     Close(/*withFollowUp=*/false);
+    isActive = false;
     if (action_unit && !action_unit->isLive()) action_unit->FacadeAnimController().ForceDeath();
 }
 

@@ -6,10 +6,23 @@
 
 namespace vuror {
 
+class PerformAction;
+
 class JianRengFengBaoAction : public BaseSkillAction {
 public:
     void OnSkillDamage(BaseSkillAction& reporter, const TargetList& targets) override;
     void OnSkillEnd(BaseSkillAction& reporter) override;
+
+    /// Cleared once the action is destroyed.
+    bool isActive = true;
+    /// Where the caster stood when the storm began.
+    Vec3 startPos{};
+    /// The skill's in-cast time.
+    float duration = 0;
+    /// The storm's perform.
+    Handle<PerformAction> mStartPerform;
+    /// The routine that lets the caster walk again.
+    Task actionTask;
 
 protected:
     void doAction() override;
