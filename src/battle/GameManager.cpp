@@ -333,7 +333,15 @@ void GameManager::CheckStart() {
 }
 
 void GameManager::OnDialogEnd(const MobaMessage& message) {
-    if (RoundToInt(NumberOf(message.Param()).value_or(0)) == kOpeningDialog) CheckStart();
+    // A number is rounded, but a text must hold a whole one.
+    const Value& payload = message.Param();
+    std::optional<int> kind;
+    if (payload.isText()) {
+        kind = ParseInt(payload.text());
+    } else if (const std::optional<double> number = NumberOf(payload)) {
+        kind = RoundToInt(*number);
+    }
+    if (kind == kOpeningDialog) CheckStart();
 }
 
 void GameManager::OnPlayersSpawned(const MobaMessage&) {

@@ -111,6 +111,14 @@ void MapPoints::OnFirstFrame() {
 
 void MapPoints::OnDestruction() {
     for (Handle<SceneObject> piece : mapObjs) Destroy(piece);
+    mapObjs.clear();
+    // The arena points are handed out as the list itself, so that one stays as it is.
+    tables_ = {};
+    for (PointList* points :
+         {&cameraPointsList, &blSpawnPointsList, &lmSpawnPointsList, &neSpawnPointsList, &lmGuidePointsList,
+          &blGuidePointsList, &characterPointsList, &levelPointsList, &victoryPointsList}) {
+        points->clear();
+    }
     UIMessageManager::RemoveListener(UIMessageType::Open_TX, {this, &MapPoints::OnSwitchTX});
     UIMessageManager::RemoveListener(UIMessageType::Close_TX, {this, &MapPoints::OnSwitchTX});
 }

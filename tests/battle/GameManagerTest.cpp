@@ -24,7 +24,8 @@ TEST_F(GameManagerTest, FirstBattleAnnouncesItselfInOrderAndWaitsAtTheGate) {
     Send(UIMessageType::UI_BlackPageStart);
     Send(UIMessageType::UI_BlackPageEnd);
     Send(UIMessageType::UI_BlackPageEnd);
-    for (const Value& other : {Value(), Value(1), Value("two")}) Send(UIMessageType::UI_Dialog_End, other);
+    for (const Value& other : {Value(), Value(1), Value("two"), Value("1.8")})
+        Send(UIMessageType::UI_Dialog_End, other);
     EXPECT_EQ(state(), "1");
     Send(UIMessageType::UI_Dialog_End, "2");
     EXPECT_EQ(state(), "2");
