@@ -15,8 +15,10 @@ void EffectManager::OnInit() {
     }
 }
 
+// An effect started while the pass runs is not held: it ends in its own time.
 void EffectManager::OnStop() {
-    for (const ActionRef& effect : std::exchange(mEffects, {})) effect->Destroy();
+    for (const ActionRef& effect : std::vector(mEffects)) effect->Destroy();
+    mEffects.clear();
 }
 
 void EffectManager::OnStart() {
