@@ -23,6 +23,33 @@ constexpr std::pair<std::string_view, std::span<const Filter>> kFiltersByTag[] =
     {TagManager::TAG_BUFF, kBuffItemFilters},   {TagManager::TAG_ITEM, kItemFilters},
 };
 
+/// The lists that a filter counts. The player's hero is filed under "Hero", so no filter counts a "Player" list.
+std::span<const std::string_view> CountedTags(Filter filter) {
+    static constexpr std::string_view kHero[] = {TagManager::TAG_HERO};
+    static constexpr std::string_view kMonster[] = {TagManager::TAG_MONSTER};
+    static constexpr std::string_view kTower[] = {TagManager::TAG_TOWER};
+    static constexpr std::string_view kHome[] = {TagManager::TAG_HOME};
+    static constexpr std::string_view kBuffItem[] = {TagManager::TAG_BUFF};
+    static constexpr std::string_view kItem[] = {TagManager::TAG_ITEM};
+    static constexpr std::string_view kHeroAndMonster[] = {TagManager::TAG_HERO, TagManager::TAG_MONSTER};
+    static constexpr std::string_view kBuilding[] = {TagManager::TAG_HOME, TagManager::TAG_TOWER};
+    static constexpr std::string_view kBossAndMonster[] = {TagManager::TAG_BOSS, TagManager::TAG_MONSTER};
+    static constexpr std::string_view kBoss[] = {TagManager::TAG_BOSS};
+    switch (filter) {
+        case Filter::Hero: return kHero;
+        case Filter::Monster: return kMonster;
+        case Filter::Tower: return kTower;
+        case Filter::Home: return kHome;
+        case Filter::BuffItem: return kBuffItem;
+        case Filter::Item: return kItem;
+        case Filter::HeroAndMonster: return kHeroAndMonster;
+        case Filter::Building: return kBuilding;
+        case Filter::BossAndMonster: return kBossAndMonster;
+        case Filter::Boss: return kBoss;
+        default: return {};
+    }
+}
+
 }  // namespace
 
 std::span<const TargetTag> TagManager::GetTagType(std::string_view tag) {
@@ -48,8 +75,12 @@ bool TagManager::CheckTag(Handle<SceneObject> object, TargetTag filter) {
 
 int TagManager::GetTagCount(const IdsByTag& counts, TargetTag filter) {
     size_t count = 0;
-    for (const auto& [tag, ids] : counts) {
-        if (CheckTagType(tag, filter)) count += ids.size();
+    if (filter == Filter::All) {
+        for (const auto& [tag, ids] : counts) count += ids.size();
+    } else {
+        for (const std::string_view tag : CountedTags(filter)) {
+            if (const std::vector<int>* ids = counts.Find(tag)) count += ids->size();
+        }
     }
     return static_cast<int>(count);
 }

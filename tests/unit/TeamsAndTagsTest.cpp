@@ -65,6 +65,11 @@ TEST_F(TeamsAndTagsTest, FiltersCountTheirKinds) {
         {TargetTag::None, 0},           {TargetTag{40}, 0},
     };
     for (const auto& [filter, count] : cases) EXPECT_EQ(TagManager::GetTagCount(ids, filter), count);
+    // Only the lists named for a filter count: a stray "Player" list is no hero's, and nothing counts for Player.
+    const TagManager::IdsByTag stray{{"Player", {5}}, {"Hero", {3}}};
+    EXPECT_EQ(TagManager::GetTagCount(stray, TargetTag::Hero), 1);
+    EXPECT_EQ(TagManager::GetTagCount(stray, TargetTag::Player), 0);
+    EXPECT_EQ(TagManager::GetTagCount(stray, TargetTag::All), 2);
     EXPECT_THAT(TagManager::GetTagType("Player"),
                 ElementsAre(TargetTag::Player, TargetTag::Hero, TargetTag::HeroAndMonster, TargetTag::All));
 }

@@ -104,7 +104,7 @@ void AnimController::SetMoveAnimSpeed(float speed) {
 }
 
 void AnimController::SetRawAnimSpeed(float speed, bool /*isLock*/) {
-    if (!animator()) return;
+    if (!animatorDriver) return;
     SetAnimatorSpeed(1 / speed);
     DEFAULT_ANIMSPEED = speed;
 }

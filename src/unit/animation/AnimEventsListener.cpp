@@ -5,6 +5,16 @@
 
 namespace vuror {
 
+std::string AnimEventData::write2Line() const {
+    ClientLogger::Error("{} override this!", typeName());
+    return {};
+}
+
+std::optional<std::string> AnimEventData::readFromSplits(std::span<const std::string> /*splits*/) {
+    ClientLogger::Error("{} override this!", typeName());
+    return std::nullopt;
+}
+
 std::string SpellEventData::write2Line() const {
     return fmt::format("{}:{}:{}:{}", EVENT_ID, goName, spellPath, static_cast<int>(bindType));
 }

@@ -49,4 +49,15 @@ public:
     float animatSpeed = 1;
 };
 
+/// Which action of a tagged model answers a request. Nothing reads it yet.
+struct AnimationRelation {
+    AnimationRelation(std::string tag, int type, int action_index)
+        : tag(std::move(tag)), type(type), action_index(action_index) {}
+
+    std::string tag;
+    /// An `AnimationType`.
+    int type = 0;
+    int action_index = 0;
+};
+
 }  // namespace vuror

@@ -183,6 +183,7 @@ void RenderManager::Add2Mats(AssetRef<Material> material) {
 }
 
 Handle<Transform> RenderManager::MarkAsTarget() {
+    animTime = 0;
     self->isSelected = true;
     return mTargetIcon;
 }

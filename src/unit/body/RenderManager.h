@@ -61,6 +61,7 @@ public:
     void UpdateHUDBar() {}
     void ShowShadow() {}
     void DestroyHUDText() {}
+    void DestroyHUDBarCallBack() {}
 
     /// Made by the scripts; its class belongs to the HUD.
     Handle<Component> mHpBar;
@@ -68,6 +69,8 @@ public:
     Handle<Transform> mainPlayerIcon;
     Handle<Transform> mTargetIcon;
     Handle<Transform> ShadowTexture;
+    /// Restarts whenever the unit is marked as the target.
+    float animTime = 0;
 
 private:
     Handle<CharacterEffect> effect() const;
