@@ -7,10 +7,12 @@
 
 namespace vuror {
 
-CellParts::CellParts(const RowReader& row, std::string_view cell, std::string_view text, char separator)
+CellParts::CellParts(const RowReader& row, std::string_view cell, std::string_view text, char separator,
+                     bool keepBlanks)
     : row_(row),
       cell_(cell),
-      parts_(StringUtils::GetStringValue(text, separator).value_or(std::vector<std::string>())) {}
+      parts_((keepBlanks ? StringUtils::Split(text, separator) : StringUtils::GetStringValue(text, separator))
+                 .value_or(std::vector<std::string>())) {}
 
 bool CellParts::Require(size_t count) const {
     if (size() < count) row_.Complain(cell_, fmt::format("\"{}\" needs {} parts", Join(parts_, "|"), count));

@@ -17,7 +17,9 @@ class RowReader;
 /// The "|"-separated parts of a cell, or of one of its elements.
 class CellParts {
 public:
-    CellParts(const RowReader& row, std::string_view cell, std::string_view text, char separator);
+    /// With `keepBlanks` the blanks stay in the parts, and a blank inside a number makes it no number.
+    CellParts(const RowReader& row, std::string_view cell, std::string_view text, char separator,
+              bool keepBlanks = false);
 
     size_t size() const { return parts_.size(); }
     const std::string& operator[](size_t index) const { return parts_[index]; }
@@ -77,6 +79,10 @@ public:
     /// No parts for a text that holds no list. `cell` only names the text in error lines.
     CellParts Parts(std::string_view cell, std::string_view text, char separator = '|') const {
         return {*this, cell, text, separator};
+    }
+    /// As `Parts`, but the blanks are left in.
+    CellParts PartsWithBlanks(std::string_view cell, std::string_view text, char separator) const {
+        return {*this, cell, text, separator, true};
     }
     void Complain(std::string_view cell, std::string_view problem) const;
 

@@ -117,7 +117,8 @@ void SkillData::ParseTimes(const RowReader& row) {
     castIn = length(1);
     castEnd = length(2);
 
-    const CellParts hits = row.Parts("hit_time", _data.hit_time, ',');
+    // Unlike the other lists, the hit times keep their blanks.
+    const CellParts hits = row.PartsWithBlanks("hit_time", _data.hit_time, ',');
     if (hits.size() > 0) hitTimes.emplace();
     for (size_t i = 0; i < hits.size(); ++i) hitTimes->push_back(hits.Float(i));
 }

@@ -51,7 +51,7 @@ TEST_F(SkillDataTest, TimesOptionsAndConditionAreParsed) {
 TEST_F(SkillDataTest, TypoCostsOneLineAndTheRestOfTheRowIsRead) {
     const std::pair<std::string, std::string> typos[] = {
         {"cd", "soon"},         {"guide_time", "1|2"},     {"skill_condition", "2"}, {"skill_mutex", "1"},
-        {"hit_time", "0.1,ab"}, {"target_range", "2|far"}, {"skill_phase", "x"}};
+        {"hit_time", "0.1,ab"}, {"target_range", "2|far"}, {"skill_phase", "x"},     {"hit_time", "0.1,1 .5"}};
     for (const auto& [cell, text] : typos) {
         const SkillData skill = Parse(fmt::format("{} = '{}', damage_id = '7'", cell, text));
         EXPECT_EQ(TakeError(fmt::format("Bad cell \"{}\" in row s of SysSkillMainVo", cell)), 1);
