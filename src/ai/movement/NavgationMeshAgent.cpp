@@ -45,13 +45,21 @@ void NavgationMeshAgent::onSearchPath(const Transform& goal, float stopDistance)
         // A request that leads nowhere leaves the unit on the way it was going.
         const std::optional<NavPath> path = FindCompletePath(goal.position());
         if (!path) return;
+        agent.speed = self->move_speed();
         agent.SetPath(*path);
+        agent.Resume();
+        agent.stoppingDistance = stopDistance;
+        // A path the agent cannot take is given up for the way nearest to the goal itself.
+        if (agent.Status() == PathStatus::Invalid) {
+            agent.ResetPath();
+            agent.SetDestination(goal.position());
+        }
     } else {
+        agent.speed = self->move_speed();
+        agent.stoppingDistance = stopDistance;
         agent.SetDestination(goal.position());
+        agent.Resume();
     }
-    agent.speed = self->move_speed();
-    agent.stoppingDistance = stopDistance;
-    agent.Resume();
     SetNavgationState(NavgationState::SearchPath);
 }
 
