@@ -82,6 +82,18 @@ TEST_F(GrayTest, NoFadeTimeGivesTheFinalStrengthAtOnce) {
     EXPECT_FALSE(battleCamera->targetTexture);
 }
 
+TEST_F(GrayTest, TheFadeOutEndsOnceItsTimeHasPassedNotWhenItIsReached) {
+    PostEffectX::DoGray();
+    Advance(1);
+    PostEffectX::gr->Finish(kFrame);
+    RunFrames(1);
+    EXPECT_EQ(Amount(), 0);
+    EXPECT_TRUE(PostEffectX::gr->enabled()) << "the fade-out has run exactly its time";
+    RunFrames(1);
+    EXPECT_FALSE(PostEffectX::gr->enabled());
+    EXPECT_FALSE(battleCamera->targetTexture);
+}
+
 TEST_F(GrayTest, ANewGreyReplacesTheKeptOneAndItsCamera) {
     PostEffectX::DoGrayBat();
     RunFrames(1);

@@ -110,6 +110,12 @@ TEST_F(ShowcaseTest, ADraggedModelStaysUnderThePointerOfTheModelCamera) {
     Do("Dropped = nil");
     Drag(Over(model->transform().position()), {Over({0, 201, 0})});
     EXPECT_EQ(Eval("Dropped.name"), Value("Left")) << "the last target crossed, from the earlier drag";
+
+    Input::InjectPointerDown(Over(model->transform().position()));
+    RunFrames();
+    Input::InjectPointerUp(Over({3, 203, 5}));
+    RunFrames();
+    EXPECT_EQ(Eval("Dropped.name"), Value("Right")) << "the frame of the release still drags";
 }
 
 TEST_F(ShowcaseTest, AQuickTapAfterAFlickDoesNotSlideAgain) {
@@ -419,6 +425,18 @@ TEST_F(CameraRotateTest, TapsAlternateVictoryWithItsEffectAndRest) {
     RunFrames(8);
     EXPECT_TRUE(driver()->IsInVictory());
     EXPECT_EQ(ChildrenOfHero(), children) << "the win effect is restarted, not made again";
+}
+
+TEST_F(CameraRotateTest, AMoveInTheFrameOfTheReleaseStillTurnsAndMakesItNoTap) {
+    Enter();
+    Press(OnHero());
+    Input::InjectPointerUp(OnHero() - Vec2(50, 0));
+    RunFrames();
+    EXPECT_NEAR(yaw(), 10, 0.01f);
+    EXPECT_FALSE(rotate->m_press);
+    RunFrames(3);
+    EXPECT_FALSE(driver()->IsInVictory()) << "the pointer moved, so the release springs back";
+    EXPECT_TRUE(tween->enabled());
 }
 
 TEST_F(CameraRotateTest, AModelWithoutNanInItsNameGetsTheFemaleEffects) {

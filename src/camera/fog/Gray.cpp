@@ -94,7 +94,7 @@ void Gray::OnFrame() {
     }
     if (fout) {
         fadeOutTimer += Time::delta();
-        const bool done = fadeOutTimer >= fadeOut;
+        const bool done = fadeOutTimer > fadeOut;
         if (done) fadeOutTimer = fadeOut;
         if (pMat) pMat->SetFloat(kAmount, fadeOut > 0 ? 1 - fadeOutTimer / fadeOut : 0);
         if (done) {

@@ -44,12 +44,13 @@ void CameraRotate::OnFrame() {
             m_press || std::ranges::any_of(hits, [own](const RayHit& hit) { return &hit.collider->object() == own; });
     }
     if (!m_press) return;
-    if (Input::pointerReleased()) return Release();
 
+    // The frame of the release still turns by the pointer's last move, before the release is judged.
     if (tr && tr->enabled()) tr->SetEnabled(false);
     if (std::exchange(canGet, false)) m_oldPoint = {Input::pointerPosition(), 0};
     m_curFramePoint = {Input::pointerPosition(), 0};
     Turn();
+    if (Input::pointerReleased()) Release();
 }
 
 void CameraRotate::Turn() {

@@ -184,8 +184,9 @@ void ModelDrag::OnFrame() {
         BeginDrag();
     }
     if (!m_bCanDrag) return;
-    if (Input::pointerReleased()) return Release();
+    // The frame of the release still moves the model and finds the target under the pointer.
     Drag();
+    if (Input::pointerReleased()) Release();
 }
 
 void ModelDrag::BeginDrag() {
