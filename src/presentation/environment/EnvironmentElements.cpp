@@ -1,5 +1,8 @@
 #include "presentation/environment/EnvironmentElements.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/Text.h"
@@ -12,8 +15,6 @@ namespace vuror {
 namespace {
 
 constexpr int kExponentialFog = 2;
-/// Beyond this a mode would not fit the engine's integer.
-constexpr float kLargestFogMode = 1 << 30;
 constexpr int kDefaultLayer = 0;
 
 std::optional<ValueMap> ParseObject(std::string_view text) {
@@ -27,6 +28,17 @@ std::optional<float> NumberOf(const Value& value) {
     if (value.isNumber()) return static_cast<float>(value.number());
     if (value.isText()) return ParseFloat(Trim(value.text()));
     return std::nullopt;
+}
+
+/// A whole number, or a text that reads as one, within the engine's integer.
+std::optional<int> WholeNumberOf(const Value& value) {
+    std::optional<double> number;
+    if (value.isNumber()) number = value.number();
+    if (value.isText()) number = ParseDouble(Trim(value.text()));
+    if (!number || *number != std::trunc(*number) || *number < std::numeric_limits<int>::min() ||
+        *number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(*number);
 }
 
 /// A child of that very name. A resource id may hold "/", which a path lookup would take for levels.
@@ -141,9 +153,9 @@ bool FogElementParam::InitParam(std::string_view text) {
     int mode = kExponentialFog;
     if (const Value given = members->ValueOr("fogMode"); !given.isNull()) {
         // Any whole number is taken as it stands; the engine draws a mode it does not know as exponential fog.
-        const std::optional<float> number = NumberOf(given);
-        if (!number || *number != std::trunc(*number) || std::abs(*number) > kLargestFogMode) return false;
-        mode = static_cast<int>(*number);
+        const std::optional<int> number = WholeNumberOf(given);
+        if (!number) return false;
+        mode = *number;
     }
     fog = on.boolean();
     fogStartDistance = numbers[0];

@@ -383,6 +383,15 @@ TEST_F(EffectComponentsTest, AFrameSheetWalksItsCellsRowByRow) {
     Advance(1);
     EXPECT_EQ(renderer->material()->GetTextureOffset(Material::kMainTexture), Vec2(1, 1));
 
+    // A sheet of 2 columns and 8 rows: a row lasts 0.4 s and each row is an eighth of the texture.
+    const Handle<MeshRenderer> tall = MeshRenderer::Create("Tall", Shape::Quad, Material::Stock("Unlit"));
+    const Handle<UVAnimCtrl> narrow = tall->object().AddComponent<UVAnimCtrl>();
+    narrow->countX = 2;
+    narrow->countY = 8;
+    Advance(0.8f + kFrame / 2);
+    EXPECT_EQ(narrow->stepy, 2);
+    EXPECT_EQ(tall->material()->GetTextureOffset(Material::kMainTexture), Vec2(1, 0.25f));
+
     sheet->SetIsEnable(false);
     RunFrames();
     EXPECT_FALSE(sheet->enabled());
@@ -409,6 +418,18 @@ TEST_F(EffectComponentsTest, AScrollStepsEachFrameAndWrapsOrStopsOutsideOne) {
         EXPECT_NEAR(offset().x, 1.2f, 1e-4f) << "loop " << loop;
         EXPECT_NEAR(offset().y, -1.2f, 1e-4f) << "loop " << loop;
         Time::SetScale(1);
+    }
+    // Exactly -1 is still inside: it takes one more step, to -1.25, before the wrap or the stop.
+    for (const bool loop : {false, true}) {
+        const Handle<MeshRenderer> renderer = MeshRenderer::Create("Edge", Shape::Quad, Material::Stock("Unlit"));
+        const Handle<UVAnimCtrl> scroll = renderer->object().AddComponent<UVAnimCtrl>();
+        scroll->isOffset = true;
+        scroll->loop = loop;
+        scroll->oy = -0.25f;
+        RunFrames(5);
+        EXPECT_EQ(scroll->offsetY, -1.25f) << "loop " << loop;
+        RunFrames();
+        EXPECT_EQ(scroll->offsetY, loop ? -0.5f : -1.25f) << "loop " << loop;
     }
 }
 
@@ -451,6 +472,27 @@ TEST_F(EffectComponentsTest, TimedCellsFollowTheGameTime) {
     EXPECT_EQ(n, 5);
     EXPECT_NEAR(offset.x, 0.25f, 1e-5f);
     EXPECT_NEAR(offset.y, 0.75f, 1e-5f);
+
+    // Cell 5 of a sheet of 2 columns and 8 rows lies in row 2, an eighth of the texture each, counted downward.
+    for (const bool random : {false, true}) {
+        const Handle<MeshRenderer> tall = MeshRenderer::Create("Tall", Shape::Quad, Material::Stock("Unlit"));
+        if (random) {
+            const Handle<UVdhC> cells = tall->object().AddComponent<UVdhC>();
+            cells->countX = 2;
+            cells->countY = 8;
+            cells->scrollSpeed = 6;
+            RunUntil([&] { return cells->frame == 5; });
+            EXPECT_EQ(tall->material()->GetTextureOffset(Material::kMainTexture), Vec2(2.5f, -0.25f));
+        } else {
+            const Handle<UVdh> timed = tall->object().AddComponent<UVdh>();
+            timed->countX = 2;
+            timed->countY = 8;
+            RunFrames();
+            EXPECT_EQ(static_cast<int>(std::floor(Time::now() * 5)), 5);
+            EXPECT_NEAR(timed->offsetY, -0.25f, 1e-6f);
+            EXPECT_NEAR(tall->material()->GetTextureOffset(Material::kMainTexture).y, 0.75f, 1e-5f);
+        }
+    }
 }
 
 TEST_F(EffectComponentsTest, ASpellLastsItsLongestSystemOrTenWhenOneLoops) {

@@ -235,6 +235,10 @@ TEST_F(EnvironmentTest, ElementsWriteBackWhatTheyRead) {
         EXPECT_EQ(read.InitParam(WriteJson(Fog({{"fogMode", given}}))), mode.has_value()) << WriteJson(given);
         if (mode) EXPECT_EQ(read.fogMode, *mode);
     }
+    FogElementParam widest;
+    ASSERT_TRUE(widest.InitParam(WriteJson(Fog({{"fogMode", std::numeric_limits<int>::max()}}))));
+    EXPECT_EQ(widest.fogMode, std::numeric_limits<int>::max());
+    EXPECT_FALSE(widest.InitParam(WriteJson(Fog({{"fogMode", "2147483648"}})))) << "beyond the engine's integer";
 
     LightmapElementParam lightmap;
     ASSERT_TRUE(lightmap.InitParam(R"({"1": "x", "0": null})"));
