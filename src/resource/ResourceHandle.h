@@ -12,7 +12,9 @@ class ResourceSpawner;
 
 class ResourceHandle : public std::enable_shared_from_this<ResourceHandle> {
 public:
-    ResourceHandle(std::string resId, Handle<Transform> trans, Handle<ResourceSpawner> spawner, bool usePool)
+    /// Whether `resId` is a path rather than an id makes no difference once the instance exists.
+    ResourceHandle(std::string resId, Handle<Transform> trans, Handle<ResourceSpawner> spawner, bool usePool,
+                   bool /*resIdIsPath*/ = false)
         : ResId(std::move(resId)), UsePool(usePool), trans_(trans), spawner_(spawner) {}
 
     /// Null once released.
