@@ -18,7 +18,6 @@
 #include "platform/ui/TextureWidget.h"
 #include "resource/QuarnFileUtil.h"
 #include "resource/ResourceManager.h"
-#include "scripting/LuaLoader.h"
 #include "scripting/LuaPanelManager.h"
 #include "ui/widget/UIEffectMgr.h"
 
@@ -48,10 +47,6 @@ const TestInfo& Main::test() {
 
 bool Main::useLog() {
     return !Instance || (debug().isShowLog && !Application::facts().isMobile);
-}
-
-bool Main::useBundle() {
-    return LuaLoader::useBundle;
 }
 
 void Main::SetScriptVersion(std::string version) {

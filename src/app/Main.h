@@ -29,7 +29,8 @@ public:
     static bool useLog();
     static bool useTestMode() { return test().isTestMode; }
     static bool useDebug() { return Instance && Instance->isDebug; }
-    static bool useBundle();
+    /// Assets always come from bundles.
+    static bool useBundle() { return true; }
     static bool useGuide() { return true; }
     static UpdateMode useUpdateMode() { return UpdateMode::Web; }
     static vuror::LogLevel LogLevel() { return vuror::LogLevel::Error; }

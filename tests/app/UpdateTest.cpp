@@ -183,6 +183,29 @@ TEST_F(UpdateTest, MalformedAnswersFailTheCheckBeforeAnyDownload) {
     }
 }
 
+TEST_F(UpdateTest, AVersionFileThatCannotBeHadEndsTheCheckWithItsOwnErrorLines) {
+    struct Case {
+        std::string path;
+        std::vector<std::pair<std::string, int>> errors;
+    };
+    const Case cases[] = {
+        {"release/1/client_version.txt",
+         {{"CheckVersion Failed : ", 2}, {"OnDecompressFailed : client_version.txt", 1}}},
+        {"release/1/data_version.txt", {{"OnDecompressFailed : data_version.txt", 1}}},
+        {"1.0.1/data_version.txt", {{"下载文件失败，错误: ", 1}, {"OnDecompressFailed : data_version.txt", 1}}},
+        {"1.0.1/files.txt", {{"下载文件失败，错误: ", 1}, {"OnDecompressFailed : files.txt", 1}}},
+    };
+    Publish("1.0.1", {{"a", "first"}});
+    for (const auto& [path, errors] : cases) {
+        web().AddFault(path, Fault::NotFound, 1);
+        harness.Start();
+        EXPECT_EQ(BoxMessage(), "检查更新失败") << path;
+        for (const auto& [error, count] : errors) EXPECT_EQ(TakeError(error), count) << path << ": " << error;
+        EXPECT_EQ(TakeError(""), 0) << path;
+        EXPECT_FALSE(FolderExists(BundleFolder(harness.data()))) << path;
+    }
+}
+
 TEST_F(UpdateTest, NewerPackageThrowsTheDownloadsAwayWithoutFollowingLinks) {
     Publish("1.0.1", {{"deep/stale", "x"}});
     StartAndUpdate();

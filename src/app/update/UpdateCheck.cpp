@@ -143,6 +143,7 @@ Routine UpdateCheck::CheckNeedHotFix() {
     Log::Info("isNeedHot={}", Value(*hotUpdate != 0).ToText());
     if (*hotUpdate == 0) co_return onFinished_();
 
+    CheckVersionView::Instance()->OpenView();
     co_await EndOfFrame{};
     RemoveOrphanedTemporaries();
     DropUnreadableDownloads();
@@ -268,7 +269,8 @@ Routine UpdateCheck::CheckDataUpdate() {
     requestDownloadList.clear();
     const auto newest = WebRequest::Get(fmt::format("{}/{}{}", GetPlatformUrl(), kDataVersionFile, query));
     co_await newest;
-    RequireAnswer(*newest, kDataVersionFile);
+    // Unlike those of the folders, the newest version's failure has no line of its own.
+    if (newest->error()) throw UnobtainableFile{kDataVersionFile};
 
     Log::Info("localDataVersionTxt={}", VersionManager::GetDataVersion());
     const std::vector<std::string> folders =
