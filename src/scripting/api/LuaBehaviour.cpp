@@ -35,9 +35,9 @@ void LuaBehaviour::Publish() {
     if (const auto panel = object().GetComponent<LuaPanel>()) {
         state->Set(luaModelName + ".allGo", ToValue(panel->sceneObjects()));
     }
-    pageId_ = ObjectsHelper::SpawnPageID();
-    ObjectsHelper::SetPageID(pageId_, object());
-    state->Set(luaModelName + ".parentID", pageId_);
+    const std::string pageId = ObjectsHelper::SpawnPageID();
+    ObjectsHelper::SetPageID(pageId, object());
+    state->Set(luaModelName + ".parentID", pageId);
 }
 
 void LuaBehaviour::OnFirstFrame() {
@@ -50,12 +50,11 @@ void LuaBehaviour::OnClick() {
 
 void LuaBehaviour::OnDestruction() {
     RunGuarded("OnDestroy", this, [this] { Util::CallViewFunc(luaModelName, "OnDestroy"); });
-    ObjectsHelper::ClearPageID(pageId_);
     ClearClick();
 }
 
 void LuaBehaviour::AddFunc(const ScriptFunctionRef& luafunc) {
-    if (luafunc && std::ranges::count(buttons, luafunc) == 0) buttons.push_back(luafunc);
+    if (luafunc) buttons.push_back(luafunc);
 }
 
 void LuaBehaviour::ClearClick() {

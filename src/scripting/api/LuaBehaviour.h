@@ -27,7 +27,6 @@ private:
     void Publish();
 
     std::vector<ScriptFunctionRef> buttons;
-    std::string pageId_;
 };
 
 }  // namespace vuror

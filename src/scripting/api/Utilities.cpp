@@ -63,9 +63,9 @@ void ClearChild(Handle<Transform> parent) {
 }
 
 void ClearMemory() {
-    if (const Handle<LuaManager> scripts = LuaManager::Running()) scripts->LuaGC();
-    // It runs at the end of the frame, so it also frees what only the collected values held.
+    // The release runs at the end of the frame, so it also frees what only the collected script values held.
     ReleaseUnreferencedAssets();
+    if (const Handle<LuaManager> scripts = LuaManager::Running()) scripts->LuaGC();
 }
 
 void AddClick(SceneObject& object, const ScriptFunctionRef& luafuc) {

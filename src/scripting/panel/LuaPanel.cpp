@@ -1,5 +1,6 @@
 #include "scripting/panel/LuaPanel.h"
 
+#include "core/log/ClientLogger.h"
 #include "platform/base/TypeRegistry.h"
 
 namespace vuror {
@@ -21,8 +22,10 @@ bool IsIndexed(const std::string& name) {
     return !name.starts_with('!') || name.starts_with(kKeptMark);
 }
 
-std::string JoinPath(const std::string& first, const std::string& second) {
-    return first.empty() || second.empty() ? first + second : first + LuaPanel::splitChar + second;
+/// A child's path below its parent's, which is empty for the panel itself. A name that is all comment still adds its
+/// separator, so that it cannot take its parent's place.
+std::string ChildPath(const std::string& parentPath, const std::string& keyPart) {
+    return parentPath.empty() ? keyPart : parentPath + LuaPanel::splitChar + keyPart;
 }
 
 void AddComponentRefs(const SceneObject& go, const std::string& path, SceneObjectDictionary& list) {
@@ -50,11 +53,15 @@ void LuaPanel::SetSceneObject(const SceneObject& go, const std::string& path, Sc
                               SceneObjectDictionary* notCached) {
     for (Handle<Transform> transform : go.transform().children()) {
         const SceneObject& child = transform->object();
-        const std::string childPath = JoinPath(path, KeyPart(child.name()));
+        const std::string childPath = ChildPath(path, KeyPart(child.name()));
         SetSceneObject(child, childPath, god, notCached);
         if (IsIndexed(child.name())) {
-            god.Add(childPath, child);
-            AddComponentRefs(child, childPath, god);
+            try {
+                god.Add(childPath, child);
+                AddComponentRefs(child, childPath, god);
+            } catch (const std::exception& failure) {
+                ClientLogger::Error(std::string("SetSceneObject Error : ") + failure.what());
+            }
         } else if (notCached) {
             notCached->Add(childPath, child);
         }
@@ -63,7 +70,8 @@ void LuaPanel::SetSceneObject(const SceneObject& go, const std::string& path, Sc
 
 std::string LuaPanel::GetSceneObjectPath(const SceneObject& go, std::string childPath) const {
     if (&go == &object()) return childPath;
-    return go.parent() ? GetSceneObjectPath(*go.parent(), JoinPath(KeyPart(go.name()), childPath)) : "";
+    const std::string path = childPath.empty() ? KeyPart(go.name()) : KeyPart(go.name()) + splitChar + childPath;
+    return go.parent() ? GetSceneObjectPath(*go.parent(), path) : "";
 }
 
 }  // namespace vuror

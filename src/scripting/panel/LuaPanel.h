@@ -38,9 +38,14 @@ public:
     /// The index path of an object, followed by `childPath`. Empty for an object that is not below the panel.
     std::string GetSceneObjectPath(const SceneObject& go, std::string childPath = {}) const;
 
+    /// Each object before what is below it.
     template <class T>
     static void CollectAtlasInChildren(const Transform& tf, std::vector<Handle<T>>& list) {
         std::ranges::copy(tf.object().GetComponentsInChildren<T>(Search::IncludeInactive), back_inserter(list));
+    }
+    template <class T>
+    static void CollectAtlasAndFonts(const Transform& tf, std::vector<Handle<T>>& list) {
+        CollectAtlasInChildren(tf, list);
     }
 
     std::string luaModelName;
