@@ -1,5 +1,6 @@
 #include "battle/MapPoints.h"
 #include "battle/support/BattleTest.h"
+#include "camera/CameraRoot.h"
 #include "camera/scenes/GeneralCameraDrag.h"
 #include "camera/scenes/HomeCameraMgr.h"
 #include "platform/input/Input.h"
@@ -189,9 +190,18 @@ TEST_F(SceneCameraTest, TheControllersPublishThemselvesAndOnlyTheirOwnDestructio
     EXPECT_FALSE(HomeCameraMgr::Instance());
 }
 
+TEST_F(SceneCameraTest, WithoutTheCameraRootTheModeCameraLogsAndTakesNoUiCamera) {
+    const Handle<SceneObject> object = SceneObject::Create("ModeCamera");
+    object->AddComponent<Camera>();
+    const Handle<GeneralCameraDrag> drag = object->AddComponent<GeneralCameraDrag>();
+    EXPECT_EQ(TakeError("The camera root component is missing"), 1);
+    EXPECT_FALSE(drag->muiCamera) << "the scripts are not asked";
+}
+
 class GeneralDragTest : public SceneCameraTest {
 protected:
     GeneralDragTest() {
+        Make<CameraRoot>("CameraRoot");
         const Handle<SceneObject> object = SceneObject::Create("ModeCamera");
         object->transform().SetPosition({0, 10, -10});
         object->transform().LookAt(kZero);

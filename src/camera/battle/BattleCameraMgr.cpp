@@ -144,7 +144,7 @@ void BattleCameraMgr::InitCamera(const std::string& sceneId) {
     stopUpdate = false;
     mcameraOffset = eCameraOffset::Wait;
     if (mcamera) mcameraTrans = mcamera->transform();
-    if (CameraRoot::Instance()) muiCamera = CameraRoot::GetCamera(CameraType::UI);
+    muiCamera = CameraRoot::Instance() ? CameraRoot::GetCamera(CameraType::UI) : nullptr;
     mnLayerPlayerUI = Layers::Mask(UiObjects::kLayerName);
     mnLayerGround = Layers::Mask("Ground");
 

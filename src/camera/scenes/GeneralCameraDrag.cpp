@@ -17,9 +17,10 @@ Handle<GeneralCameraDrag> GeneralCameraDrag::Instance() {
 
 void GeneralCameraDrag::OnCreation() {
     instance_ = this;
+    // Without the camera root an error is logged and there is no UI camera.
+    muiCamera = CameraRoot::Instance() ? CameraRoot::GetCamera(CameraType::UI) : nullptr;
     mhomeCameraRoot = transform();
     mhomeCamera = object().GetComponent<Camera>();
-    muiCamera = CameraRoot::GetCamera(CameraType::UI);
 }
 
 void GeneralCameraDrag::OnFirstFrame() {

@@ -11,6 +11,9 @@ namespace vuror {
 
 class GeneralCameraDrag final : public Behaviour {
 public:
+    /// The touch phase, shared with the town camera.
+    using eOperatePhase = vuror::eOperatePhase;
+
     /// Without one a warning is logged and the answer is none.
     static Handle<GeneralCameraDrag> Instance();
 
