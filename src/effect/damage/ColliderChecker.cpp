@@ -13,6 +13,12 @@ void ColliderChecker::OnCreation() {
     object().GetOrAddComponent<RigidBody>()->kinematic = true;
 }
 
+void ColliderChecker::OnDestruction() {
+    OnColliderEnterCallback = nullptr;
+    hitColliders.clear();
+    isActiveCollider = false;
+}
+
 void ColliderChecker::CreateCollider(EffectiveRangeType type, float range1, float range2, float range3) {
     effectRangeType = type;
     effectRange1 = range1;

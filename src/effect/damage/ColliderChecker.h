@@ -30,6 +30,7 @@ public:
 
 private:
     void OnCreation() override;
+    void OnDestruction() override;
 };
 
 }  // namespace vuror

@@ -58,7 +58,12 @@ void DamageAction::WatchShape() {
 
 void DamageAction::OnStop() {
     BaseAction::OnStop();
-    if (mColliderChecker) mColliderChecker->isActiveCollider = false;
+    isCheckSingleTarget = false;
+    if (mColliderChecker) {
+        mColliderChecker->isActiveCollider = false;
+        mColliderChecker->OnColliderEnterCallback = nullptr;
+        mColliderChecker->OnColliderExitCallback = nullptr;
+    }
     hitTargets.clear();
 }
 

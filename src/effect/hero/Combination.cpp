@@ -18,9 +18,12 @@ void CombinationUnit::OnTriggerEntered(Collider& other) {
 }
 
 void Combination::OnSpawned() {
-    Stop(0);
+    isStop = false;
+    for (const Handle<CombinationUnit> piece : CombinationUnitList) {
+        if (piece) Destroy(piece->object());
+    }
     CombinationUnitList.clear();
-    for (int i = 0; i < count && pieceTemplate; ++i) {
+    for (int i = 0; i < count && !isStop && pieceTemplate; ++i) {
         const Handle<SceneObject> piece = Instantiate(pieceTemplate, kZero, transform().rotation());
         piece->SetName(piece->name() + std::to_string(i));
         piece->SetLayer(Layers::Find("SkillObstacle"));
@@ -32,6 +35,7 @@ void Combination::OnSpawned() {
 }
 
 void Combination::Stop(int index) {
+    isStop = true;
     for (const Handle<CombinationUnit> piece : CombinationUnitList) {
         if (piece && piece->index() >= index) Destroy(piece->object());
     }

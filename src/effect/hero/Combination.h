@@ -34,6 +34,8 @@ public:
 
 private:
     std::vector<Handle<CombinationUnit>> CombinationUnitList;
+    /// Set by a barrier; it ends the building of this spawn's wall.
+    bool isStop = false;
 };
 
 /// It only marks an object.

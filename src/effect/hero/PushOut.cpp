@@ -45,7 +45,7 @@ void PushOutReporter::OnFrame() {
 void PushOutReporter::OnTriggerEntered(Collider& other) {
     const Handle<SceneObject> root = object().parent();
     if (mLiveTime >= window_ || !root) return;
-    if (const auto counter = root->GetComponent<PushOutCounter>()) counter->AddCollider(other.object(), object());
+    if (const auto counter = CounterOn(*root)) counter->AddCollider(other.object(), object());
 }
 
 bool ShenNiuSkill01MoveCount::Accepts(const Entity& unit, SceneObject& piece) const {

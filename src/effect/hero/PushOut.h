@@ -37,6 +37,8 @@ class PushOutReporter : public Behaviour, public CollisionListener {
 protected:
     /// It reports for that many seconds.
     explicit PushOutReporter(float window) : window_(window) {}
+    /// The counter of its own kind on that object, which reporters of another kind leave alone.
+    virtual Handle<PushOutCounter> CounterOn(SceneObject& root) const = 0;
 
     float mLiveTime = 0;
 
@@ -59,6 +61,11 @@ private:
 class ShenNiuSkill01MoveUnit : public PushOutReporter {
 public:
     ShenNiuSkill01MoveUnit() : PushOutReporter(0.5f) {}
+
+private:
+    Handle<PushOutCounter> CounterOn(SceneObject& root) const override {
+        return root.GetComponent<ShenNiuSkill01MoveCount>();
+    }
 };
 
 class DeMaSkill04MoveCount : public PushOutCounter {
@@ -71,7 +78,12 @@ public:
     DeMaSkill04MoveUnit() : PushOutReporter(0.2f) {}
 
 private:
+    Handle<PushOutCounter> CounterOn(SceneObject& root) const override {
+        return root.GetComponent<DeMaSkill04MoveCount>();
+    }
+    // A disabled piece still hears contacts, and so reports them from the start of its window.
     void OnEnabled() override { mLiveTime = 0; }
+    void OnDisabled() override { mLiveTime = 0; }
 };
 
 }  // namespace vuror

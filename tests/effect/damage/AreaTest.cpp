@@ -2,6 +2,7 @@
 #include "effect/area/ShapeTesters.h"
 #include "effect/area/Triggers.h"
 #include "effect/hero/Combination.h"
+#include "effect/hero/PushOut.h"
 #include "platform/physics/CharacterController.h"
 #include "resource/ResourceManager.h"
 
@@ -119,6 +120,22 @@ TEST_F(AreaTest, WallStopsAtABarrierAndShovesUnitsAside) {
     EXPECT_EQ(wall->transform().childCount(), 3);
     EXPECT_NEAR(caught->position().x, 11 + caught->mCharacterController->radius() / 2, 0.01f);
     EXPECT_NEAR(behind->position().x, 10, 0.01f);
+}
+
+TEST_F(AreaTest, PushOutPiecesReportOnlyInTheirWindowAndOnlyToTheirOwnCounter) {
+    const Handle<SceneObject> skill = Make("dema", R"({"components": [{"class": "DeMaSkill04MoveCount"}], "children": [
+        {"name": "P", "components": [{"class": "BoxCollider", "size": [2, 2, 1], "isTrigger": true},
+                                     {"class": "DeMaSkill04MoveUnit"}]},
+        {"name": "Q", "position": [0, 0, 10], "components": [{"class": "BoxCollider", "size": [2, 2, 1], "isTrigger": true},
+                                     {"class": "ShenNiuSkill01MoveUnit"}]}]})",
+                                           {20, 0, 0});
+    Advance(0.3f);
+    // Its window is over, but a disabled piece starts it again and keeps it.
+    skill->transform().Find("P")->object().GetComponent<DeMaSkill04MoveUnit>()->SetEnabled(false);
+    const UnitHandle caught = WolfAt(20, 0.2f), underOther = WolfAt(20, 10.2f);
+    Advance(0.1f);
+    EXPECT_NEAR(caught->position().x, 21 + caught->mCharacterController->radius() / 2, 0.01f);
+    EXPECT_NEAR(underOther->position().x, 20, 0.01f);
 }
 
 }  // namespace

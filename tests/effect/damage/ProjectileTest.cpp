@@ -33,6 +33,29 @@ TEST_F(ProjectileTest, MissileStepsToWhereItsTargetDiedAndLingers) {
     EXPECT_TRUE(missile->IsDestroyed());
 }
 
+TEST_F(ProjectileTest, AbsorbRisesFromTheFallenAndFinishesWhereItsCasterDied) {
+    Describe(kOnContact, "effect_type = '7', effect_speed = 10");
+    const UnitHandle wolf = WolfAt(0, 5);
+    Kill(wolf);
+    const auto absorb = ActionManager::AbsorbMissile(key, "p", knight, wolf);
+    ASSERT_TRUE(absorb);
+    RunFrames(2);
+    const Vec3 start = absorb->transform()->position();
+    EXPECT_NEAR(Distance(Flat(start), Flat(wolf->position())), 0.66f, 0.01f) << "two steps from the fallen unit";
+    RunFrames();
+    EXPECT_NEAR(start.z - absorb->transform()->position().z, 0.33f, 0.001f) << "homing on the caster";
+
+    const Vec3 diedAt = knight->GetCenter();
+    Kill(knight);
+    RunFrames();
+    knight->transform().SetPosition({20, 0, 0});
+    Advance(0.9f);
+    EXPECT_LE(Distance(absorb->transform()->position(), diedAt), 0.165f);
+    EXPECT_FALSE(absorb->IsDestroyed()) << "it lingers a second";
+    Advance(1.1f);
+    EXPECT_TRUE(absorb->IsDestroyed());
+}
+
 TEST_F(ProjectileTest, EveryKindHitsFromATableRowAndEnds) {
     const std::pair<std::string, std::string> kinds[] = {
         {"missile", "effect_type = '2'"},  {"link", "effect_type = '3|2', use_collider = '1|1|6|1'"},

@@ -100,6 +100,20 @@ TEST_P(KindTest, InvincibilityRefusesOnlyControls) {
 
 INSTANTIATE_TEST_SUITE_P(, KindTest, testing::ValuesIn(kKinds), [](const auto& info) { return info.param.name; });
 
+TEST_F(StatusTest, AConjureCastsItsSkillAtTheFirstTargetOnlyWhenItHasOne) {
+    AddSkill("smash");
+    AddHero("ogre", "skill_id = 'none,smash'");
+    AddKind("conjure", HighEffType::ConjureSkill, "smash");
+    const UnitHandle ogre = SpawnHero("ogre", {-2, 0, 0});
+    RunFrames();
+    ActionManager::ConjureSkill("conjure", TargetList(std::vector<UnitHandle>{}), ogre);
+    RunFrames(3);
+    EXPECT_FALSE(ogre->IsSkillCasting());
+    ASSERT_TRUE(ActionManager::ConjureSkill("conjure", OnlyTarget(wolf), ogre));
+    RunFrames(3);
+    EXPECT_TRUE(ogre->IsSkillCasting());
+}
+
 using ControlTest = StatusTest;
 
 TEST_F(ControlTest, ARefusedStunNeitherExtendsNorLiftsTheFirst) {
