@@ -185,8 +185,9 @@ void SkillControl::Release(const Ray& uiRay) {
     ShowPointer(false);
     if (showJieshao || !SelectedSkill()->CheckCondition() || BattleManager::Instance().battleInfo.isOnlyAuto) return;
 
+    // A slot that no button row can hold casts nothing, even where the hero has a skill at that index.
     const int slot = selectedItem->itemIndex;
-    if (slot < 0 || slot >= static_cast<int>(mOwner->skills.size())) return;
+    if (slot < 0 || slot >= kSlotCount || slot >= static_cast<int>(mOwner->skills.size())) return;
     std::optional<Vec3> point;
     if (glm::dot(skillpoint, skillpoint) >= 1e-10f)
         point = skillpoint + Vec3(0, GlobalSettings::sceneGroundHeight(), 0);

@@ -11,10 +11,12 @@ void UIBuffItem::StartCD() {
 }
 
 void UIBuffItem::OnFrame() {
-    if (!mask) return;
-    if (curTime >= duration) return mask->object().SetActive(false);
+    if (curTime >= duration) {
+        if (mask) mask->object().SetActive(false);
+        return;
+    }
     curTime += Time::delta();
-    mask->SetFillAmount(1 - curTime / duration);
+    if (mask) mask->SetFillAmount(1 - curTime / duration);
 }
 
 }  // namespace vuror

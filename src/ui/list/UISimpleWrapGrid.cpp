@@ -25,12 +25,6 @@ int UISimpleWrapGrid::SortVertical(const Transform& a, const Transform& b) {
     return Compare(a.localPosition().x, b.localPosition().x);
 }
 
-void UISimpleWrapGrid::OnCreation() {
-    dataCount = std::max(dataCount, 0);
-    maxPerLine = perLine();
-    seekIndex = std::max(std::min(seekIndex, dataCount), 1);
-}
-
 void UISimpleWrapGrid::OnFirstFrame() {
     if (!CacheScrollView()) return;
     // First, so that a callback that fails below does not leave a list that never wraps.

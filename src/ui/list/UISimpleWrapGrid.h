@@ -20,6 +20,7 @@ public:
 
     bool cullContent = false;
     int dataCount = 10;
+    /// Below 1 it lays out one cell a line.
     int maxPerLine = 0;
     float cellWidth = 100;
     float cellHeight = 100;
@@ -45,7 +46,6 @@ public:
     static int SortVertical(const Transform& a, const Transform& b);
 
 protected:
-    void OnCreation() override;
     void OnFirstFrame() override;
 
     virtual void OnMove(Handle<Panel> /*panel*/) { WrapContent(); }

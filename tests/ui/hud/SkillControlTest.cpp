@@ -160,6 +160,20 @@ TEST_F(SkillControlTest, AnAutoOnlyBattleNeverCastsButGivesTheLockBack) {
     EXPECT_FALSE(player->IsLockCharaControl());
 }
 
+TEST_F(SkillControlTest, AButtonOfNoSlotCastsNothing) {
+    // The hero has a skill at that index all the same.
+    while (player->skills.size() < 6) player->skills.push_back("quake");
+    for (const int slot : {4, 5, -1}) {
+        Get<UISkillUpdateItem>("Skills/Quake")->itemIndex = slot;
+        Tap(kQuake);
+        RunFrames();
+        EXPECT_FALSE(player->IsSkillCasting()) << slot;
+        EXPECT_FALSE(player->IsLockCharaControl()) << slot;
+        Rest();
+    }
+    EXPECT_THAT(clicks, IsEmpty());
+}
+
 TEST_F(SkillControlTest, ASecondResetKeepsThePointerAndReadsTheSlotsAgain) {
     EXPECT_THAT(control->skillType, ElementsAre(false, true, false, false));
     AddSkill("bolt2", "skill_trigger = 2");

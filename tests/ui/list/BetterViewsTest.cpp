@@ -152,6 +152,14 @@ TEST_F(BetterViewsTest, ABuffMaskEmptiesOnGameTimeAndThenHides) {
     Time::SetScale(1);
     Advance(0.6f);
     EXPECT_FALSE(buff->mask->object().activeSelf());
+
+    // Without a mask the time still runs, for the scripts that read it.
+    Show(R"({"name": "Bare", "components": [{"class": "UIBuffItem"}]})");
+    const Handle<UIBuffItem> bare = Get<UIBuffItem>("Bare");
+    bare->SetDuration(1);
+    bare->StartCD();
+    Advance(0.5f);
+    EXPECT_NEAR(bare->curTime, 0.5f, 0.05f);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "ui/list/ListTest.h"
+#include "ui/list/UISimpleWrapGrid.h"
 
 namespace vuror {
 namespace {
@@ -71,6 +72,18 @@ TEST_F(SimpleWrapGridTest, AShortListIgnoresTheSeekAndAnEmptyOneHasNoItems) {
     ShowGrid({100, 550}, "Unrestricted");
     Do("grid:SetParam(item, bind, 5, 1)");
     EXPECT_EQ(items->childCount(), 0);
+}
+
+TEST_F(SimpleWrapGridTest, ItsSettingsStayAsStored) {
+    ShowList({100, 550}, R"({"class": "ScrollView", "movement": "Vertical"})",
+             R"({"class": "UISimpleWrapGrid", "dataCount": -2, "seekIndex": 0})");
+    const Handle<UISimpleWrapGrid> grid = items->object().GetComponent<UISimpleWrapGrid>();
+    EXPECT_EQ(grid->maxPerLine, 0);
+    EXPECT_EQ(grid->dataCount, -2);
+    EXPECT_EQ(grid->seekIndex, 0);
+    Do("grid:SetParam(item, bind, 3, 1)");
+    EXPECT_EQ(TakeNotes(), "1 2 3");
+    EXPECT_EQ(Visible(), Range(1, 3));
 }
 
 TEST_F(SimpleWrapGridTest, ACallbackMayRefillOrDestroyTheGrid) {
