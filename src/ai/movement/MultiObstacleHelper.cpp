@@ -10,8 +10,12 @@ void MultiObstacleHelper::OnEnabled() {
     template_->GetOrAddComponent<NavObstacle>()->SetCarving(true);
 }
 
-void MultiObstacleHelper::Adjust() {
+void MultiObstacleHelper::OnFrame() {
     if (Num <= 0) Num = curNum;
+    Adjust();
+}
+
+void MultiObstacleHelper::Adjust() {
     if (template_) AdjustInterval(xyz, AdjustNum());
 }
 

@@ -16,7 +16,7 @@ public:
 
     Axis xyz = Axis::x;
     float Interval = 1;
-    /// A count below 1 is put back to what it was.
+    /// A count below 1 set after the start is put back to what it was.
     int Num = 1;
     /// The child that is copied. It is made if it is missing.
     std::string sub_obstacle_name = "Sub_Obstacle";
@@ -24,7 +24,8 @@ public:
 protected:
     void OnEnabled() override;
     void OnFirstFrame() override { Adjust(); }
-    void OnFrame() override { Adjust(); }
+    /// A count below 1 is put back to what it was before the row is brought into line.
+    void OnFrame() override;
 
 private:
     /// Tells whether the count or the axis changed.

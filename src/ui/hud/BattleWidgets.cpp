@@ -61,9 +61,9 @@ void UISystemButtonUpdateView::Timers() {
     ServerTime::SetCombatTime(++starttime);
     int remaining = maxSeconds - starttime;
     SetGameTimeColor(remaining <= GlobalSettings::warningPlayerTime() ? kRed : kWhite);
-    if (remaining < 0 && Util::LuaBool(FirstResult(Util::CallMethod("GuideManager", "isGuidingInFubenFirstChapter")))) {
-        remaining = 0;
-    }
+    // The guide is asked at every counted second, whatever is left.
+    const bool isGuiding = Util::LuaBool(FirstResult(Util::CallMethod("GuideManager", "isGuidingInFubenFirstChapter")));
+    if (remaining < 0 && isGuiding) remaining = 0;
     ShowRemaining(remaining);
     // What was gathered beyond the second is dropped; time limits are tuned to that.
     timesss = 0;
@@ -167,6 +167,7 @@ void UICombatEffectsUpdateView::Step() {
                 efftime2 -= Time::delta();
                 return;
             }
+            efftime2 = 0;
             ShowChange(false);
             EffIndex = 4;
             return;

@@ -88,7 +88,9 @@ void GuideObject::Save(const GuidePointRef& point) {
 void GuideObject::RemovePoint(const GuidePointRef& point) {
     if (!point) return;
     ClientLogger::Info("------------- RemovePoint " + point->guide_id);
-    std::erase(GuidePoints, point);
+    // A point added twice stays listed once.
+    if (const auto listed = std::ranges::find(GuidePoints, point); listed != GuidePoints.end())
+        GuidePoints.erase(listed);
     dicGuidePoints.erase(point->guide_id);
 }
 

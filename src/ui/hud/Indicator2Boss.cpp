@@ -57,9 +57,11 @@ void Indicator2Boss::OnFrame() {
     if (!target || !player) return;
     Vec3 direction = target->position() - player->position();
     direction.y = 0;
-    if (glm::dot(direction, direction) <= 0) return;
-    direction = Normalized(direction);
-    transform().SetRotation(LookRotation(direction));
+    // A target straight above or below gives no direction: the arrow keeps its heading and stands at the feet.
+    if (glm::dot(direction, direction) > 0) {
+        direction = Normalized(direction);
+        transform().SetRotation(LookRotation(direction));
+    }
     transform().SetPosition(player->position() + direction * zOffset + groundVector);
 }
 

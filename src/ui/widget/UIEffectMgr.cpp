@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <string>
 
 #include "platform/scene/SceneObject.h"
 #include "resource/ResourceManager.h"
@@ -11,6 +12,15 @@ namespace {
 
 constexpr Vec3 kTilt{340, 0, 0};
 
+/// A kind that has no name is called by its number, as the scripts may pass any.
+std::string NameOf(eUIEffectType kind) {
+    switch (kind) {
+        case eUIEffectType::HeroBase: return "HeroBase";
+        case eUIEffectType::QualityLevelUp: return "QualityLevelUp";
+        default: return std::to_string(static_cast<int>(kind));
+    }
+}
+
 }  // namespace
 
 Handle<SceneObject> UIEffectMgr::PlayEffect(eUIEffectType kind, Handle<Transform> parent, float scale, int id) {
@@ -18,8 +28,7 @@ Handle<SceneObject> UIEffectMgr::PlayEffect(eUIEffectType kind, Handle<Transform
     auto cached = muiEffectPrefabDict.find(kind);
     // A template that could not be loaded stays missing until the registry is emptied.
     if (cached == muiEffectPrefabDict.end()) {
-        const char* resource = kind == eUIEffectType::HeroBase ? "HeroBase" : "QualityLevelUp";
-        cached = muiEffectPrefabDict.emplace(kind, ResourceManager::LoadObject(resource)).first;
+        cached = muiEffectPrefabDict.emplace(kind, ResourceManager::LoadObject(NameOf(kind))).first;
     }
     const AssetRef<Template>& source = cached->second;
     if (!source) return nullptr;

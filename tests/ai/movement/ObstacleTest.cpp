@@ -67,5 +67,17 @@ TEST_F(ObstacleTest, ARowOfObstaclesGrowsShrinksAndGrowsAgain) {
     EXPECT_THAT(layOut(5), ElementsAre(-4, -2, 0, 2, 4));
 }
 
+TEST_F(ObstacleTest, ARowPlacedWithNoCountStartsEmpty) {
+    const auto holder = SceneObject::Create("Row");
+    holder->SetActive(false);
+    const auto row = holder->AddComponent<MultiObstacleHelper>();
+    row->Num = 0;
+    holder->SetActive(true);
+    RunFrames(3);
+    EXPECT_EQ(row->transform().childCount(), 0);
+    EXPECT_EQ(row->Num, 0);
+    EXPECT_TRUE(IsWalkable(kZero));
+}
+
 }  // namespace
 }  // namespace vuror

@@ -76,6 +76,20 @@ TEST_F(BattleClockTest, PastTheLimitItRunsNegativeOutsideTheFirstChaptersGuide) 
     }
 }
 
+TEST_F(BattleClockTest, EveryCountedSecondAsksTheGuideWhateverIsLeft) {
+    Do(R"(Asked = 0
+        GuideManager.isGuidingInFubenFirstChapter = function() Asked = Asked + 1; return true end)");
+    for (const auto& [counted, text] : {std::pair{0, "01:29"}, {90 + 4, "00:00"}}) {
+        clock->starttime = counted;
+        clock->timesss = 1;
+        clock->Timers();
+        EXPECT_EQ(shown(), text);
+    }
+    EXPECT_EQ(Eval("Asked"), Value(2));
+    RunFrames(3);
+    EXPECT_EQ(Eval("Asked"), Value(2)) << "a stopped clock asks nothing";
+}
+
 TEST_F(HudTest, ASweepCountsDownItsFloorsAndEndsOnce) {
     Do(R"(Sweep = {}
         DaYanTaViewCtrl = {UpdataCen = function() Sweep[#Sweep + 1] = "floor" end,
@@ -140,6 +154,10 @@ TEST_F(HudTest, OnlyTheFirstGuideObjectIsTheInstanceAndOnlyItClearsIt) {
     first->RemovePoint(twin);
     EXPECT_EQ(first->GuidePointsCount(), 1);
     EXPECT_TRUE(first->dicGuidePoints.empty());
+    first->AddPoint(a);
+    first->RemovePoint(a);
+    EXPECT_EQ(first->GuidePointsCount(), 1) << "a point added twice is removed once";
+    EXPECT_EQ(first->GetPoint(0), a);
 
     DestroyImmediate(&first->object());
     EXPECT_FALSE(GuideObject::Instance);

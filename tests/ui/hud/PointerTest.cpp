@@ -266,6 +266,16 @@ TEST_F(Indicator2BossTest, WithNoEnemyLeftItHidesAndStaysWhereItWas) {
     EXPECT_THAT(indicator->transform().position(), IsAt(place.x, place.y, place.z));
 }
 
+TEST_F(Indicator2BossTest, ATargetStraightAboveKeepsTheArrowAtTheFeet) {
+    const Handle<SceneObject> mark = SceneObject::Create("Mark");
+    indicator->target = mark->transform();
+    hero->transform().SetPosition({3, 0, 4});
+    mark->transform().SetPosition({3, 5, 4});
+    RunFrames();
+    EXPECT_THAT(indicator->transform().position(), IsAt(3, 0.1f, 4));
+    EXPECT_TRUE(IsFinite(indicator->transform().forward()));
+}
+
 TEST_F(Indicator2BossTest, TheEndOfARoundOrOfTheGameStopsIt) {
     const UnitHandle wolf = SpawnMonster("wolf", {0, 0, 6});
     for (const int end : {BattleMessageType::Battle_Action_RoundEnd, BattleMessageType::Battle_Action_GameEnd}) {

@@ -114,6 +114,15 @@ TEST_F(HudTest, AScreenEffectWithoutATemplateIsLookedForOnce) {
     EXPECT_EQ(TakeError("qualitylevelup") + TakeError("QualityLevelUp"), 0) << "it stays missing";
     EXPECT_EQ(screen->transform().childCount(), 0);
     UIEffectMgr::Instance().SingletonDestroy();
+
+    AddTemplate("QualityLevelUp", R"({"name": "Glow"})");
+    const auto unnamed = static_cast<eUIEffectType>(5);
+    EXPECT_FALSE(UIEffectMgr::Instance().PlayEffect(unnamed, screen->transform(), 1, 3));
+    EXPECT_EQ(TakeError("key=5"), 1) << "a kind without a name is looked for by its number";
+    TakeError("5");
+    EXPECT_TRUE(UIEffectMgr::Instance().PlayEffect(eUIEffectType::QualityLevelUp, screen->transform(), 1, 3));
+    EXPECT_EQ(screen->transform().childCount(), 1);
+    UIEffectMgr::Instance().ClearEffect();
 }
 
 TEST_F(HudTest, AHealthFillGlidesToItsNewRatio) {
