@@ -171,6 +171,7 @@ TEST_F(ShowcaseTest, TheMotionHelpersSpinAndShrinkTheirObjects) {
     const Handle<AutoRotate> fast = Make<AutoRotate>("Fast");
     slow->rotateSpeed = 1;
     fast->rotateSpeed = 3;
+    fast->m_rotateObj = &slow->object();  // each turns its own object from its start on
     AutoRotate::StartRotate();
     RunFrames(10);
     AutoRotate::EndRotate();

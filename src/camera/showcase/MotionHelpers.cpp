@@ -12,7 +12,7 @@ const ResetWithProcess kReset{AutoRotate::m_canRotate};
 }  // namespace
 
 void AutoRotate::OnFirstFrame() {
-    if (!m_rotateObj) m_rotateObj = object();
+    m_rotateObj = object();
 }
 
 void AutoRotate::OnFrame() {

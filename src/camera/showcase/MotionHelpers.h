@@ -16,6 +16,7 @@ public:
     static void StartRotate() { m_canRotate = true; }
     static void EndRotate() { m_canRotate = false; }
 
+    /// Its own object from its start on.
     Handle<SceneObject> m_rotateObj;
     /// Degrees per frame.
     float rotateSpeed = 0;

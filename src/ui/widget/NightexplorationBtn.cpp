@@ -66,9 +66,10 @@ void NightexplorationBtn::CountHold() {
 }
 
 void NightexplorationBtn::ResolveDrop() {
-    isMouseDrag = false;
     const Vec3 pointer{Input::pointerPosition(), 0};
     const Value answer = FirstResult(Util::CallMethod("NightExplorTool", "GetTargetPosIndex", {pointer}));
+    // Only once the scripts have answered: a drag that they end meanwhile is resolved by this same drop.
+    isMouseDrag = false;
     const int slot = answer.isNull() ? kNoSlot : Util::LuaInt(answer);
     if (slot != kNoSlot) Util::CallMethod(kScreenModule, "SetHeroModel", {name(), slot});
 }

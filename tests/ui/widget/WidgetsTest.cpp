@@ -7,6 +7,7 @@
 #include "platform/ui/controls/ProgressBar.h"
 #include "scripting/Util.h"
 #include "ui/support/ScriptedUiTest.h"
+#include "ui/widget/NightexplorationBtn.h"
 #include "ui/widget/ObjectsHelper.h"
 #include "ui/widget/SkeletonSystem.h"
 #include "ui/widget/SmallWidgets.h"
@@ -117,6 +118,23 @@ TEST_F(WidgetsTest, HoldingAHeroButtonPicksUpAnIconAndDroppingItPlacesTheHero) {
         Release();
         EXPECT_EQ(TakeNotes(), drop);
     }
+}
+
+TEST_F(WidgetsTest, ADropIsResolvedOnceEvenWhenTheScriptsEndTheDragWhileAsked) {
+    const Handle<SceneObject> button =
+        Show(R"({"name": "hero7", "components": [{"class": "Widget"}, {"class": "NightexplorationBtn"}]})");
+    Share("button", button->GetComponent<NightexplorationBtn>());
+    Share("icon", Show(R"({"name": "Icon"})"));
+    Do(R"(NightExplorTool = {GetTargetPosIndex = function() button:OnDragEnd(); return 3 end}
+        NightExplorationViewCtrl = {SetIconObject = function() return icon end, GetComponentInChild = function() end,
+            DestroyHeroItemHead = note, SetHeroModel = note})");
+    Press({0, 0});
+    Advance(0.3f);
+    MoveTo({200, 0});
+    Release();
+    EXPECT_EQ(TakeNotes(), "true true hero7,3");
+    Tap({-300, 100});
+    EXPECT_EQ(TakeNotes(), "");
 }
 
 TEST_F(WidgetsTest, PagesMoveOnlyTheSliderOfAChild) {
