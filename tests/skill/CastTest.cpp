@@ -1,4 +1,5 @@
 #include "skill/ActionController.h"
+#include "skill/CrickTime.h"
 #include "skill/SkillTest.h"
 #include "skill/action/StartSkillAction.h"
 
@@ -89,6 +90,32 @@ TEST_F(CastTest, EachPhaseGivesWayToTheInterruptionsThatItsRowAllows) {
         Advance(1.2f);
         const bool isPaid = !isAccepted || phase != Cast_Before;
         EXPECT_EQ(caster->GetCDTime("s") > 0, isPaid);
+    }
+}
+
+TEST_F(CastTest, TheInCastHoldsTheCasterUnlessItsRowYieldsToItsCasterOrLetsItMove) {
+    const std::pair<std::string_view, bool> cases[] = {
+        {"interrupt = 0", true},
+        {"interrupt = 1", false},
+        {"interrupt = 2", true},
+        {"interrupt = 3", false},
+        {"interrupt = 0, skill_mutex = '4|1'", false},
+    };
+    std::string ids;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        AddSkill(fmt::format("k{}", i), fmt::format("skill_phase = '0.3,0.5,0.2', start_action_ids = 'pose', "
+                                                    "damage_id = '[]', {}",
+                                                    cases[i].first));
+        ids += fmt::format("{}k{}", i == 0 ? "" : ",", i);
+    }
+    SpawnCaster(ids);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].first);
+        const std::string id = fmt::format("k{}", i);
+        caster->Conjure(id, wolf);
+        ASSERT_TRUE(RunUntil([&] { return skill(id)->IsInSkillCastIn(); }, 2));
+        EXPECT_EQ(CrickTime::Instance()->CanMove(caster->unique_id), !cases[i].second);
+        Advance(1.5f);
     }
 }
 
