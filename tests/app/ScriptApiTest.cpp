@@ -176,6 +176,25 @@ TEST_F(ScriptApiTest, TypingShowsWholeCharactersAndWholeMarkup) {
     EXPECT_EQ(TakeNotes(), "(over)");
 }
 
+TEST_F(ScriptApiTest, AnEmptyLineEmptiesTheLabelAndLeavesTheLineBeingTypedToGoOn) {
+    const Handle<SceneObject> object = Build("Talk", R"({"components": [
+        {"class": "Label"}, {"class": "TalkTypingTool", "WordLabel": {"object": ""}}]})");
+    Do("ScriptFramework.CUIMessageManager.AddListener(" + std::to_string(int(UIMessageType::UI_TalkTypeOver)) +
+       ", function() note('over') end)");
+    const Handle<TalkTypingTool> typing = object->GetComponent<TalkTypingTool>();
+    const Handle<Label> label = object->GetComponent<Label>();
+    typing->Show("", 10);
+    EXPECT_EQ(NotesAfter(30), "");
+
+    typing->Show("abc", 10);
+    for (int frame = 0; frame < 30 && label->text().empty(); ++frame) harness.RunFrames();
+    ASSERT_EQ(label->text(), "a");
+    typing->Show("", 10);
+    EXPECT_EQ(label->text(), "");
+    EXPECT_EQ(NotesAfter(30), "(over)");
+    EXPECT_EQ(label->text(), "abc");
+}
+
 TEST_F(ScriptApiTest, FilesTextsAndLookUps) {
     Build(
         "Tree",
