@@ -218,9 +218,15 @@ TEST_F(ScriptApiTest, FilesTextsAndLookUps) {
          true},
         {"LuaHelper.TraiteByOneMatch(find('Tree').transform, 'X').parent.name", "A"},
         {"LuaHelper.GetComponentsNeed(find('Tree').transform, {'x', UI.Label, 'A/X', 'y', UI.Label, 'Lost'}).x.text",
-         "deep"}};
+         "deep"},
+        {"(function() local got = LuaHelper.GetComponentsNeed(find('Tree').transform, {'o', Engine.SceneObject, 'A', "
+         "'t', Engine.Transform, 'A/X', 'n', UI.Label, 'A'}) "
+         "return got.o == find('Tree/A') and got.t == find('Tree/A/X').transform and got.n == nil end)()",
+         true},
+        {"LuaHelper.GetComponentsNeed(find('Tree').transform, {'x', UI.Label, 'A/X', 'y'})", Value()}};
     for (const auto& [expression, expected] : cases) EXPECT_EQ(Eval(expression), expected) << expression;
     EXPECT_EQ(TakeError("The Component :y Not Fond at path :Lost"), 1);
+    EXPECT_EQ(TakeError("comTable length error"), 1);
 }
 
 TEST_F(ScriptApiTest, UtilFindsAddsAndClearsObjectsAndHashes) {
