@@ -176,6 +176,25 @@ TEST_F(ScriptApiTest, TypingShowsWholeCharactersAndWholeMarkup) {
     EXPECT_EQ(TakeNotes(), "(over)");
 }
 
+TEST_F(ScriptApiTest, AnEmptyLineEmptiesTheLabelAndLeavesTheLineBeingTypedToGoOn) {
+    const Handle<SceneObject> object = Build("Talk", R"({"components": [
+        {"class": "Label"}, {"class": "TalkTypingTool", "WordLabel": {"object": ""}}]})");
+    Do("ScriptFramework.CUIMessageManager.AddListener(" + std::to_string(int(UIMessageType::UI_TalkTypeOver)) +
+       ", function() note('over') end)");
+    const Handle<TalkTypingTool> typing = object->GetComponent<TalkTypingTool>();
+    const Handle<Label> label = object->GetComponent<Label>();
+    typing->Show("", 10);
+    EXPECT_EQ(NotesAfter(30), "");
+
+    typing->Show("abc", 10);
+    for (int frame = 0; frame < 30 && label->text().empty(); ++frame) harness.RunFrames();
+    ASSERT_EQ(label->text(), "a");
+    typing->Show("", 10);
+    EXPECT_EQ(label->text(), "");
+    EXPECT_EQ(NotesAfter(30), "(over)");
+    EXPECT_EQ(label->text(), "abc");
+}
+
 TEST_F(ScriptApiTest, FilesTextsAndLookUps) {
     Build(
         "Tree",
@@ -199,9 +218,15 @@ TEST_F(ScriptApiTest, FilesTextsAndLookUps) {
          true},
         {"LuaHelper.TraiteByOneMatch(find('Tree').transform, 'X').parent.name", "A"},
         {"LuaHelper.GetComponentsNeed(find('Tree').transform, {'x', UI.Label, 'A/X', 'y', UI.Label, 'Lost'}).x.text",
-         "deep"}};
+         "deep"},
+        {"(function() local got = LuaHelper.GetComponentsNeed(find('Tree').transform, {'o', Engine.SceneObject, 'A', "
+         "'t', Engine.Transform, 'A/X', 'n', UI.Label, 'A'}) "
+         "return got.o == find('Tree/A') and got.t == find('Tree/A/X').transform and got.n == nil end)()",
+         true},
+        {"LuaHelper.GetComponentsNeed(find('Tree').transform, {'x', UI.Label, 'A/X', 'y'})", Value()}};
     for (const auto& [expression, expected] : cases) EXPECT_EQ(Eval(expression), expected) << expression;
     EXPECT_EQ(TakeError("The Component :y Not Fond at path :Lost"), 1);
+    EXPECT_EQ(TakeError("comTable length error"), 1);
 }
 
 TEST_F(ScriptApiTest, UtilFindsAddsAndClearsObjectsAndHashes) {

@@ -20,7 +20,8 @@ void TalkTypingTool::Show(std::string words, int charPers) {
     showWords = std::move(words);
     charPerSecond = charPers;
     Write("");
-    StartShowWords();
+    // An empty line leaves a line that is being typed to go on.
+    if (!showWords.empty()) StartShowWords();
 }
 
 void TalkTypingTool::StartShowWords() {

@@ -11,7 +11,7 @@ namespace vuror {
 
 class TalkTypingTool final : public Behaviour {
 public:
-    /// A line that is being typed ends without a message.
+    /// A line that is being typed ends without a message, unless the new one is empty: that only empties the label.
     void Show(std::string words, int charPers);
     void StartShowWords();
     /// Empties the label; the next frame shows the whole line.
