@@ -183,8 +183,10 @@ TEST_F(BattleKindsTest, LostFightReportsTheEnemysHpAndNotItsTwins) {
     SetScene(kDuelScene);
     StartBattle("isPVP = true, isForcePassWithHpPercent = true", "enemyHeros = Team('knight', 'knight')");
     Enemies().front()->SetHp(500);
+    Enemies().back()->SetHp(1000.0f / 3);
     Kill(Heroes());
-    EXPECT_EQ(NextResult(), "EndBattle(false,0.5|1)");
+    // A fraction has the seven digits of a single-precision number.
+    EXPECT_EQ(NextResult(), "EndBattle(false,0.5|0.3333333)");
 }
 
 TEST_F(BattleKindsTest, PlayersDeathLosesEvenThoughAMateHasTakenOver) {

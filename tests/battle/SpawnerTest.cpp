@@ -1,5 +1,6 @@
 #include "battle/FlowTest.h"
 #include "battle/MapPoints.h"
+#include "data/Model_configData.h"
 #include "resource/ResourceManager.h"
 
 namespace vuror {
@@ -18,6 +19,7 @@ TEST_F(SpawnerTest, PoolIsFilledForTheBusiestRoundOfTheGroup) {
         {"", "roundCount = 0", "", 2},
         {"", "roundIndex = 1, roundCount = 3", "", 4},
         {"battle_round_count = 2", "roundCount = 3", "", 3},
+        {"battle_round_count = 1", "roundCount = 3", "", 4},
         {"", "", "battleconfigId = 100100", 0},
     };
     for (const auto& [scene, info, description, expected] : cases) {
@@ -37,6 +39,33 @@ TEST_F(SpawnerTest, MissingRoundRowOrModelIsLoggedAndTheBattleStillStarts) {
     EXPECT_EQ(TakeError("LoadEntityVo failed where resId= none_actor"), 1);
     EXPECT_GT(TakeError("none_actor"), 0);
     EXPECT_THAT(Heroes(), SizeIs(1));
+}
+
+TEST_F(SpawnerTest, ModelLoadsTheSoundsAndEffectsWhoseBundleCarriesItsName) {
+    StartBattle();
+    // Nothing of these is packed, so each one that is loaded is reported as missing.
+    Model_configData::Instance().ReadAsset("game_res", R"({
+        "roar": {"type": 4, "bundle": "sound/orc_king"},
+        "dust": {"type": 2, "bundle": "fx/orc_king_dust"},
+        "skin": {"type": 1, "bundle": "orc_king"},
+        "old": {"type": 2, "bundle": "fx/orc_monster_king"},
+        "axe": {"type": 2, "bundle": "fx/axe"}})");
+    // The suffix that ends the id goes wherever it stands in it, and only that one; an id without one is its own name.
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"orc_monster_king_monster", {"roar", "dust"}},
+        {"orc_monster_king_actor", {"old"}},
+        {"axe", {"axe"}},
+    };
+    for (const auto& [model, loaded] : cases) {
+        const Handle<GameSpawner> spawner = GameManager::GetSpawner();
+        spawner->StartRoutine(spawner->PreLoadCharacterResources(model));
+        RunFrames(2);
+        for (const std::string& id : loaded) EXPECT_EQ(TakeError("Error resVo id=" + id), 1) << model;
+        EXPECT_EQ(TakeError("Error resVo id="), 0) << model;
+        // The loader's own reports of the missing bundles.
+        for (const std::string& id : loaded) TakeError(id);
+        TakeError("Cannot open the bundle");
+    }
 }
 
 TEST_F(SpawnerTest, CompanionsJoinOncePerDescriptionUntilTheLevelIsPassed) {
