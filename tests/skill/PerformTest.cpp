@@ -6,7 +6,10 @@
 #include "effect/high/HighEffType.h"
 #include "effect/high/ProtectiveActions.h"
 #include "effect/high/StartHighEffectAction.h"
+#include "effect/projectile/LinkAction.h"
+#include "effect/projectile/MissileAction.h"
 #include "presentation/effect/CharacterEffectAction.h"
+#include "presentation/effect/PlayEffectAction.h"
 #include "skill/SkillTest.h"
 #include "skill/action/HitAction.h"
 #include "skill/action/HitSkillAction.h"
@@ -149,6 +152,40 @@ TEST_F(PerformTest, OnlyTheInterruptiblePushIsFiledUnderItsSkill) {
     caster->skillManager()->DestroyAction("Skill_Tunvlang_01");
     EXPECT_TRUE(filed->IsDestroyed());
     EXPECT_FALSE(other->IsDestroyed());
+}
+
+TEST_F(PerformTest, AHitReactionTruncatesItsParameter) {
+    for (const char* param : {"0.7", "1.9", "2", "3"})
+        AddPerform(fmt::format("h{}", param), fmt::format("effect_type = '11|{}'", param));
+    SpawnWithSkill("");
+    const SkillDataKey key = skill()->skillKey();
+    const auto only = [](const std::shared_ptr<HitAction>& hit) {
+        return hit->children().size() == 1 ? hit->children()[0] : nullptr;
+    };
+    const auto effect = only(ActionManager::Hit(key, "h0.7", wolf, caster));
+    EXPECT_TRUE(std::dynamic_pointer_cast<PlayEffectAction>(effect));
+    const auto link = std::dynamic_pointer_cast<LinkAction>(only(ActionManager::Hit(key, "h1.9", wolf, caster)));
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->action_unit, wolf);
+    EXPECT_EQ(link->targetEntity, OnlyTarget(caster));
+    const auto absorb = std::dynamic_pointer_cast<AbsorbAction>(only(ActionManager::Hit(key, "h2", wolf, caster)));
+    ASSERT_TRUE(absorb);
+    EXPECT_EQ(absorb->targetUnit, caster);
+    EXPECT_TRUE(ActionManager::Hit(key, "h3", wolf, caster)->children().empty());
+    EXPECT_TRUE(ActionManager::Hit(key, "h1.9", wolf, nullptr)->children().empty());
+}
+
+TEST_F(PerformTest, AnArcMeasuresToTheAimedPointBeforeTheTarget) {
+    AddPerform("arc", "effect_type = '8', effect_time = 1");
+    SpawnWithSkill("");
+    wolf->transform().SetPosition({0, 0, 4});
+    const auto distanceOf = [&](std::optional<Vec3> point) {
+        const auto perform = ActionManager::PlayPerform(skill()->skillKey(), "arc", caster, OnlyTarget(wolf), point);
+        const auto arc = std::dynamic_pointer_cast<ParabolaMissileAction>(perform->children().at(0));
+        return arc ? arc->startDistanceToTarget : -1;
+    };
+    EXPECT_FLOAT_EQ(distanceOf(Vec3(3, 0, 0)), 3);
+    EXPECT_FLOAT_EQ(distanceOf(std::nullopt), 4);
 }
 
 TEST_F(PerformTest, FriendsGetTheFriendlyHitPerformWhereThereIsOne) {

@@ -205,6 +205,19 @@ TEST_F(SkillLogicTest, TuxiStrikesOnceLessThanItHasStartPerformsAndReturns) {
     ExpectCasterGivenBack();
 }
 
+TEST_F(SkillLogicTest, TuxiDashesAgainAtItsLastTargetWhenItHasMoreDashesThanTargets) {
+    SpawnWithLogic(SkillLogicType::TuXi, "start_action_ids = 'pose,pose,pose,pose'");
+    const UnitHandle second = SpawnMonster("wolf", {3, 0, 3});
+    std::vector<UnitHandle> struck;
+    ActionManager::StartSkill(skill()->skillKey(), caster, std::vector{wolf, second})->OnSkillDamageCallback =
+        [&](BaseSkillAction&, const TargetList& targets) {
+            struck.insert(struck.end(), Each(targets).begin(), Each(targets).end());
+        };
+    Advance(8);
+    EXPECT_THAT(struck, ElementsAre(wolf, second, second));
+    ExpectCasterGivenBack();
+}
+
 TEST_F(SkillLogicTest, TuxiSkipsMissingTargetsAndDashesAtMostFourTimes) {
     SpawnWithLogic(SkillLogicType::TuXi, "start_action_ids = 'pose,pose,pose,pose,pose,pose,pose'");
     ActionManager::StartSkill(skill()->skillKey(), caster, std::vector{UnitHandle(), wolf});
