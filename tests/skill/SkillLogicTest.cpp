@@ -138,6 +138,51 @@ TEST_F(SkillLogicTest, APhaseActionWithoutARowDoesNothingUntilItsOwnerEndsIt) {
     EXPECT_TRUE(actions[1]->IsDestroyed());
 }
 
+TEST_F(SkillLogicTest, TheLogicTypeChoosesTheReadyLogicAndTheSkillLogic) {
+    const struct {
+        int type;
+        std::vector<std::string> ready;
+        std::vector<std::string> logic;
+    } cases[] = {
+        {0, {}, {}},
+        {1, {"SimpleReadySkillAction"}, {"SimpleSkillAction"}},
+        {7, {}, {}},
+        {8, {}, {}},
+        {13, {"SimpleReadySkillAction"}, {"HuoYanBaoHongAction"}},
+        {14, {"AnAhaReadyAction"}, {"SimpleSkillAction"}},
+        {15, {}, {"SiWangLiHuanAction"}},
+        {16, {"SimpleReadySkillAction"}, {"MorphSpecialAction"}},
+        {17, {}, {}},
+    };
+    std::string ids;
+    for (const auto& row : cases) {
+        const std::string id = fmt::format("type{}", row.type);
+        AddSkill(id, fmt::format("skill_logic_type = {}, start_action_ids = 'pose', ready_action_ids = 'pose2,pose3'",
+                                 row.type));
+        ids += (ids.empty() ? "" : ",") + id;
+    }
+    SpawnCaster(ids);
+    const auto kinds = [](const BaseSkillAction& action) {
+        std::vector<std::string> found;
+        for (const ActionRef& child : action.children()) {
+            const std::string& name = child->mActionName();
+            found.push_back(name.substr(7, name.rfind('_') - 7));
+        }
+        return found;
+    };
+    for (const auto& [type, ready, logic] : cases) {
+        SCOPED_TRACE(type);
+        const SkillDataKey key = caster->getSkillOrAttackById(fmt::format("type{}", type))->skillKey();
+        const auto readying = ActionManager::ReadySkill(key, caster, OnlyTarget(wolf));
+        const auto starting = ActionManager::StartSkill(key, caster, OnlyTarget(wolf));
+        RunFrames(2);
+        EXPECT_EQ(kinds(*readying), ready);
+        EXPECT_EQ(kinds(*starting), logic);
+        readying->Destroy();
+        starting->Destroy();
+    }
+}
+
 TEST_F(SkillLogicTest, AnAssassinationReadiesTheCasterAndItsVictim) {
     SpawnWithLogic(SkillLogicType::AnSha, "ready_action_ids = 'pose2,pose3'");
     CastUpToPerforms();
@@ -157,6 +202,19 @@ TEST_F(SkillLogicTest, TuxiStrikesOnceLessThanItHasStartPerformsAndReturns) {
     Advance(3);
     EXPECT_THAT(hitIds(), ElementsAre(wolf->unique_id, wolf->unique_id));
     EXPECT_THAT(caster->position(), IsAt(0, 0, 0, 0.2f));
+    ExpectCasterGivenBack();
+}
+
+TEST_F(SkillLogicTest, TuxiDashesAgainAtItsLastTargetWhenItHasMoreDashesThanTargets) {
+    SpawnWithLogic(SkillLogicType::TuXi, "start_action_ids = 'pose,pose,pose,pose'");
+    const UnitHandle second = SpawnMonster("wolf", {3, 0, 3});
+    std::vector<UnitHandle> struck;
+    ActionManager::StartSkill(skill()->skillKey(), caster, std::vector{wolf, second})->OnSkillDamageCallback =
+        [&](BaseSkillAction&, const TargetList& targets) {
+            struck.insert(struck.end(), Each(targets).begin(), Each(targets).end());
+        };
+    Advance(8);
+    EXPECT_THAT(struck, ElementsAre(wolf, second, second));
     ExpectCasterGivenBack();
 }
 
