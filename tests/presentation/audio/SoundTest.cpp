@@ -98,6 +98,10 @@ TEST_F(SoundTest, OneShotFreesItsSourceInRealTimeAndThePoolGrowsOnlyWithOverlap)
     EXPECT_FALSE(AudioManager::Play("", 1, UI));
     EXPECT_FALSE(AudioManager::Play("gone", 1, UI)->isPlaying());
     EXPECT_GT(TakeError("gone"), 0);
+
+    // A cached clip that was unloaded is loaded again, not left to silence its name for the rest of the scene.
+    DestroyImmediate(AudioManager::Play("x", 1, UI)->audioSource->clip().handle());
+    EXPECT_TRUE(AudioManager::Play("x", 1, UI)->isPlaying());
 }
 
 TEST_F(SoundTest, MutingSilencesTheMixAndIsStoredForTheRole) {

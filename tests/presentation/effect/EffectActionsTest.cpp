@@ -243,6 +243,23 @@ TEST_F(EffectActionsTest, AShakeWithBadParametersEndsAtOnce) {
     }
 }
 
+TEST_F(EffectActionsTest, NoWaitStillTakesAFrame) {
+    AddPerform("quick", "action_id = 'skill_2', action_delay = 0, action_time = 0");
+    AddPerform("bare", "effect_pos_type = 2, effect_time = 0");
+    AddEffect("now");
+    const UnitHandle hero = SpawnHero("paladin");
+    const auto animation = ActionManager::PlayAnim("quick", hero);
+    const auto bare = hero->StartEffect("bare");
+    const auto now = hero->StartEffect("now");
+    EXPECT_FALSE(now->gameObject()->activeSelf());
+    RunFrames();
+    EXPECT_TRUE(now->gameObject()->activeSelf());
+    EXPECT_FALSE(animation->IsDestroyed() || bare->IsDestroyed());
+    RunFrames();
+    EXPECT_TRUE(animation->IsDestroyed()) << "ended at the end of the frame after it started";
+    EXPECT_TRUE(bare->IsDestroyed()) << "without an instance it goes the frame after it shows";
+}
+
 TEST_F(EffectActionsTest, ASpeedWrapperDrivesWhatEachItemNames) {
     const auto effect = Instantiate(TemplateFrom(R"({
       "components": [{"class": "EffectSpeedWrapper", "items": [{"object": "A"}, {"object": "B"}, {"object": "C"}]}],
