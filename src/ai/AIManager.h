@@ -43,15 +43,16 @@ public:
     /// It also stops the unit.
     void SetTauntTarget(UnitHandle target);
 
-    // Kept for the skills and the scripts.
-    UnitHandle GetSkillHitedTarget() const { return skillHitedTarget; }
-    void SetSkillHitedTarget(UnitHandle target) { skillHitedTarget = target; }
-    UnitHandle GetAttackedYouTarget() const { return attackedYouTarget; }
-    void SetAttackedYouTarget(UnitHandle target) { attackedYouTarget = target; }
-    UnitHandle GetSkillHitedYouTarget() const { return skillHitedYouTarget; }
-    void SetSkillHitedYouTarget(UnitHandle target) { skillHitedYouTarget = target; }
-    UnitHandle LastKilledTarget() const { return mlastKilledTarget; }
-    void SetLastKilledTarget(UnitHandle target) { mlastKilledTarget = target; }
+    // Kept for the skills and the scripts. Like every query and setter here, they read null and store nothing while
+    // the unit has no targeting system (before its first spawn and after it left the battle).
+    UnitHandle GetSkillHitedTarget() const { return Slot(skillHitedTarget); }
+    void SetSkillHitedTarget(UnitHandle target) { SetSlot(skillHitedTarget, target); }
+    UnitHandle GetAttackedYouTarget() const { return Slot(attackedYouTarget); }
+    void SetAttackedYouTarget(UnitHandle target) { SetSlot(attackedYouTarget, target); }
+    UnitHandle GetSkillHitedYouTarget() const { return Slot(skillHitedYouTarget); }
+    void SetSkillHitedYouTarget(UnitHandle target) { SetSlot(skillHitedYouTarget, target); }
+    UnitHandle LastKilledTarget() const { return Slot(mlastKilledTarget); }
+    void SetLastKilledTarget(UnitHandle target) { SetSlot(mlastKilledTarget, target); }
 
     int GetTargetHatredValue(UnitHandle target) const;
     int GetTargetPorityValue(UnitHandle target) const;
@@ -80,6 +81,10 @@ private:
     static constexpr float mfMaxAttackerKeepTime = 4;
 
     void SetGoal(InputTargetType type, UnitHandle target);
+    UnitHandle Slot(UnitHandle slot) const { return mTargetingSystem ? slot : nullptr; }
+    void SetSlot(UnitHandle& slot, UnitHandle target) {
+        if (mTargetingSystem) slot = target;
+    }
     void SetListening(bool listening);
     void OnSetTarget(const MobaMessage& message);
     void Deactivate();

@@ -222,11 +222,21 @@ TEST_F(TargetingTest, InitialisingAgainLeavesNoHandlerOrTaskOfTheLifeBefore) {
     EXPECT_EQ(handlers(), before);
     EXPECT_FALSE(monster->GetAttackYouTarget());
 
+    monster->SetSkillHitedTarget(hero);
+    monster->SetAttackedYouTarget(hero);
     monster->aiManager()->OnExit();
     EXPECT_EQ(handlers(), std::pair(before.first - 1, before.second - 1));
     monster->Wound(hero, -1);
     RunFrames(3);
     EXPECT_FALSE(monster->GetAttackTarget());
+    // Without a targeting system the kept slots read null and take nothing.
+    EXPECT_FALSE(monster->GetSkillHitedTarget());
+    monster->SetSkillHitedYouTarget(hero);
+    monster->SetLastKilledTarget(hero);
+    monster->aiManager()->OnInit();
+    EXPECT_FALSE(monster->GetSkillHitedYouTarget());
+    EXPECT_FALSE(monster->GetLastKilledTarget());
+    EXPECT_EQ(monster->GetAttackedYouTarget(), hero);
 }
 
 TEST_F(TargetingTest, TheOtherKindsChooseByDistanceOrHitBackAtCloseCombat) {
