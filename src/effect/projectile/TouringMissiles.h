@@ -6,6 +6,9 @@
 
 namespace vuror {
 
+/// The two forms of a splash perform, by the row's `effectParam1`.
+enum class SputteringType { Fly = 1, Link = 2 };
+
 class TouringMissileAction : public MissileAction {
 public:
     TargetList targetEntity;

@@ -2,6 +2,7 @@
 
 #include "core/log/ClientLogger.h"
 #include "data/PerformData.h"
+#include "effect/projectile/TouringMissiles.h"
 #include "skill/action/ActionManager.h"
 #include "skill/action/HitAction.h"
 #include "skill/action/SimpleAction.h"
@@ -10,9 +11,9 @@
 namespace vuror {
 namespace {
 
-// A splash's first parameter.
-constexpr float kFlyingSplash = 1;
-constexpr float kLinkedSplash = 2;
+bool IsSplashOfType(const PerformData& row, SputteringType type) {
+    return row.effectParam1 == static_cast<float>(type);
+}
 
 }  // namespace
 
@@ -80,9 +81,9 @@ std::optional<float> PerformAction::DistanceToAim() const {
 
 void PerformAction::PlaySplash() {
     std::shared_ptr<BasePerformAction> splash;
-    if (data->effectParam1 == kFlyingSplash) {
+    if (IsSplashOfType(*data, SputteringType::Fly)) {
         splash = ActionManager::SputteringMissile(skillKey, performId, action_unit, targetEntity, highEffAction);
-    } else if (data->effectParam1 == kLinkedSplash) {
+    } else if (IsSplashOfType(*data, SputteringType::Link)) {
         splash = ActionManager::SputteringLink(skillKey, performId, action_unit, targetEntity, highEffAction);
     } else {
         return;
