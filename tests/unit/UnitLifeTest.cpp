@@ -39,6 +39,7 @@ TEST_F(UnitLifeTest, TheFirstOwnHeroIsAnnouncedOnce) {
 TEST_F(UnitLifeTest, ItFollowsTheBattlesState) {
     const UnitHandle hero = SpawnHero();
     const auto trace = TraceHooks(hero);
+    EXPECT_TRUE(hero->GetVechicle());
     struct Step {
         int state;
         const char* hooks;
@@ -54,6 +55,7 @@ TEST_F(UnitLifeTest, ItFollowsTheBattlesState) {
         EXPECT_EQ(*trace, step.hooks);
         EXPECT_EQ(hero->CanMove(), step.canMove) << step.hooks;
     }
+    EXPECT_FALSE(hero->GetVechicle()) << "the AI lets go of its vehicle when it exits";
 }
 
 TEST_F(UnitLifeTest, AParkedUnitExitsOnceWhenItIsDestroyed) {
