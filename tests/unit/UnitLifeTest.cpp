@@ -69,6 +69,22 @@ TEST_F(UnitLifeTest, AParkedUnitExitsOnceWhenItIsDestroyed) {
     EXPECT_EQ(EntityMessageManager::CallbackCount(EntityMessageType::Entity_Control_Taunt), listeners);
 }
 
+TEST_F(UnitLifeTest, AUnitThatExitsInItsUpdateIsNotStartedAgain) {
+    struct ExitOnUpdate : UnitComponent {
+        void OnUpdate(float /*deltaTime*/) override { self->UnitDestroy(); }
+    };
+    StartEmptyBattle();
+    const int listeners = EntityMessageManager::CallbackCount(EntityMessageType::Entity_AddStepBackCheck);
+    const UnitHandle hero = SpawnHero();
+    hero->FacadeUnitComponentManager().AddUnitComponent<ExitOnUpdate>();
+    GameManager::SetGameState(GameState::Game_Stop);
+    hero->UnitUpdate();
+    GameManager::SetGameState(GameState::Game_Playing);
+    hero->UnitUpdate();
+    EXPECT_EQ(EntityMessageManager::CallbackCount(EntityMessageType::Entity_AddStepBackCheck), listeners);
+    EXPECT_FALSE(hero->CanMove());
+}
+
 TEST_F(UnitLifeTest, ARespawnedPlayerHasNewComponentsAndTouchControl) {
     const UnitHandle player = SpawnHero("knight", kZero, {.tag = "Player", .reuse = true});
     const Handle<UnitController> oldController = player->unitController();
