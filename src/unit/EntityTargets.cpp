@@ -90,7 +90,7 @@ void Entity::EnableAIStrategy(int type, bool enabled) {
 }
 
 Handle<MobaVehicle> Entity::GetVechicle() const {
-    return aiManager_ ? mVehicle : nullptr;
+    return aiManager_ ? aiManager_->GetVechicle() : nullptr;
 }
 
 bool Entity::isOpponentWithinFOV(UnitHandle unit) const {

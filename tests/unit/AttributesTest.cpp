@@ -61,6 +61,26 @@ TEST_F(AttributesTest, SomeAttributesTakeNoChanges) {
     EXPECT_EQ(unit->warning_range(), 2);
 }
 
+TEST_F(AttributesTest, ABodyFromThePoolKeepsNoBasicValueOfItsLastUnit) {
+    AddHero("plain");
+    Do(R"(
+        local get = HeroDataTool.GetHeroAttr
+        HeroDataTool.GetHeroAttr = function(heroId, playerType, npcId)
+            local attributes = get(heroId, playerType, npcId)
+            if npcId == 'plain' then attributes[13] = nil end
+            return attributes
+        end
+    )");
+    const UnitHandle knight = SpawnHero();
+    const Handle<SceneObject> body = knight->object();
+    map().DespawnUnit(knight);
+    RunFrames();
+    const UnitHandle plain = SpawnHero("plain");
+    ASSERT_EQ(&plain->object(), body.get());
+    Change(plain, AttackSpeed, 0.5f);
+    EXPECT_EQ(plain->GetProperty(AttackSpeed), 0) << "the knight's attack speed is not this unit's";
+}
+
 TEST_F(AttributesTest, AHandlerHandedAnotherAttributesRecordChangesNothingAndSaysSo) {
     using Handler = void (DataManager::*)(const DataInfo&);
     const std::pair<Handler, const char*> handlers[] = {

@@ -39,6 +39,7 @@ TEST_F(UnitLifeTest, TheFirstOwnHeroIsAnnouncedOnce) {
 TEST_F(UnitLifeTest, ItFollowsTheBattlesState) {
     const UnitHandle hero = SpawnHero();
     const auto trace = TraceHooks(hero);
+    EXPECT_TRUE(hero->GetVechicle());
     struct Step {
         int state;
         const char* hooks;
@@ -54,6 +55,7 @@ TEST_F(UnitLifeTest, ItFollowsTheBattlesState) {
         EXPECT_EQ(*trace, step.hooks);
         EXPECT_EQ(hero->CanMove(), step.canMove) << step.hooks;
     }
+    EXPECT_FALSE(hero->GetVechicle()) << "the AI lets go of its vehicle when it exits";
 }
 
 TEST_F(UnitLifeTest, AParkedUnitExitsOnceWhenItIsDestroyed) {
@@ -65,6 +67,22 @@ TEST_F(UnitLifeTest, AParkedUnitExitsOnceWhenItIsDestroyed) {
     DestroyImmediate(hero->object());
     EXPECT_EQ(*trace, "exit ");
     EXPECT_EQ(EntityMessageManager::CallbackCount(EntityMessageType::Entity_Control_Taunt), listeners);
+}
+
+TEST_F(UnitLifeTest, AUnitThatExitsInItsUpdateIsNotStartedAgain) {
+    struct ExitOnUpdate : UnitComponent {
+        void OnUpdate(float /*deltaTime*/) override { self->UnitDestroy(); }
+    };
+    StartEmptyBattle();
+    const int listeners = EntityMessageManager::CallbackCount(EntityMessageType::Entity_AddStepBackCheck);
+    const UnitHandle hero = SpawnHero();
+    hero->FacadeUnitComponentManager().AddUnitComponent<ExitOnUpdate>();
+    GameManager::SetGameState(GameState::Game_Stop);
+    hero->UnitUpdate();
+    GameManager::SetGameState(GameState::Game_Playing);
+    hero->UnitUpdate();
+    EXPECT_EQ(EntityMessageManager::CallbackCount(EntityMessageType::Entity_AddStepBackCheck), listeners);
+    EXPECT_FALSE(hero->CanMove());
 }
 
 TEST_F(UnitLifeTest, ARespawnedPlayerHasNewComponentsAndTouchControl) {
