@@ -82,6 +82,21 @@ TEST_F(HeroTest, ControlPassesToTheNextLiveHeroWhichFightsByItself) {
     EXPECT_EQ(automatic.size(), 1u);
 }
 
+TEST_F(HeroTest, ControlStaysWithThePlayerForItselfNoneOrTheDead) {
+    const UnitHandle player = SpawnHero("knight", kZero, {.tag = "Player"});
+    const UnitHandle dead = SpawnHero("knight", {3, 0, 0});
+    dead->SetLive(false);
+    RunFrames();
+    const auto& changes = Listen(EntityMessageType::Entity_Host_Changed);
+    for (UnitHandle unit : {player, UnitHandle(), dead}) Control().ChangePlayer(unit, true);
+    Control().ChangePlayer(-5);
+    RunFrames();
+    EXPECT_EQ(Control().GetPlayer(), player);
+    EXPECT_TRUE(player->isPlayer() && !dead->isPlayer());
+    EXPECT_FALSE(player->LockInputState() || GameManager::m_GameAuto());
+    EXPECT_TRUE(changes.empty());
+}
+
 TEST_F(HeroTest, EverySelectionIsPostedButOnlyALiveTargetIsKept) {
     const UnitHandle first = SpawnMonster();
     const UnitHandle second = SpawnMonster();
