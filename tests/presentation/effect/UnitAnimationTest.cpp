@@ -169,6 +169,9 @@ TEST_F(UnitAnimationTest, ShowcaseEffectsRestartOncePerClip) {
         RunFrames(2);
         EXPECT_FALSE(action->activeSelf());
     }
+    action->SetActive(true);
+    helper->object().CallByName("Fx_End", "Circle");
+    EXPECT_FALSE(action->activeSelf()) << "a clip's event can end a set";
 }
 
 TEST_F(UnitAnimationTest, AnEasedMoveEndsAtItsTarget) {
