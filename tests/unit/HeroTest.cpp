@@ -38,6 +38,21 @@ TEST_F(HeroTest, OnlyAnOwnRangedHeroStepsBackAndWithOneCheck) {
     EXPECT_FALSE(archer->CanAction());
 }
 
+TEST_F(HeroTest, ScriptsTurnAHerosMessagesOffAndOn) {
+    AddHero("archer", "pos = 2");
+    const UnitHandle archer = SpawnHero("archer");
+    Eval("function(a) archer = a end").function()->operator()({archer});
+    const auto askForChecks = [&] {
+        EntityMessageManager::SendMsg(EntityMessageType::Entity_AddStepBackCheck, archer->unique_id);
+        RunFrames();
+        return TickedQueue::Named("StepBack").size();
+    };
+    Do("archer:UnRegisterMsgHandler()");
+    EXPECT_EQ(askForChecks(), 0u);
+    Do("archer:RegisterMsgHandler() archer:RegisterMsgHandler()");
+    EXPECT_EQ(askForChecks(), 1u);
+}
+
 TEST_F(HeroTest, OnlyThePlayerAsksForVoices) {
     Do("Factors['223'] = 2");
     const auto& voices = Listen(GameMessageType::PlayBattleVoice);
