@@ -56,6 +56,8 @@ void RegisterUnitKinds(TypeRegistry& types) {
         .Field("stepBackDisAdd", &Hero::stepBackDisAdd)
         .Method("AddStepBackCheck", &Hero::AddStepBackCheck)
         .Method("RemoveStepBackCheck", &Hero::RemoveStepBackCheck)
+        .Method("RegisterMsgHandler", &Hero::RegisterMsgHandler)
+        .Method("UnRegisterMsgHandler", &Hero::UnRegisterMsgHandler)
         .VisibleToScripts();
 }
 

@@ -38,6 +38,21 @@ TEST_F(HeroTest, OnlyAnOwnRangedHeroStepsBackAndWithOneCheck) {
     EXPECT_FALSE(archer->CanAction());
 }
 
+TEST_F(HeroTest, ScriptsTurnAHerosMessagesOffAndOn) {
+    AddHero("archer", "pos = 2");
+    const UnitHandle archer = SpawnHero("archer");
+    Eval("function(a) archer = a end").function()->operator()({archer});
+    const auto askForChecks = [&] {
+        EntityMessageManager::SendMsg(EntityMessageType::Entity_AddStepBackCheck, archer->unique_id);
+        RunFrames();
+        return TickedQueue::Named("StepBack").size();
+    };
+    Do("archer:UnRegisterMsgHandler()");
+    EXPECT_EQ(askForChecks(), 0u);
+    Do("archer:RegisterMsgHandler() archer:RegisterMsgHandler()");
+    EXPECT_EQ(askForChecks(), 1u);
+}
+
 TEST_F(HeroTest, OnlyThePlayerAsksForVoices) {
     Do("Factors['223'] = 2");
     const auto& voices = Listen(GameMessageType::PlayBattleVoice);
@@ -80,6 +95,21 @@ TEST_F(HeroTest, ControlPassesToTheNextLiveHeroWhichFightsByItself) {
     EXPECT_TRUE(GameManager::m_GameAuto());
     EXPECT_EQ(changes.size(), 1u);
     EXPECT_EQ(automatic.size(), 1u);
+}
+
+TEST_F(HeroTest, ControlStaysWithThePlayerForItselfNoneOrTheDead) {
+    const UnitHandle player = SpawnHero("knight", kZero, {.tag = "Player"});
+    const UnitHandle dead = SpawnHero("knight", {3, 0, 0});
+    dead->SetLive(false);
+    RunFrames();
+    const auto& changes = Listen(EntityMessageType::Entity_Host_Changed);
+    for (UnitHandle unit : {player, UnitHandle(), dead}) Control().ChangePlayer(unit, true);
+    Control().ChangePlayer(-5);
+    RunFrames();
+    EXPECT_EQ(Control().GetPlayer(), player);
+    EXPECT_TRUE(player->isPlayer() && !dead->isPlayer());
+    EXPECT_FALSE(player->LockInputState() || GameManager::m_GameAuto());
+    EXPECT_TRUE(changes.empty());
 }
 
 TEST_F(HeroTest, EverySelectionIsPostedButOnlyALiveTargetIsKept) {

@@ -20,6 +20,17 @@ TEST_F(TeamsAndTagsTest, OnlyTheTwoSidesFightAndItemsAreSpared) {
     EXPECT_FALSE(TeamManager::CanAssist(hero, neutral));
     EXPECT_THAT(TeamManager::GetOtherTeam(hero->team(), Relation::Hostility, true),
                 ElementsAre(TeamType::BL, TeamType::Neutral));
+    const std::tuple<UnitHandle, UnitHandle, Relation> relations[] = {
+        {hero, SpawnHero(), Relation::Companion}, {hero, enemy, Relation::Hostility},
+        {enemy, hero, Relation::Hostility},       {hero, neutral, Relation::Neutral},
+        {neutral, enemy, Relation::Neutral},      {neutral, neutral, Relation::Companion},
+        {hero, nullptr, Relation::Neutral},       {nullptr, enemy, Relation::Neutral},
+    };
+    for (const auto& [a, b, relation] : relations) {
+        EXPECT_EQ(TeamManager::GetRelation(a, b), relation)
+            << (a ? a->name() : "none") << " / " << (b ? b->name() : "none");
+    }
+    EXPECT_EQ(hero->team()->getRelation(nullptr), Relation::Hostility);
 
     for (const char* item : {"Item", "BuffItem"}) {
         enemy->SetTag(item);

@@ -7,6 +7,9 @@ namespace {
 
 constexpr std::string_view kCircleClip = "rest02_show";
 constexpr std::string_view kActionClip = "rest03";
+// The two effect sets.
+constexpr const char* kCircle = "Circle";
+constexpr const char* kAction = "Action";
 
 }  // namespace
 
@@ -30,23 +33,30 @@ void AnimatorHelper::OnFirstFrame() {
 void AnimatorHelper::OnFrame() {
     const AssetRef<AnimationClip> clip = animator ? animator->currentClip() : nullptr;
     if (!clip) return;
-    if (clip->name() == kCircleClip) FollowCircleClip();
-    if (clip->name() == kActionClip) FollowActionClip();
+    if (clip->name() == kCircleClip) {
+        Fx_Start(kCircle);
+        Fx_End(kCircle);
+        isAction = true;
+    } else if (clip->name() == kActionClip) {
+        Fx_Start(kAction);
+        Fx_End(kAction);
+        isCircle = true;
+    }
 }
 
-void AnimatorHelper::FollowCircleClip() {
-    if (std::exchange(isCircle, false)) Restart(Circle_Start);
-    SetActive(Circle_End, false);
-    isAction = true;
-}
-
-void AnimatorHelper::FollowActionClip() {
-    if (std::exchange(isAction, false)) {
+void AnimatorHelper::Fx_Start(const std::string& name) {
+    if (name == kCircle) {
+        if (std::exchange(isCircle, false)) Restart(Circle_Start);
+    } else if (name == kAction) {
+        if (!std::exchange(isAction, false)) return;
         Restart(Action_Start);
         SetActive(Access_Stop, false);
     }
-    SetActive(Action_End, false);
-    isCircle = true;
+}
+
+void AnimatorHelper::Fx_End(const std::string& name) {
+    if (name == kCircle) SetActive(Circle_End, false);
+    if (name == kAction) SetActive(Action_End, false);
 }
 
 }  // namespace vuror

@@ -1,6 +1,7 @@
 #pragma once
 // Sits on a showcase model and restarts one set of its effects each time one of its two idle clips begins.
 
+#include <string>
 #include <vector>
 
 #include "platform/scene/Behaviour.h"
@@ -23,6 +24,11 @@ public:
     Effects Action_End;
     Effects Access_Stop;
 
+    /// "Circle" or "Action": restarts that set when it is due, and "Action" also ends `Access_Stop`. Others: nothing.
+    void Fx_Start(const std::string& name);
+    /// "Circle" or "Action": ends that set.
+    void Fx_End(const std::string& name);
+
 private:
     static void SetActive(const Effects& effects, bool active);
     static void Restart(const Effects& effects);
@@ -30,8 +36,6 @@ private:
     void OnEnabled() override { SetActive(Action_Start, false); }
     void OnFirstFrame() override;
     void OnFrame() override;
-    void FollowCircleClip();
-    void FollowActionClip();
 
     Handle<Animator> animator;
     // Whether the set is due to restart with its clip.

@@ -74,7 +74,9 @@ void RegisterModelBehaviours(TypeRegistry& types) {
         .Field("Circle_End", &AnimatorHelper::Circle_End)
         .Field("Action_Start", &AnimatorHelper::Action_Start)
         .Field("Action_End", &AnimatorHelper::Action_End)
-        .Field("Access_Stop", &AnimatorHelper::Access_Stop);
+        .Field("Access_Stop", &AnimatorHelper::Access_Stop)
+        .Method("Fx_Start", &AnimatorHelper::Fx_Start)
+        .Method("Fx_End", &AnimatorHelper::Fx_End);
     types.Class<PlayAnimator, Behaviour>("PlayAnimator").Field("animations", &PlayAnimator::animations);
     types.Class<qmAnim, BaseBehaviour>("qmAnim")
         .Method("easyInOutTo", &qmAnim::easyInOutTo)

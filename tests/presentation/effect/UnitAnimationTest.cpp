@@ -80,6 +80,36 @@ TEST_F(UnitAnimationTest, AHitLeavesAnAttackPlayingButMovingBreaksItOff) {
     EXPECT_FALSE(IsSet("StopAction"));
 }
 
+TEST_F(UnitAnimationTest, AnEndedRequestResetsOnlyTheCast) {
+    const int conjure = NameHash("Conjure");
+    Play(Conjure, true, 3);
+    Play(ComboAttack, false, 2);
+    EXPECT_TRUE(IsIn("conjure3")) << "an attack that ended starts nothing";
+    driver->Conjure(-1);
+    EXPECT_EQ(driver->GetIndexIDState(conjure), 3);
+    Play(Conjure, false, 3);
+    EXPECT_EQ(driver->GetIndexIDState(conjure), 0);
+    driver->ConjureState(-1);
+    EXPECT_EQ(driver->GetIndexIDState(conjure), -1);
+    driver->ConjureState(0);
+    Play(Sleep, false);
+    EXPECT_TRUE(IsIn("breath"));
+}
+
+TEST_F(UnitAnimationTest, ANeutralMonsterIgnoresOnlyItsFirstStop) {
+    for (const TeamType team : {TeamType::Neutral, TeamType::BL}) {
+        SCOPED_TRACE(static_cast<int>(team));
+        const UnitHandle ogre = SpawnMonster("ogre", {6, 0, 0}, {.team = team});
+        const Handle<AnimatorDriver> ogreDriver = ogre->mAnimatorDriver;
+        const auto moving = [&] { return ogreDriver->GetBoolIDState(NameHash("IsMove")); };
+        ogre->animController()->PlayAnim(Move, true);
+        ogre->animController()->PlayAnim(Move, false);
+        EXPECT_EQ(moving(), team == TeamType::Neutral);
+        ogre->animController()->PlayAnim(Move, false);
+        EXPECT_FALSE(moving());
+    }
+}
+
 TEST_F(UnitAnimationTest, OnlyDeathPassesTheLockAndItClearsTheOtherStates) {
     Play(Defense);
     unit->SetLockAnimState(true);
@@ -139,6 +169,9 @@ TEST_F(UnitAnimationTest, ShowcaseEffectsRestartOncePerClip) {
         RunFrames(2);
         EXPECT_FALSE(action->activeSelf());
     }
+    action->SetActive(true);
+    helper->object().CallByName("Fx_End", "Circle");
+    EXPECT_FALSE(action->activeSelf()) << "a clip's event can end a set";
 }
 
 TEST_F(UnitAnimationTest, AnEasedMoveEndsAtItsTarget) {

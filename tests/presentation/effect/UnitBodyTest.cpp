@@ -1,4 +1,5 @@
 #include "LooksTest.h"
+#include "battle/GameManager.h"
 #include "platform/base/TypeRegistry.h"
 #include "platform/physics/Collider.h"
 #include "scripting/Util.h"
@@ -73,6 +74,11 @@ TEST_F(UnitBodyTest, StartingAgainLeavesOneHeadBarUntilTheDeath) {
     EXPECT_FALSE(first);
     EXPECT_EQ(hero->mHpBar().get(), second.get());
 
+    const int playing = GameManager::GetGameState();
+    GameManager::SetGameState(GameState::Game_Preparing);
+    hero->surface()->ClearSurface();
+    EXPECT_TRUE(second && hero->mHpBar()) << "kept while the battle prepares";
+    GameManager::SetGameState(playing);
     Kill(hero);
     RunFrames();
     EXPECT_FALSE(second);
