@@ -56,6 +56,7 @@ bool BuffManager::Holds(const BuffVo& buff) const {
 void BuffManager::AddBuff_Local(const std::string& buffId, int skillLevel, UnitHandle caster) {
     if (!StringUtils::CheckValid(buffId)) return;
     const auto row = BuffDataMgr::Instance().GetVo(buffId, skillLevel);
+    if (!row) return ClientLogger::Error("{} {} 找不到数据!", self->name(), buffId);
     if (Admits(buffId, *row)) doAddBuff_All(buffId, skillLevel, caster);
 }
 
@@ -82,6 +83,7 @@ void BuffManager::doAddBuff_All(const std::string& buffId, int skillLevel, UnitH
         buff->Reset();
     } else {
         buff = BuffVo::Create(buffId, skillLevel, caster);
+        if (!buff) return;
         buffList.Add(buffId, buff);
         if (CharaState* state = StateOf(*self, *buff->data)) state->Add();
     }

@@ -14,13 +14,14 @@ const ResetWithProcess kReset{BuffVo::assign_id};
 }
 
 std::shared_ptr<BuffVo> BuffVo::Create(const std::string& buffId, int skillLevel, UnitHandle caster) {
-    if (!StringUtils::CheckValid(buffId)) {
+    auto row = StringUtils::CheckValid(buffId) ? BuffDataMgr::Instance().GetVo(buffId, skillLevel) : nullptr;
+    if (!row) {
         ClientLogger::Error(" BuffVo Error : No Buff !! {}", buffId);
         return nullptr;
     }
     auto buff = std::make_shared<BuffVo>();
     buff->buff_id = buffId;
-    buff->data = BuffDataMgr::Instance().GetVo(buffId, skillLevel);
+    buff->data = std::move(row);
     buff->casterUnit = caster;
     buff->unique_id = ParseInt64(fmt::format("{}{}", assign_id++, caster ? caster->unique_id : 0)).value_or(0);
     return buff;

@@ -72,6 +72,7 @@ void HighEffManager::AddHighEffect(const std::string& higheffId, int skillLevel,
         effect->skillPosition = skillPosition;
     } else {
         effect = HighEffectVo::Create(higheffId, skillLevel, caster, skillPosition);
+        if (!effect) return;
         effectMap.Add(higheffId, effect);
     }
     AddHighEffect_Handler(effect);
