@@ -20,10 +20,16 @@ local function classAt(path)
     return value
 end
 
--- A member is reachable on the class table (static members, and whatever a class written in Lua holds) or through the
--- look-ups of the class's instances.
-local function isReachable(class, instanceMembers, name)
-    return lookUp(class, name) ~= nil or (instanceMembers ~= nil and instanceMembers[name] == true)
+-- A member is reachable through the look-ups of the class table or of the class's instances, as the binding reports
+-- them (a static field may well hold nil), or else when the class table holds it (a class written in Lua).
+local function namesOf(list)
+    local set = {}
+    for _, name in ipairs(list or {}) do set[name] = true end
+    return set
+end
+
+local function isReachable(class, bound, name)
+    return bound[name] == true or lookUp(class, name) ~= nil
 end
 
 local unreachable, classes, members = {}, 0, 0
@@ -35,15 +41,11 @@ for _, list in ipairs(lists) do
         if class == nil then
             unreachable[#unreachable + 1] = path
         else
-            local instanceMembers
-            local bound = Scenario.instanceMembers(path)
-            if bound then
-                instanceMembers = {}
-                for _, name in ipairs(bound) do instanceMembers[name] = true end
-            end
+            local bound = namesOf(Scenario.staticMembers(path))
+            for name in pairs(namesOf(Scenario.instanceMembers(path))) do bound[name] = true end
             for name in names:gmatch("%S+") do
                 checked[#checked + 1] = name
-                if not isReachable(class, instanceMembers, name) then
+                if not isReachable(class, bound, name) then
                     unreachable[#unreachable + 1] = path .. "." .. name
                 end
             end

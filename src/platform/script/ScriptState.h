@@ -36,8 +36,9 @@ public:
 
     /// Puts each class that is visible to scripts into the table of its module.
     void BindTypes(const TypeRegistry& types);
-    /// For tests: the member names that the scripts reach on an instance of the class, as its look-ups answer them.
-    std::vector<std::string> InstanceMemberNames(const TypeInfo& type) const;
+    /// For tests: the member names that the scripts reach on an instance of the class (or, when `isStatic`, on the
+    /// class itself), as its look-ups answer them.
+    std::vector<std::string> MemberNames(const TypeInfo& type, bool isStatic) const;
 
     /// Reads it through the `ScriptReader`, adding ".lua" to a name without it. An unreadable file is a script error.
     ScriptResults DoFile(std::string_view name);

@@ -242,11 +242,15 @@ void ClassBinder::PushInstanceMetatable(lua_State* lua, const TypeInfo& type) {
     metatables_[&type] = Keep(lua);
 }
 
-std::vector<std::string> ClassBinder::InstanceMemberNames(lua_State* lua, const TypeInfo& type) {
-    PushInstanceMetatable(lua, type);
+std::vector<std::string> ClassBinder::MemberNames(lua_State* lua, const TypeInfo& type, bool isStatic) {
+    if (isStatic) {
+        PushClass(lua, type);
+    } else {
+        PushInstanceMetatable(lua, type);
+    }
     lua_pop(lua, 1);
     std::vector<std::string> names;
-    PushKept(lua, instanceMembers_.at(&type));
+    PushKept(lua, (isStatic ? staticMembers_ : instanceMembers_).at(&type));
     for (const char* kind : {"values", "getters", "setters", "events"}) {
         lua_getfield(lua, -1, kind);
         for (lua_pushnil(lua); lua_next(lua, -2) != 0; lua_pop(lua, 1)) {
@@ -282,10 +286,8 @@ void ClassBinder::AddLookUps(lua_State* lua, const TypeInfo& type, bool isStatic
             lua_setfield(lua, -2, name);
         }
     }
-    if (!isStatic) {
-        lua_pushvalue(lua, -1);
-        instanceMembers_[&type] = Keep(lua);
-    }
+    lua_pushvalue(lua, -1);
+    (isStatic ? staticMembers_ : instanceMembers_)[&type] = Keep(lua);
     if (lua_pcall(lua, 3, 0, 0) != 0) throw ScriptError("cannot bind " + type.fullName);
 }
 
