@@ -1,5 +1,6 @@
 #include "scenario/ScenarioRun.h"
 
+#include "platform/base/TypeRegistry.h"
 #include "platform/base/ValueConversion.h"
 #include "platform/input/Input.h"
 #include "platform/os/Application.h"
@@ -19,7 +20,8 @@ constexpr std::string_view kLibrary = R"lua(
 return function(native, source, name)
     local FRAME_RATE = 30
     local expected = {}
-    Scenario = {log = native.log, screenshot = native.screenshot}
+    Scenario = {log = native.log, screenshot = native.screenshot, instanceMembers = native.instanceMembers,
+                staticMembers = native.staticMembers}
 
     function Scenario.frames(count)
         for _ = 1, count do coroutine.yield() end
@@ -98,6 +100,17 @@ Value SaveScreenshot(ValueSpan arguments) {
     return {};
 }
 
+/// The names that an instance of the bound class of that full name answers, or the class itself; nil for a name that
+/// no bound class has.
+Value MemberNames(const ScriptState& state, ValueSpan arguments, bool isStatic) {
+    const std::string name = arguments.empty() ? "" : arguments[0].text();
+    const TypeInfo* type = TypeRegistry::Instance().Find(name);
+    if (!type || type->fullName != name || !type->isVisibleToScripts) return {};
+    ValueList names;
+    for (std::string& member : state.MemberNames(*type, isStatic)) names.emplace_back(std::move(member));
+    return names;
+}
+
 ValueMap NativeFunctions(ScriptState& state, const ClientHarness& harness) {
     ValueMap functions;
     const auto add = [&](const std::string& name, ScriptState::NativeFunction body) {
@@ -115,6 +128,8 @@ ValueMap NativeFunctions(ScriptState& state, const ClientHarness& harness) {
     add("screenshot", [&harness](ValueSpan path) { return harness.draws() ? SaveScreenshot(path) : Value(); });
     add("log", [&harness](ValueSpan) { return Texts(harness.lines(), false); });
     add("errors", [&harness](ValueSpan) { return Texts(harness.lines(), true); });
+    add("instanceMembers", [&state](ValueSpan name) { return MemberNames(state, name, false); });
+    add("staticMembers", [&state](ValueSpan name) { return MemberNames(state, name, true); });
     return functions;
 }
 

@@ -185,5 +185,25 @@ TEST_F(ClassBindingTest, ScriptFunctionsServeAsHandlersAndCallbacks) {
     EXPECT_EQ(gate->ask(21), 0);
 }
 
+TEST_F(ClassBindingTest, TheMemberNamesAreWhatAnInstanceOrItsClassAnswers) {
+    const std::vector<std::string> names = scripts.MemberNames(TypeOf<Gate>(), false);
+    // Its own, its bases', and each kind of member; none of the class's static ones.
+    for (const char* name : {"Knock", "Push", "speed", "isOpen", "key", "opened", "name", "enabled"})
+        EXPECT_THAT(names, testing::Contains(name)) << name;
+    for (const char* name : {"Count", "defaultSpeed", "kHinges", "anySlammed", "New"})
+        EXPECT_THAT(names, testing::Not(testing::Contains(name))) << name;
+    // The instance's look-up finds each of them, though its value may be nil.
+    for (const std::string& name : names) EXPECT_EQ(ErrorOf(fmt::format("local _ = gate.{}", name)), "") << name;
+    // A class whose instances no script has met yet.
+    EXPECT_THAT(scripts.MemberNames(TypeOf<Key>(), false), testing::ElementsAre("teeth"));
+
+    // The class's own, whatever their values.
+    const std::vector<std::string> statics = scripts.MemberNames(TypeOf<Gate>(), true);
+    for (const char* name : {"Count", "defaultSpeed", "kHinges", "anySlammed"})
+        EXPECT_THAT(statics, testing::Contains(name)) << name;
+    EXPECT_THAT(statics, testing::Not(testing::Contains("Push")));
+    EXPECT_THAT(scripts.MemberNames(TypeOf<Key>(), true), testing::ElementsAre("New"));
+}
+
 }  // namespace
 }  // namespace vuror

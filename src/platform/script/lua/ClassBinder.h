@@ -32,6 +32,10 @@ public:
     /// Nil for a userdata that is not an instance.
     static Value ReadInstance(lua_State* lua, int index);
     static bool IsInstance(lua_State* lua, int index);
+    /// For tests: the names that `obj.name` answers on an instance of the class (or, when `isStatic`, on the class
+    /// table), from the look-up tables that its metatable reads (methods, constants, fields, properties and events),
+    /// sorted.
+    std::vector<std::string> MemberNames(lua_State* lua, const TypeInfo& type, bool isStatic);
 
 private:
     /// What one C function calls: a method's overloads, or a single accessor.
@@ -68,6 +72,9 @@ private:
     Interpreter& interpreter_;
     std::deque<Member> members_;
     std::unordered_map<const TypeInfo*, int> metatables_;
+    /// The tables of members that the look-ups of each class table and instance metatable were made from.
+    std::unordered_map<const TypeInfo*, int> staticMembers_;
+    std::unordered_map<const TypeInfo*, int> instanceMembers_;
     std::unordered_map<const TypeInfo*, int> classTables_;
     std::unordered_map<const void*, const TypeInfo*> classesByTable_;
     int lookUpMaker_ = 0;
