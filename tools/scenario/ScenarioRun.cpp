@@ -1,5 +1,6 @@
 #include "scenario/ScenarioRun.h"
 
+#include "platform/base/TypeRegistry.h"
 #include "platform/base/ValueConversion.h"
 #include "platform/input/Input.h"
 #include "platform/os/Application.h"
@@ -19,7 +20,7 @@ constexpr std::string_view kLibrary = R"lua(
 return function(native, source, name)
     local FRAME_RATE = 30
     local expected = {}
-    Scenario = {log = native.log, screenshot = native.screenshot}
+    Scenario = {log = native.log, screenshot = native.screenshot, instanceMembers = native.instanceMembers}
 
     function Scenario.frames(count)
         for _ = 1, count do coroutine.yield() end
@@ -98,6 +99,16 @@ Value SaveScreenshot(ValueSpan arguments) {
     return {};
 }
 
+/// The names that an instance of the bound class of that full name answers; nil for a name that no bound class has.
+Value InstanceMembers(const ScriptState& state, ValueSpan arguments) {
+    const std::string name = arguments.empty() ? "" : arguments[0].text();
+    const TypeInfo* type = TypeRegistry::Instance().Find(name);
+    if (!type || type->fullName != name || !type->isVisibleToScripts) return {};
+    ValueList names;
+    for (std::string& member : state.InstanceMemberNames(*type)) names.emplace_back(std::move(member));
+    return names;
+}
+
 ValueMap NativeFunctions(ScriptState& state, const ClientHarness& harness) {
     ValueMap functions;
     const auto add = [&](const std::string& name, ScriptState::NativeFunction body) {
@@ -115,6 +126,7 @@ ValueMap NativeFunctions(ScriptState& state, const ClientHarness& harness) {
     add("screenshot", [&harness](ValueSpan path) { return harness.draws() ? SaveScreenshot(path) : Value(); });
     add("log", [&harness](ValueSpan) { return Texts(harness.lines(), false); });
     add("errors", [&harness](ValueSpan) { return Texts(harness.lines(), true); });
+    add("instanceMembers", [&state](ValueSpan name) { return InstanceMembers(state, name); });
     return functions;
 }
 

@@ -53,6 +53,12 @@ void ScriptState::BindTypes(const TypeRegistry& types) {
     for (const TypeInfo* type : visible) interpreter_->classes.Publish(scope.lua, *type);
 }
 
+std::vector<std::string> ScriptState::InstanceMemberNames(const TypeInfo& type) const {
+    if (!isOpen()) return {};
+    const Scope scope(*interpreter_);
+    return interpreter_->classes.InstanceMemberNames(scope.lua, type);
+}
+
 ScriptResults ScriptState::DoFile(std::string_view name) {
     if (!isOpen()) return std::nullopt;
     const std::string file = ScriptReader::FileName(name);

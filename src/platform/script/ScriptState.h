@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/ScriptHandles.h"
 
@@ -17,6 +18,7 @@ struct lua_State;
 namespace vuror::platform {
 
 class Interpreter;
+class TypeInfo;
 class TypeRegistry;
 
 class ScriptState {
@@ -34,6 +36,8 @@ public:
 
     /// Puts each class that is visible to scripts into the table of its module.
     void BindTypes(const TypeRegistry& types);
+    /// For tests: the member names that the scripts reach on an instance of the class, as its look-ups answer them.
+    std::vector<std::string> InstanceMemberNames(const TypeInfo& type) const;
 
     /// Reads it through the `ScriptReader`, adding ".lua" to a name without it. An unreadable file is a script error.
     ScriptResults DoFile(std::string_view name);

@@ -185,5 +185,17 @@ TEST_F(ClassBindingTest, ScriptFunctionsServeAsHandlersAndCallbacks) {
     EXPECT_EQ(gate->ask(21), 0);
 }
 
+TEST_F(ClassBindingTest, TheInstanceMemberNamesAreWhatAnInstanceAnswers) {
+    const std::vector<std::string> names = scripts.InstanceMemberNames(TypeOf<Gate>());
+    // Its own, its bases', and each kind of member; none of the class's static ones.
+    for (const char* name : {"Knock", "Push", "speed", "isOpen", "key", "opened", "name", "enabled"})
+        EXPECT_THAT(names, testing::Contains(name)) << name;
+    for (const char* name : {"Count", "defaultSpeed", "kHinges", "anySlammed", "New"})
+        EXPECT_THAT(names, testing::Not(testing::Contains(name))) << name;
+    for (const std::string& name : names) EXPECT_EQ(Eval(fmt::format("gate.{} ~= nil", name)), Value(true)) << name;
+    // A class whose instances no script has met yet.
+    EXPECT_THAT(scripts.InstanceMemberNames(TypeOf<Key>()), testing::ElementsAre("teeth"));
+}
+
 }  // namespace
 }  // namespace vuror

@@ -1,6 +1,7 @@
 #include "platform/script/lua/ClassBinder.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <new>
 
 #include "platform/script/lua/Interpreter.h"
@@ -241,6 +242,24 @@ void ClassBinder::PushInstanceMetatable(lua_State* lua, const TypeInfo& type) {
     metatables_[&type] = Keep(lua);
 }
 
+std::vector<std::string> ClassBinder::InstanceMemberNames(lua_State* lua, const TypeInfo& type) {
+    PushInstanceMetatable(lua, type);
+    lua_pop(lua, 1);
+    std::vector<std::string> names;
+    PushKept(lua, instanceMembers_.at(&type));
+    for (const char* kind : {"values", "getters", "setters", "events"}) {
+        lua_getfield(lua, -1, kind);
+        for (lua_pushnil(lua); lua_next(lua, -2) != 0; lua_pop(lua, 1)) {
+            if (lua_type(lua, -2) == LUA_TSTRING) names.emplace_back(lua_tostring(lua, -2));
+        }
+        lua_pop(lua, 1);
+    }
+    lua_pop(lua, 1);
+    std::ranges::sort(names);
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
 void ClassBinder::AddLookUps(lua_State* lua, const TypeInfo& type, bool isStatic) {
     PushKept(lua, lookUpMaker_);
     lua_pushvalue(lua, -2);
@@ -262,6 +281,10 @@ void ClassBinder::AddLookUps(lua_State* lua, const TypeInfo& type, bool isStatic
             PushMember(lua, type, "[]", {indexer});
             lua_setfield(lua, -2, name);
         }
+    }
+    if (!isStatic) {
+        lua_pushvalue(lua, -1);
+        instanceMembers_[&type] = Keep(lua);
     }
     if (lua_pcall(lua, 3, 0, 0) != 0) throw ScriptError("cannot bind " + type.fullName);
 }

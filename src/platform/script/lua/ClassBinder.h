@@ -32,6 +32,9 @@ public:
     /// Nil for a userdata that is not an instance.
     static Value ReadInstance(lua_State* lua, int index);
     static bool IsInstance(lua_State* lua, int index);
+    /// For tests: the names that `obj.name` answers on an instance of the class, from the look-up tables that its
+    /// metatable reads (methods, fields, properties and events), sorted.
+    std::vector<std::string> InstanceMemberNames(lua_State* lua, const TypeInfo& type);
 
 private:
     /// What one C function calls: a method's overloads, or a single accessor.
@@ -68,6 +71,8 @@ private:
     Interpreter& interpreter_;
     std::deque<Member> members_;
     std::unordered_map<const TypeInfo*, int> metatables_;
+    /// The tables of members that each instance metatable's look-ups were made from.
+    std::unordered_map<const TypeInfo*, int> instanceMembers_;
     std::unordered_map<const TypeInfo*, int> classTables_;
     std::unordered_map<const void*, const TypeInfo*> classesByTable_;
     int lookUpMaker_ = 0;
