@@ -62,6 +62,7 @@ void RegisterPanels(TypeRegistry& types) {
         .Method("Show", &LuaPanel::Show)
         .Method("LoadAllObjects", &LuaPanel::LoadAllObjects)
         .Method("GetSceneObjectPath", &LuaPanel::GetSceneObjectPath, {""})
+        .Constant("splitChar", std::string(1, LuaPanel::splitChar))
         .VisibleToScripts();
     types.Class<LuaPanelManager, Manager>("ScriptFramework.LuaPanelManager")
         .Field("luaPanel", &LuaPanelManager::luaPanel)
@@ -94,6 +95,19 @@ void RegisterHelpers(TypeRegistry& types) {
         .VisibleToScripts();
     types.Class<LuaHelper>("ScriptFramework.LuaHelper")
         .StaticMethod("RemoveAllCachedListenMessage", &LuaHelper::RemoveAllCachedListenMessage)
+        .StaticMethod("GetHeroAttr", &LuaHelper::GetHeroAttr)
+        .StaticMethod("GetMonsterAttr", &LuaHelper::GetMonsterAttr)
+        .StaticMethod("GetLuaData", &LuaHelper::GetLuaData)
+        .StaticMethod("GetLuaDataById", &LuaHelper::GetLuaDataById)
+        .StaticMethod("GetBattleRoundById", &LuaHelper::GetBattleRoundById)
+        .StaticMethod("GetMonster", &LuaHelper::GetMonster)
+        .StaticMethod("GetHero", &LuaHelper::GetHero)
+        .StaticMethod("GetFactor", &LuaHelper::GetFactor)
+        .StaticMethod("GetSpeedFactor", &LuaHelper::GetSpeedFactor)
+        .StaticMethod("EndBattle", &LuaHelper::EndBattle)
+        .StaticMethod("PassRound", &LuaHelper::PassRound)
+        .StaticMethod("CheckLevelPassed", &LuaHelper::CheckLevelPassed)
+        .StaticMethod("CheckSkillLimit", &LuaHelper::CheckSkillLimit)
         .VisibleToScripts();
 }
 

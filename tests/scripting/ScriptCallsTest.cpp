@@ -76,6 +76,18 @@ TEST_F(ScriptCallsTest, LookUpsPassTheirArgumentsInOrderAndKind) {
     }
 }
 
+TEST_F(ScriptCallsTest, TheScriptsReachTheLookUpsToo) {
+    AnswerWith("2.5");
+    EXPECT_EQ(Eval("ScriptFramework.LuaHelper.GetSpeedFactor(2)"), Value(2.5));
+    EXPECT_EQ(called(), "DataManager.GetSpeedFactor[2]");
+    Do("ScriptFramework.LuaHelper.PassRound(true, '1')");
+    EXPECT_EQ(called(), R"(BattleManager.PassRound[true,"1"])");
+    AnswerWith("");
+    EXPECT_EQ(Eval("ScriptFramework.LuaHelper.GetSpeedFactor(2)"), Value(1));
+    EXPECT_EQ(Eval("ScriptFramework.LuaHelper.CheckSkillLimit('1', 0)"), Value(false));
+    EXPECT_EQ(called(), R"(GameLimitDataTool.CheckGameLimit["1",0])");
+}
+
 TEST_F(ScriptCallsTest, NoResultNilAndTheWrongKindHaveTheirOwnFallbacks) {
     struct Case {
         const char* results;
