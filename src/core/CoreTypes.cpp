@@ -126,6 +126,7 @@ void RegisterTasks(TypeRegistry& types) {
     types.Class<Task>("VurorUdidaz.Tasks.Task").Property("Running", &Task::Running).Property("Paused", &Task::Paused);
     types.Class<CoroutineManager>("VurorUdidaz.Tasks.CoroutineManager")
         .Constructor<>()
+        .Property("taskList", &CoroutineManager::taskList)
         .Method("StopCoroutine", &CoroutineManager::StopCoroutine)
         .Method("PauseCoroutine", &CoroutineManager::PauseCoroutine)
         .Method("ResumeCoroutine", &CoroutineManager::ResumeCoroutine)

@@ -62,6 +62,7 @@ void RegisterPanels(TypeRegistry& types) {
         .Method("Show", &LuaPanel::Show)
         .Method("LoadAllObjects", &LuaPanel::LoadAllObjects)
         .Method("GetSceneObjectPath", &LuaPanel::GetSceneObjectPath, {""})
+        .Constant("splitChar", std::string(1, LuaPanel::splitChar))
         .VisibleToScripts();
     types.Class<LuaPanelManager, Manager>("ScriptFramework.LuaPanelManager")
         .Field("luaPanel", &LuaPanelManager::luaPanel)

@@ -14,7 +14,7 @@ void BaseEntity::UnitCreate() {
         OnCreate();
         isCreate = true;
     }
-    isGameOver = isGameStop = isDestroy = false;
+    isGameOver = isGameStop = isGameExit = isDestroy = false;
 }
 
 void BaseEntity::UnitStop() {
@@ -38,6 +38,7 @@ void BaseEntity::UnitUpdate() {
         if (!std::exchange(isGameOver, true)) OnEnd();
     } else if (GameManager::isGameExit()) {
         UnitDestroy();
+        isGameExit = true;
     }
 }
 

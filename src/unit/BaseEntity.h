@@ -53,6 +53,13 @@ public:
     bool isLateUpdate = true;
     CoroutineManager mCoroutineManager;
 
+    // Which hooks have run. The unit sets them as it follows the battle; `UnitCreate` clears them.
+    bool isCreate = false;
+    bool isGameStop = false;
+    bool isGameOver = false;
+    bool isGameExit = false;
+    bool isDestroy = false;
+
 protected:
     void OnCreation() override { UnitCreate(); }
     void OnDestruction() override;
@@ -63,12 +70,6 @@ protected:
 
 private:
     void OnFrame() override { UnitUpdate(); }
-
-    // Which hooks have run.
-    bool isCreate = false;
-    bool isGameStop = false;
-    bool isGameOver = false;
-    bool isDestroy = false;
 };
 
 }  // namespace vuror

@@ -77,6 +77,8 @@ public:
     bool CheckDeathCondition(UnitHandle attacker) const;
     /// Asks the world registry, once a life, to despawn it.
     virtual void RemoveSelf(float delay = 0);
+    /// Whether it has asked for that in this life.
+    bool hasAskedRemoval() const { return isRemoved; }
     virtual void DispatchDeadEvent(UnitHandle attacker);
     virtual void DispatchWoundEvent(float damage);
     virtual void DispatchRebirthEvent();

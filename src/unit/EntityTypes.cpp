@@ -98,6 +98,7 @@ void DescribeLife(ClassBuilder<Entity> unit) {
         .Property("isStart", &Entity::isStart)
         .Property("isSelected", &Entity::isSelected)
         .Property("rage", &Entity::rage)
+        .Property("isRemoved", &Entity::hasAskedRemoval)
         .Method("Wound", &Entity::Wound)
         .Method("TryDeath", &Entity::TryDeath)
         .Method("PreDeath", &Entity::PreDeath)

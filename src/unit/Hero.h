@@ -37,6 +37,10 @@ public:
     float stepBackCheckMinDis = 5;
     /// ...to this far beyond its attack range.
     float stepBackDisAdd = 0.2f;
+    /// Seconds between voice requests; nothing when no interval is configured: the hero then stays quiet.
+    std::optional<float> voiceCdTime;
+    /// Seconds since the last voice request.
+    float voiceCdAddTime = 0;
 
 private:
     void SetListening(bool listening);
@@ -45,9 +49,6 @@ private:
     void OnGetMsg_Battle_Action_RoundEnd(const MobaMessage& message);
 
     std::unique_ptr<TickedEntry> _tickedObject;
-    /// Nothing when no interval is configured: the hero then stays quiet.
-    std::optional<float> voiceCdTime;
-    float voiceCdAddTime = 0;
     bool isListening_ = false;
 };
 

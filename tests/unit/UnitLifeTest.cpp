@@ -36,6 +36,19 @@ TEST_F(UnitLifeTest, TheFirstOwnHeroIsAnnouncedOnce) {
     EXPECT_EQ(spawns[0].UnitID(), 3);
 }
 
+/// The hooks that a unit says have run.
+std::string Marks(const BaseEntity& unit) {
+    std::string marks;
+    for (const auto& [mark, name] : {std::pair{unit.isCreate, "create "},
+                                     {unit.isGameStop, "stop "},
+                                     {unit.isGameOver, "over "},
+                                     {unit.isGameExit, "exit "},
+                                     {unit.isDestroy, "destroy "}}) {
+        if (mark) marks += name;
+    }
+    return marks;
+}
+
 TEST_F(UnitLifeTest, ItFollowsTheBattlesState) {
     const UnitHandle hero = SpawnHero();
     const auto trace = TraceHooks(hero);
@@ -44,18 +57,23 @@ TEST_F(UnitLifeTest, ItFollowsTheBattlesState) {
         int state;
         const char* hooks;
         bool canMove;
+        const char* marks;
     };
-    for (const Step& step :
-         {Step{GameState::Game_Stop, "stop ", false}, Step{GameState::Game_Playing, "update start update ", true},
-          Step{GameState::Game_Over, "stop ", false}, Step{GameState::Game_Exit, "exit ", false}}) {
+    for (const Step& step : {Step{GameState::Game_Stop, "stop ", false, "create stop "},
+                             Step{GameState::Game_Playing, "update start update ", true, "create "},
+                             Step{GameState::Game_Over, "stop ", false, "create over "},
+                             Step{GameState::Game_Exit, "exit ", false, "over exit destroy "}}) {
         trace->clear();
         GameManager::SetGameState(step.state);
         hero->UnitUpdate();
         hero->UnitUpdate();
         EXPECT_EQ(*trace, step.hooks);
         EXPECT_EQ(hero->CanMove(), step.canMove) << step.hooks;
+        EXPECT_EQ(Marks(*hero), step.marks) << step.hooks;
     }
     EXPECT_FALSE(hero->GetVechicle()) << "the AI lets go of its vehicle when it exits";
+    hero->UnitCreate();
+    EXPECT_EQ(Marks(*hero), "create ") << "a new life starts with no hook run but its creation";
 }
 
 TEST_F(UnitLifeTest, AParkedUnitExitsOnceWhenItIsDestroyed) {

@@ -23,6 +23,8 @@ public:
     void ResumeAllCoroutine();
 
     size_t taskCount() const { return taskList_.size(); }
+    /// The listed tasks, in the order they were started.
+    const std::vector<Task>& taskList() const { return taskList_; }
 
 private:
     bool Lists(const Task& task) const;
