@@ -2,7 +2,7 @@
 -- perform records and the script framework. A member that a class inherits is listed with its base only.
 -- `WrapGrid` has no members to list: the client does not define it. `LuaPanel`'s `AddComponentRef`,
 -- `CollectAtlasInChildren` and `CollectAtlasAndFonts` are compiled code's: each is generic over a component kind and
--- fills a list of the caller's. `LuaHelper`'s thirteen look-ups into the scripts' tables and its two battle reports
+-- fills a list of the caller's. `LuaHelper`'s look-ups into the scripts' tables and its battle reports
 -- are for compiled code only, and are not offered to the scripts.
 
 return {
