@@ -6,6 +6,7 @@
 #include "core/util/GetRandomStr.h"
 #include "core/util/MathUtils.h"
 #include "core/util/MyColor.h"
+#include "platform/base/Random.h"
 #include "platform/os/Screen.h"
 #include "platform/render/Camera.h"
 
@@ -23,6 +24,17 @@ TEST_F(SmallUtilitiesTest, AChancePassesAsOftenAsItSays) {
     EXPECT_EQ(passes(0), 0);
     EXPECT_NEAR(passes(25), 500, 100);
     EXPECT_EQ(passes(100), 2000);
+}
+
+TEST_F(SmallUtilitiesTest, NoChanceNeverPassesEvenOnTheTopDraw) {
+    // This seed makes the game stream's first draw exactly 100.
+    constexpr uint64_t kTopDrawSeed = 1252319804544721972;
+    platform::Random::SeedAll(kTopDrawSeed);
+    ASSERT_EQ(platform::Random::Game().Range(0.0f, 100.0f), 100.0f);
+    for (const float percent : {0.0f, -1.0f, 0.001f, 100.0f}) {
+        platform::Random::SeedAll(kTopDrawSeed);
+        EXPECT_EQ(MathUtils::Rand(percent), percent > 0) << percent;
+    }
 }
 
 TEST_F(SmallUtilitiesTest, RandomPointsKeepToTheirShapes) {

@@ -94,6 +94,8 @@ end
 local function bind(card, entry)
     local hero = heroes[entry]
     if not hero then return end
+    -- The card is a copy of the view's hidden template, so it shows once it has a hero.
+    card:SetActive(true)
     local row = DataManager.GetHero(hero.configid)
     part(card, "Icon", UI.Sprite).spriteName = row.icon
     part(card, "Name", UI.Label).text = isLeader(hero) and row.name .. "  [F0B545]Leader[-]" or row.name

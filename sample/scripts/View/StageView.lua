@@ -40,6 +40,8 @@ end
 local function bind(row, entry)
     local id = stages[entry]
     if not id then return end
+    -- The row is a copy of the view's hidden template, so it shows once it has a stage.
+    row:SetActive(true)
     local stage = DataManager.GetItem("SysBattleSceneVo", id)
     -- Named after its stage, so that a tap can find it.
     row.name = "Stage" .. id

@@ -39,7 +39,10 @@ bool MultiObstacleHelper::AdjustNum() {
 void MultiObstacleHelper::AdjustInterval(Axis axis, bool changed) {
     if ((!changed && curInterval == Interval) || axis < Axis::x || axis > Axis::z) return;
 
-    float place = -static_cast<float>(Num - 1) / 2;
+    // Centred on the object from half the count in whole numbers, which a count below 1 also goes by.
+    const int half = Num / 2;
+    const float first = static_cast<float>(-half) + (Num % 2 == 0 ? 0.5f : 0.0f);
+    float place = first;
     for (Handle<Transform> child : transform().children()) {
         Vec3 position = child->localPosition();
         position[static_cast<int>(axis)] = place++ * Interval;

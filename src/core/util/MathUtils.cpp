@@ -25,9 +25,10 @@ Vec3 MathUtils::RadomOnSpherePoint(Vec3 center, float radius) {
 }
 
 bool MathUtils::Rand(float percent) {
-    // Both ends can be drawn, so a chance of 0 still passes on a draw of exactly 100.
+    // Both ends can be drawn; a chance of 0 or less must not pass on a draw of exactly 100. The draw is taken
+    // whatever the chance, so that the game stream moves the same way.
     const float draw = Random::Game().Range(0.0f, 100.0f);
-    return draw >= 100 - percent;
+    return percent > 0 && draw >= 100 - percent;
 }
 
 bool MathUtils::InCameraScreen(const Camera& camera, Vec3 position, float margin) {

@@ -112,20 +112,23 @@ std::vector<Handle<BaseAction>> GuangHuanBehavior::PlayEffectsOn(UnitHandle unit
     return kept;
 }
 
+/// Each id asks again whether the unit is there and alive: what one of them does may take it.
 void GuangHuanBehavior::Attach(UnitHandle unit) const {
-    if (!IsLiveUnit(unit)) return;
-    if (const auto highEffects = unit->highEffManager()) {
-        for (const std::string& id : Each(data->attachHighEffs))
-            highEffects->AddHighEffect(id, data->skill_level, self);
+    for (const std::string& id : Each(data->attachHighEffs)) {
+        if (!IsLiveUnit(unit)) break;
+        if (const auto highEffects = unit->highEffManager()) highEffects->AddHighEffect(id, data->skill_level, self);
     }
-    for (const std::string& id : Each(data->attachBuffs)) ActionManager::AddBuff(id, data->skill_level, unit, self);
+    for (const std::string& id : Each(data->attachBuffs)) {
+        if (!IsLiveUnit(unit)) break;
+        ActionManager::AddBuff(id, data->skill_level, unit, self);
+    }
 }
 
 /// At every entry; the aura never takes these back.
 void GuangHuanBehavior::AttachToOwner() const {
-    if (!IsLiveUnit(self) || !self->highEffManager()) return;
     for (const std::string& id : Each(data->attachSelfHighEffs)) {
-        self->highEffManager()->AddHighEffect(id, data->skill_level, self);
+        if (!IsLiveUnit(self)) break;
+        if (const auto highEffects = self->highEffManager()) highEffects->AddHighEffect(id, data->skill_level, self);
     }
 }
 

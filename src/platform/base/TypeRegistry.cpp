@@ -47,7 +47,11 @@ TypeRegistry& TypeRegistry::Instance() {
 
 TypeInfo& TypeRegistry::Add(const std::type_info& cppType, std::string_view fullName, const TypeInfo* base) {
     TypeInfo& type = TypeInfo::For(cppType);
-    if (type.isRegistered) return type;
+    if (type.isRegistered) {
+        // Registering again under the same name only adds members; a second name would be lost without a word.
+        if (type.fullName == fullName) return type;
+        throw std::logic_error(fmt::format("{} is already registered as {}", fullName, type.fullName));
+    }
     if (base && !base->isRegistered) {
         throw std::logic_error(fmt::format("{} is registered before its base {}", fullName, base->name));
     }

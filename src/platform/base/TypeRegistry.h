@@ -170,7 +170,8 @@ class TypeRegistry {
 public:
     static TypeRegistry& Instance();
 
-    /// `Base` is the nearest base that is registered.
+    /// `Base` is the nearest base that is registered. A class has one name: registering it again under the same
+    /// name adds to it, under another name throws.
     template <class T, class Base = void>
     ClassBuilder<T> Class(std::string_view fullName) {
         const TypeInfo* base = nullptr;

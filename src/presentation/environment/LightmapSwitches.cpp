@@ -1,5 +1,7 @@
 #include "presentation/environment/LightmapSwitches.h"
 
+#include <array>
+
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -23,9 +25,12 @@ void MainmenuLightmapSwitcher::OnFirstFrame() {
     dayData = ColourOnly(dayLMs);
 }
 
-void MainmenuLightmapSwitcher::Switch(Handle<SceneObject> shown, const std::vector<Lightmap>& lightmaps) {
-    for (Handle<SceneObject> each : {objDusk, objNight, objDay}) {
-        if (each) each->SetActive(each == shown);
+void MainmenuLightmapSwitcher::Switch(Slot shown, const std::vector<Lightmap>& lightmaps) {
+    const std::array<Handle<SceneObject>, 3> slots{objDusk, objNight, objDay};
+    const auto index = static_cast<size_t>(shown);
+    if (slots[index]) slots[index]->SetActive(true);
+    for (size_t slot = 0; slot < slots.size(); ++slot) {
+        if (slot != index && slots[slot]) slots[slot]->SetActive(false);
     }
     RenderSettings::current().lightmaps = lightmaps;
 }

@@ -11,9 +11,9 @@ namespace vuror {
 
 class MainmenuLightmapSwitcher : public Behaviour {
 public:
-    void ChangeToDusk() { Switch(objDusk, duskData); }
-    void ChangeToNight() { Switch(objNight, nightData); }
-    void ChangeToDay() { Switch(objDay, dayData); }
+    void ChangeToDusk() { Switch(Slot::Dusk, duskData); }
+    void ChangeToNight() { Switch(Slot::Night, nightData); }
+    void ChangeToDay() { Switch(Slot::Day, dayData); }
 
     std::vector<AssetRef<Texture>> duskLMs;
     std::vector<AssetRef<Texture>> nightLMs;
@@ -26,9 +26,12 @@ public:
     Handle<SceneObject> objDay;
 
 private:
+    enum class Slot { Dusk, Night, Day };
+
     void OnFirstFrame() override;
-    /// Shows that one of the three objects and replaces the whole lightmap list.
-    void Switch(Handle<SceneObject> shown, const std::vector<Lightmap>& lightmaps);
+    /// Shows the object of that slot, then hides those of the other two in slot order, so that an object set in two
+    /// slots ends hidden; then replaces the whole lightmap list.
+    void Switch(Slot shown, const std::vector<Lightmap>& lightmaps);
 };
 
 class SetLightmapIndex : public Behaviour {

@@ -7,6 +7,7 @@
 #include "core/task/CoroutineManager.h"
 #include "platform/scene/Behaviour.h"
 #include "unit/UnitEnums.h"
+#include "unit/body/BoneAnchor.h"
 
 namespace vuror {
 
@@ -15,11 +16,13 @@ class Entity;
 enum class CreatePrefabType { None = 0, Actor = 1, Effect = 2, LuaUI = 3 };
 enum class ActorType { None = 0, Hero = 1, Monster = 2, Boss = 3, Weapon = 4 };
 
-/// Marks its object as that attachment point of a unit model.
-class BoneAnchor : public Behaviour {
-public:
-    BoneAnchorType anchor_bone{};
-};
+namespace tools {
+
+/// The tools' own name for the marker of an attachment point of a unit model: the same marker, so whatever looks for
+/// the units' one finds this one too.
+class BoneAnchor : public vuror::BoneAnchor {};
+
+}  // namespace tools
 
 class PreViewTool : public Behaviour {
 public:

@@ -24,7 +24,7 @@ void RegisterContentTools(TypeRegistry& types) {
         .Field("uiView", &UIViewHelper::uiView)
         .Property("output", &UIViewHelper::output)
         .Method("GetLua", &UIViewHelper::GetLua);
-    types.Class<BoneAnchor, Behaviour>("ZelvoTools.BoneAnchor").Field("anchor_bone", &BoneAnchor::anchor_bone);
+    types.Class<tools::BoneAnchor, BoneAnchor>("ZelvoTools.BoneAnchor");
     types.Class<PreViewTool, Behaviour>("ZelvoTools.PreViewTool")
         .Field("Owner", &PreViewTool::Owner)
         .Field("BossUIPosition", &PreViewTool::BossUIPosition);

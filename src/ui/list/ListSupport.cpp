@@ -25,7 +25,7 @@ void ViewSpan::Cull(SceneObject& item, float distance, float margin) const {
 }
 
 int ShownCount(float viewLength, float cellLength, int perLine) {
-    return ToInt((std::floor(viewLength / std::max(cellLength, 1.0f)) + 1.0) * perLine);
+    return ToInt((std::floor(viewLength / (cellLength > 0 ? cellLength : 1.0f)) + 1.0) * perLine);
 }
 
 }  // namespace vuror

@@ -23,7 +23,8 @@ private:
     float shift_;
 };
 
-/// The number of cells on the lines that a view of that length can show at once.
+/// The number of cells on the lines that a view of that length can show at once. A cell that is not above 0 counts
+/// as 1.
 int ShownCount(float viewLength, float cellLength, int perLine);
 
 }  // namespace vuror

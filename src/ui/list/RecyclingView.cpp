@@ -92,13 +92,17 @@ void RecyclingView::SortBasedOnScrollMovement(int firstIndex) {
     for (int slot = 0; slot < size; ++slot) mChildrenDataIndex.push_back(ToInt(static_cast<double>(firstIndex) + slot));
 
     for (int i = 0; i < std::ssize(children); ++i) {
-        if (children[i]) children[i]->object().SetActive(checkDataIndex(GetItemDataIndex(i)));
+        if (children[i]) ShowCollected(children[i]->object(), i);
         if (IsOvertaken(pool)) return;
     }
     CachePanel();
     CacheScrollView();
     OnPoolCollected();
     ResetChildPositions();
+}
+
+void RecyclingView::ShowCollected(SceneObject& child, int index) {
+    child.SetActive(checkDataIndex(GetItemDataIndex(index)));
 }
 
 void RecyclingView::CachePanel() {

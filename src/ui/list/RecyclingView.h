@@ -57,6 +57,9 @@ protected:
     virtual void SetAxis(Axis axis) = 0;
     virtual int perLine() const = 0;
     virtual Vec2 cellSize() const = 0;
+    /// Child `index` of the object has just been taken into the pool or left out of it. By default every child that
+    /// shows an entry is shown and every other one hidden.
+    virtual void ShowCollected(SceneObject& child, int index);
     /// The pool has been collected and is about to be laid out.
     virtual void OnPoolCollected() {}
     virtual void OnSlotPlaced(int /*slot*/) {}

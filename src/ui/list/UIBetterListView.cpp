@@ -58,11 +58,8 @@ bool UIBetterListView::UpdateItem(bool toFront, int source) {
                            Value(item->localPosition()).ToText());
     }
 
-    const int index = m_dataIndex;
-    if (!checkDataIndex(index)) return true;
-    // A seek hides the slots that have no entry.
-    if (!checkDataIndex(sourceData)) item->object().SetActive(true);
-    Bind(item, index);
+    // A moved item keeps its state: the list never shows or hides what it recycles.
+    if (checkDataIndex(m_dataIndex)) Bind(item, m_dataIndex);
     return true;
 }
 

@@ -30,6 +30,10 @@ private:
     void SetAxis(Axis axis) override { mHorizontal = axis == kAxisX; }
     int perLine() const override { return 1; }
     Vec2 cellSize() const override { return {itemSize, itemSize}; }
+    /// Only the children beyond the pool are hidden; the others stay as they are.
+    void ShowCollected(SceneObject& child, int index) override {
+        if (index >= itemCount) child.SetActive(false);
+    }
     void OnPoolCollected() override { CacheGridView(); }
     bool UpdateItem(bool toFront, int source) override;
 

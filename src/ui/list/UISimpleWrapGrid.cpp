@@ -75,10 +75,12 @@ void UISimpleWrapGrid::SetParam(Handle<SceneObject> itemTemplate, ItemCallback o
 
 void UISimpleWrapGrid::RecycleItems(int itemCount) {
     for (int i = 0; i < itemCount && !isExpired(); ++i) {
-        const Handle<Transform> child = transform().child(i);
-        const Handle<SceneObject> item = child ? child->object() : UiObjects::AddChild(object(), mObj);
-        if (!item) break;
-        item->SetActive(true);
+        // Only the items already there are switched on: a new copy of the template comes as the template is.
+        if (const Handle<Transform> child = transform().child(i)) {
+            child->object().SetActive(true);
+        } else if (!UiObjects::AddChild(object(), mObj)) {
+            break;
+        }
     }
     for (int i = transform().childCount() - 1; i >= std::max(itemCount, 0); --i) {
         if (const Handle<Transform> child = transform().child(i)) UiObjects::Destroy(child->object());

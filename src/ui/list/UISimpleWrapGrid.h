@@ -65,7 +65,8 @@ private:
 
     Axis axis() const { return mHorizontal ? kAxisY : kAxisX; }
     int perLine() const { return std::max(maxPerLine, 1); }
-    Vec2 cellSize() const { return glm::max(Vec2{cellWidth, cellHeight}, Vec2{1, 1}); }
+    /// Scripts keep both sizes above 0; one that is not counts as 1, so that nothing is divided by it.
+    Vec2 cellSize() const { return {cellWidth > 0 ? cellWidth : 1, cellHeight > 0 ? cellHeight : 1}; }
     /// Entries count from 0 here.
     Vec3 PositionOf(int64_t index) const;
     int64_t IndexAt(Vec3 position) const;

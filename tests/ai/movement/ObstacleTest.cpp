@@ -67,6 +67,29 @@ TEST_F(ObstacleTest, ARowOfObstaclesGrowsShrinksAndGrowsAgain) {
     EXPECT_THAT(layOut(5), ElementsAre(-4, -2, 0, 2, 4));
 }
 
+TEST_F(ObstacleTest, ARowPlacedWithACountBelowOneLaysOutWhatIsLeftFromHalfItsCount) {
+    struct Case {
+        int count;
+        std::vector<float> places;
+    };
+    // The row starts with one child; a count of n below 1 destroys 1 - n children from the start, so 3 are left here.
+    for (const Case& c : {Case{-1, {0, 1, 2}}, {-2, {1.5f, 2.5f, 3.5f}}, {-3, {1, 2, 3}}}) {
+        SCOPED_TRACE(c.count);
+        const auto holder = SceneObject::Create("Row");
+        holder->SetActive(false);
+        SceneObject::Create("Sub_Obstacle", holder->transform());
+        for (int i = 0; i < 3 - c.count; ++i) SceneObject::Create("Post", holder->transform());
+        const auto row = holder->AddComponent<MultiObstacleHelper>();
+        row->Num = c.count;
+        holder->SetActive(true);
+        RunFrames(2);
+        std::vector<float> places;
+        for (Handle<Transform> child : row->transform().children()) places.push_back(child->localPosition().x);
+        EXPECT_EQ(places, c.places);
+        DestroyImmediate(holder);
+    }
+}
+
 TEST_F(ObstacleTest, ARowPlacedWithNoCountStartsEmpty) {
     const auto holder = SceneObject::Create("Row");
     holder->SetActive(false);

@@ -75,6 +75,41 @@ TEST_F(OverlapTest, AnAuraAdmitsOneMoreThanItsLimitAndTheDeadKeepTheirPlaces) {
     EXPECT_FALSE(wolves[2]->buffManager()->IsHaveBuff("mark"));
 }
 
+TEST_F(OverlapTest, AnAuraAttachesItsHighEffectsOnlyWhileTheUnitLivesAndItsOwnOnesAtEveryEntry) {
+    // Armed on a message that nothing sends here, so each one only stays registered.
+    for (const char* id : {"a", "b", "c", "d"}) AddHighEffect(id, "trigger = 4, higheff_type = 1");
+    AddDamage("900", "type = 4, property_type = 1, param = -100000");
+    const auto aura = [this](const std::string& id, int radius, std::string_view damage) {
+        AddHighEffect(id, fmt::format("higheff_type = 9, higheff_time = 0, target_type = 2, target_tag = 1, "
+                                      "target_range = '2|{}', damage_id = '{}', attach_higheff = 'a,b', "
+                                      "attach_self_higheff = 'c,d'",
+                                      radius, damage));
+        ActionManager::Guanghuan(id, OnlyTarget(knight), knight);
+    };
+    const auto registered = [](UnitHandle unit) {
+        std::string ids;
+        for (const char* id : {"a", "b", "c", "d"}) ids += unit->highEffManager()->GetHighEffect(id) ? id : "";
+        return ids;
+    };
+
+    aura("near", 3, "[]");
+    wolf->transform().SetPosition({-20, 0, 2});
+    RunFrames(2);
+    EXPECT_EQ(registered(wolf), "ab");
+    EXPECT_EQ(registered(knight), "cd");
+
+    // A wider aura's own damage kills the next one as it enters, beyond the first aura: it gets nothing, and the
+    // owner registers its own again.
+    knight->highEffManager()->RemoveHighEffect("c");
+    aura("far", 8, "900");
+    const UnitHandle doomed = SpawnMonster("wolf");
+    doomed->transform().SetPosition({-20, 0, 6});
+    RunFrames(2);
+    EXPECT_FALSE(doomed->isLive());
+    EXPECT_EQ(registered(doomed), "");
+    EXPECT_EQ(registered(knight), "cd");
+}
+
 TEST_F(OverlapTest, ABuffOnAUnitThatAnotherPeerSimulatesIsOnlyRecorded) {
     AddDamage("10", "type = 4, property_type = 1, param = -10");
     AddBuff("burn", "buff_time = 1, effective_time = 0.5, damage_id = '10', buff_state = 7");

@@ -19,6 +19,10 @@ struct Door : Behaviour {
 
 struct TrapDoor : Door {};
 
+struct Hinge : Behaviour {
+    int turns = 0;
+};
+
 class TypeRegistryTest : public PlatformTest {
 protected:
     TypeRegistryTest() {
@@ -82,6 +86,18 @@ TEST_F(TypeRegistryTest, JsonBuildsRecordsAndNamesWhatIsWrong) {
         EXPECT_THAT([text = json] { ParseJson(text).As<Latch>(); },
                     testing::ThrowsMessage<ConversionError>(testing::HasSubstr(problem)));
     }
+}
+
+TEST_F(TypeRegistryTest, AClassRegisteredUnderASecondNameIsRefused) {
+    const auto registerAs = [](std::string_view name) {
+        types().Class<Hinge, Behaviour>(name).Field("turns", &Hinge::turns);
+    };
+    registerAs("Test.Hinge");
+    EXPECT_NO_THROW(registerAs("Test.Hinge"));
+    EXPECT_THAT([&] { registerAs("Tools.Hinge"); },
+                testing::ThrowsMessage<std::logic_error>(testing::HasSubstr("already registered as Test.Hinge")));
+    EXPECT_EQ(types().Find("Tools.Hinge"), nullptr);
+    EXPECT_EQ(types().Find("Hinge"), &TypeOf<Hinge>());
 }
 
 }  // namespace

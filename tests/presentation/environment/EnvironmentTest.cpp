@@ -219,6 +219,32 @@ TEST_F(EnvironmentTest, TheMenuSwitchesItsWholeLightmapListAndItsObjects) {
     EXPECT_EQ(lit->lightmapIndex(), 1);
 }
 
+TEST_F(EnvironmentTest, TheMenuShowsItsChoiceBeforeItHidesTheOtherTwo) {
+    const Handle<MainmenuLightmapSwitcher> switcher = scene->AddComponent<MainmenuLightmapSwitcher>();
+    // One object in the dusk and day slots: whichever is shown, the other slot hides it again.
+    const Handle<SceneObject> shared = SceneObject::Create("Shared");
+    const Handle<SceneObject> night = SceneObject::Create("Night");
+    switcher->objDusk = shared;
+    switcher->objNight = night;
+    switcher->objDay = shared;
+    RunFrames();
+    struct Case {
+        const char* name;
+        void (MainmenuLightmapSwitcher::*change)();
+        bool sharedShown, nightShown;
+    };
+    for (const Case& c : {Case{"dusk", &MainmenuLightmapSwitcher::ChangeToDusk, false, false},
+                          {"night", &MainmenuLightmapSwitcher::ChangeToNight, false, true},
+                          {"day", &MainmenuLightmapSwitcher::ChangeToDay, false, false}}) {
+        SCOPED_TRACE(c.name);
+        shared->SetActive(!c.sharedShown);
+        night->SetActive(!c.nightShown);
+        ((*switcher).*c.change)();
+        EXPECT_EQ(shared->activeSelf(), c.sharedShown);
+        EXPECT_EQ(night->activeSelf(), c.nightShown);
+    }
+}
+
 TEST_F(EnvironmentTest, ElementsWriteBackWhatTheyRead) {
     FogElementParam fog;
     ASSERT_TRUE(fog.InitParam(WriteJson(Fog())));

@@ -17,6 +17,7 @@
 #include "presentation/audio/EffectSoundPlay.h"
 #include "presentation/audio/SoundTypes.h"
 #include "presentation/components/RenderQueueModifier.h"
+#include "presentation/tools/ContentTools.h"
 #include "presentation/tools/DevTools.h"
 #include "presentation/tools/ParticleCounter.h"
 #include "presentation/tools/SerializePrefab.h"
@@ -207,6 +208,19 @@ TEST_F(PresentationToolsTest, AssetPathsSplitAtTheirLastSlash) {
     EXPECT_EQ(DirectoryTool::extractResPathFromAssetPath("Assets/Resources/UI/Icon"), "UI/Icon");
     EXPECT_EQ(DirectoryTool::extractResPathFromAssetPath("Assets/Art/Icon.png"), "");
     EXPECT_EQ(TakeError("asset is not in Resources folder! inappropriate call "), 1);
+}
+
+TEST_F(PresentationToolsTest, TheBoneMarkerIsAddedUnderEitherOfItsNames) {
+    const Handle<SceneObject> bone = SceneObject::Create("Bone");
+    for (const std::string name : {"ZelvoTools.BoneAnchor", "BoneAnchor"}) {
+        const Handle<Component> marker = bone->AddComponent(name);
+        ASSERT_TRUE(marker) << name;
+        EXPECT_EQ(types().NearestType(*marker).fullName, name);
+        EXPECT_TRUE(types().NearestType(*marker).FindField("anchor_bone")) << name;
+    }
+    // Whatever looks for the units' marker finds the tools' one too.
+    EXPECT_EQ(bone->GetComponents<BoneAnchor>().size(), 2u);
+    EXPECT_EQ(bone->GetComponents<tools::BoneAnchor>().size(), 1u);
 }
 
 }  // namespace

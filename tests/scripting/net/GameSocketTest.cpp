@@ -85,6 +85,17 @@ TEST_F(GameSocketTest, BodiesOfAnySizeTravelWholeAndInOrder) {
     EXPECT_FALSE(Logged(kConstant));
 }
 
+TEST_F(GameSocketTest, ABodySentWhileConnectingIsDroppedWithoutAWord) {
+    StartConnect(server.port());
+    ASSERT_EQ(socket.state(), Status::CONNECTING);
+    const size_t lines = logLines().size();
+    socket.Send("too early");
+    EXPECT_EQ(logLines().size(), lines);
+    EXPECT_THAT(Hear(1), ElementsAre("<connected>"));
+    socket.Send("in time");
+    EXPECT_THAT(Hear(1), ElementsAre("in time"));
+}
+
 TEST_F(GameSocketTest, TheServerHangsUpOnAWrongSignature) {
     Connect();
     Package::Apply({.clientConstant = "another constant"});

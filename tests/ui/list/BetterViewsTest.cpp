@@ -4,6 +4,7 @@
 #include "platform/ui/layout/ChildLayout.h"
 #include "ui/list/ListItems.h"
 #include "ui/list/ListTest.h"
+#include "ui/list/UIBetterGridView.h"
 #include "ui/list/UIBetterListView.h"
 #include "ui/list/UIBetterScrollView.h"
 
@@ -111,6 +112,10 @@ TEST_F(BetterViewsTest, TheBarOfTheBetterScrollViewSpansTheWholeList) {
     EXPECT_NEAR(bar->value(), 0.01f, 1e-4f);
     Tap({350, -198});
     EXPECT_EQ(Visible(), Range(294, 299));
+    // 300 entries fill their lines, so the line after the last would start exactly at the count: none moves there.
+    const Handle<UIBetterGridView> grid = items->object().GetComponent<UIBetterGridView>();
+    for (int slot = 0; slot < 12; ++slot) EXPECT_LT(grid->GetItemDataIndex(slot), 300) << slot;
+    EXPECT_EQ(activeItems(), 12);
     Tap({350, 0});
     EXPECT_EQ(Visible(), Range(147, 152));
 }
@@ -125,8 +130,9 @@ TEST_F(BetterViewsTest, TheListViewMovesOneItemAtATime) {
     list->InitView(3, 5, 0);
     EXPECT_EQ(TakeNotes(), "");
 
+    // The slot past the data keeps what it showed: here nothing yet.
     list->InitView(20, 5, 18);
-    EXPECT_EQ(Visible(), Range(18, 19));
+    EXPECT_EQ(Visible(), (std::vector<int>{18, 19, -1}));
     EXPECT_EQ(list->mGrid()->arrangement, GridLayout::Arrangement::Horizontal);
     EXPECT_EQ(list->mGrid()->cellSize, Vec2(100, 7));
     FlickToEnd({1, 0});
@@ -137,6 +143,31 @@ TEST_F(BetterViewsTest, TheListViewMovesOneItemAtATime) {
     TakeNotes();
     Drag({100, 0}, {-100, 0});
     EXPECT_EQ(TakeNotes(), "5");
+}
+
+TEST_F(BetterViewsTest, TheListHidesOnlyWhatLiesBeyondItsPoolAndLeavesTheRestAsItIs) {
+    ShowList({300, 100}, R"({"class": "ScrollView", "movement": "Horizontal"})", R"({"class": "UIBetterListView"})");
+    for (int i = 0; i < 7; ++i) UiObjects::AddChild(items->object(), item->root());
+    const Handle<UIBetterListView> list = items->object().GetComponent<UIBetterListView>();
+    list->SetDelegate(Eval("bind").As<RecyclingView::ItemCallback>(), nullptr);
+    const auto shown = [this] {
+        std::vector<bool> active;
+        for (int i = 0; i < items->childCount(); ++i) active.push_back(items->child(i)->object().activeSelf());
+        return active;
+    };
+    // A script has hidden the third item, which then shows no entry after the seek.
+    items->child(2)->object().SetActive(false);
+    const Vec3 hiddenAt = items->child(2)->localPosition();
+    list->InitView(20, 5, 18);
+    const std::vector<bool> expected{true, true, false, true, true, false, false};
+    EXPECT_EQ(shown(), expected);
+
+    // Recycling moves and binds the hidden item like the others, and shows or hides none of them.
+    FlickToEnd({1, 0});
+    EXPECT_NE(items->child(2)->localPosition(), hiddenAt);
+    EXPECT_EQ(shown(), expected);
+    FlickToEnd({-1, 0});
+    EXPECT_EQ(shown(), expected);
 }
 
 TEST_F(BetterViewsTest, ABuffMaskEmptiesOnGameTimeAndThenHides) {

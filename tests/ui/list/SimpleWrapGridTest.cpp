@@ -86,6 +86,30 @@ TEST_F(SimpleWrapGridTest, ItsSettingsStayAsStored) {
     EXPECT_EQ(Visible(), Range(1, 3));
 }
 
+TEST_F(SimpleWrapGridTest, CellsSmallerThanOneKeepTheirSize) {
+    ShowList({1, 2}, R"({"class": "ScrollView", "movement": "Vertical"})",
+             R"({"class": "UISimpleWrapGrid", "maxPerLine": 1, "cellWidth": 0.5, "cellHeight": 0.5})");
+    Do("grid:SetParam(item, bind, 20, 1)");
+    // Five cells of 0.5 fit the view of 2; the pool has one line more.
+    ASSERT_EQ(items->childCount(), 6);
+    EXPECT_EQ(TakeNotes(), "1 2 3 4 5 6");
+    for (int i = 0; i < 6; ++i) EXPECT_THAT(items->child(i)->localPosition(), IsAt(0, -0.5f * i, 0)) << i;
+}
+
+TEST_F(SimpleWrapGridTest, OnlyTheItemsAlreadyThereAreSwitchedOn) {
+    ShowGrid({100, 550}, "Vertical");
+    Do("grid:SetParam(item, bind, 3, 1)");
+    items->child(0)->object().SetActive(false);
+    const AssetRef<Template> hidden =
+        Read(R"({"active": false, "components": [{"class": "Label", "size": [100, 100]}]})");
+    Share("hidden", hidden->root());
+    Do("grid:SetParam(hidden, bind, 5, 1)");
+    ASSERT_EQ(items->childCount(), 5);
+    std::vector<bool> active;
+    for (int i = 0; i < 5; ++i) active.push_back(items->child(i)->object().activeSelf());
+    EXPECT_THAT(active, testing::ElementsAre(true, true, true, false, false));
+}
+
 TEST_F(SimpleWrapGridTest, ACallbackMayRefillOrDestroyTheGrid) {
     ShowGrid({100, 250}, "Vertical");
     Do("grid:SetParam(item, function(_, index) if index == 5 then grid:SetParam(item, bind, 2, 1) end end, 20, 1)");
