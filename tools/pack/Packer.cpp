@@ -197,10 +197,11 @@ std::vector<BundleSize> PackageBundles(const fs::path& package) {
 namespace {
 
 std::string SizeText(uintmax_t bytes) {
-    constexpr double kKilobyte = 1024;
-    if (bytes < 1024) return fmt::format("{} B", bytes);
-    if (bytes < 1024 * 1024) return fmt::format("{:.1f} KB", static_cast<double>(bytes) / kKilobyte);
-    return fmt::format("{:.1f} MB", static_cast<double>(bytes) / (kKilobyte * kKilobyte));
+    constexpr uintmax_t kKilobyte = 1024;
+    const auto in = [bytes](uintmax_t unit) { return static_cast<double>(bytes) / static_cast<double>(unit); };
+    if (bytes < kKilobyte) return fmt::format("{} B", bytes);
+    if (bytes < kKilobyte * kKilobyte) return fmt::format("{:.1f} KB", in(kKilobyte));
+    return fmt::format("{:.1f} MB", in(kKilobyte * kKilobyte));
 }
 
 }  // namespace
