@@ -89,7 +89,8 @@ AssetRef<Asset> AssetLibrary::RunLoader(AssetFile& file) {
     } catch (const std::exception& error) {
         // A message that names the file already, alone or with a line as "path:4: ...", keeps its start.
         const std::string_view what = error.what();
-        const size_t named = what.starts_with(file.path() + ":") ? what.find(": ", file.path().size()) : what.npos;
+        const size_t named =
+            what.starts_with(file.path() + ":") ? what.find(": ", file.path().size()) : std::string_view::npos;
         if (named == std::string_view::npos) throw ContentError(file.path(), what);
         throw ContentError(what.substr(0, named), what.substr(named + 2));
     }
