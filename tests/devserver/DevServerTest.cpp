@@ -2,12 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "content/TestContent.h"
+#include "pack/Packer.h"
 #include "platform/base/Json.h"
 #include "platform/os/WebRequest.h"
 #include "support/PlatformTest.h"
 
 namespace vuror::devserver {
 namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 class DevServerTest : public PlatformTest {
 protected:
@@ -71,6 +76,61 @@ TEST_F(DevServerTest, ATakenPortIsAnError) {
                                    testing::HasSubstr("--web-port"), testing::HasSubstr("--web http"))));
     EXPECT_THAT([&] { DevServer({.gamePort = server.game().port()}); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("--game-port")));
+}
+
+/// A package whose tables have these hero rows, written as Lua.
+void PackWithHeroes(const std::filesystem::path& package, std::string_view dataVersion, std::string_view rows) {
+    TestContent(
+        {
+            {"content.json",
+             fmt::format(R"({{"dataVersion": "{}", "scripts": "scripts", "bundles": []}})", dataVersion)},
+            {"StreamingAssets/game_config.json", R"({"groupbase": "1"})"},
+            {"scripts/Manager/DataManager.lua",
+             "local tables = require 'Tables'\nDataManager = {GetTable = function(name) return tables[name] end}"},
+            {"scripts/Data/Tables.lua", fmt::format("return {{SysHeroMainVo = {{{}}}}}", rows)},
+        })
+        .Pack(package);
+}
+
+TEST_F(DevServerTest, ANewPlayerThatTheClientCannotTakeInStopsTheStart) {
+    PackWithHeroes(tempDir() / "package", "1.0.0", R"(["1001"] = {}, ["1002"] = {})");
+    const std::string players = WriteTempFile("players.json", R"({"role": {"name": "Ann"},
+    "heroes": [{"id": 1, "configid": "1001"},
+               {"id": 6, "configid": "1060"}]})");
+    DevServerOptions options{.world = {.newPlayerFile = players}};
+    options.MatchPackage(tempDir() / "package");
+    EXPECT_THAT([&] { GameWorld{options.world}; },
+                ThrowsMessage<std::runtime_error>(HasSubstr(
+                    players + R"(:3: hero 6, cell configid: there is no row "1060" in SysHeroMainVo of the package)")));
+    WorldOptions plain = options.world;
+    plain.newPlayerFile.clear();
+    EXPECT_THAT([&] { GameWorld{plain}; },
+                ThrowsMessage<std::runtime_error>(HasSubstr(R"(the default new player: hero 3, cell configid)")));
+
+    // The row comes with an update, which a client takes only when it is told to check.
+    PackWithHeroes(tempDir() / "newer", "1.0.1", R"(["1001"] = {}, ["1060"] = {})");
+    pack::PublishUpdate(tempDir() / "newer", tempDir() / "content" / DevServer::PlatformPath("1"),
+                        tempDir() / "package");
+    options.contentFolder = tempDir() / "content";
+    options.MatchPackage(tempDir() / "package");
+    EXPECT_THROW(GameWorld{options.world}, std::runtime_error);
+    options.hotUpdate = true;
+    options.MatchPackage(tempDir() / "package");
+    EXPECT_NO_THROW(GameWorld{options.world});
+}
+
+TEST_F(DevServerTest, AMalformedPlayerFileIsNamedWithWhatIsWrong) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"{\"role\": {},\n \"heroes\": [}", "players.json: parse error at line 2, column 13"},
+        {"[1]", "players.json is not a JSON object"},
+        {R"({"role": {}})", R"(players.json needs the object "role" and the list "heroes")"},
+    };
+    for (const auto& [text, message] : cases) {
+        WriteTempFile("players.json", text);
+        EXPECT_THAT([&] { GameWorld({.newPlayerFile = tempDir() / "players.json"}); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(message)))
+            << text;
+    }
 }
 
 TEST_F(DevServerTest, TheBestStarsAreKeptAndPaidOnceAcrossRuns) {

@@ -7,6 +7,7 @@
 #include "platform/assets/ZipArchive.h"
 #include "platform/base/Json.h"
 #include "platform/os/Crypto.h"
+#include "platform/script/ScriptState.h"
 #include "support/PlatformTest.h"
 
 namespace vuror::pack {
@@ -146,6 +147,62 @@ TEST_F(PackerTest, ABadFileStopsItByNameAndLeavesThePackageAlone) {
     EXPECT_EQ(Digests(tempDir() / "package"), before);
 }
 
+TEST_F(PackerTest, AMissingFileIsNamedWithTheLineOfEachReferenceOnItsWay) {
+    // The generated art lies in a second folder; the scripts that make it lie in the content.
+    Write("art/figures.py", "def fox():\n    pass\n\n\nALL = (fox,)\n");
+    const struct {
+        std::string path, text, message;
+    } cases[] = {
+        {"parts/Fur.template", "{\"children\": [\n    {\"template\": {\"asset\": \"./Hare.template\"}}]}",
+         ".template:1: parts/Fur.template:2: parts/Hare.template: no such file"},
+        {"actors/Fox.template", "{\n  \"children\": [{\"template\": {\"asset\": \"art/figures/fox.glb\"}}]}",
+         "actors/Fox.template:2: art/figures/fox.glb: no such file. It is made by art/figures.py: list fox in its ALL "
+         "and generate the art again"},
+        // No script makes the folder.
+        {"actors/Fox.template", "{\n  \"children\": [{\"template\": {\"asset\": \"art/props/fox.glb\"}}]}",
+         "actors/Fox.template:2: art/props/fox.glb: no such file"},
+    };
+    for (const auto& [path, text, message] : cases) {
+        fs::remove_all(tempDir() / "overlay");
+        WriteTempFile("overlay/" + path, text);
+        PackOptions options = Options();
+        options.folders.roots.push_back(tempDir() / "overlay");
+        EXPECT_THAT([&] { Pack(options); }, ThrowsMessage<ContentError>(testing::EndsWith(message))) << path;
+    }
+}
+
+TEST_F(PackerTest, ALuaSyntaxErrorNamesTheFileAndTheLine) {
+    Write("scripts/Model/Deep/Hero.lua", "return {\n    a = 1\n    b = 2\n");
+    ScriptState scripts;
+    PackOptions options = Options();
+    options.checkScript = SyntaxCheck(scripts);
+    EXPECT_THAT([&] { Pack(options); },
+                ThrowsMessage<ContentError>(testing::StartsWith("scripts/Model/Deep/Hero.lua:3: '}' expected")));
+}
+
+TEST_F(PackerTest, ItSaysWhatItWroteAndWhatAnUpdateSends) {
+    Pack(Options("old"));
+    const std::vector<BundleSize> bundles = PackageBundles(tempDir() / "old");
+    const Value listed = ParseJson(ReadWholeFile(Packed("files.txt", "old")));
+    ASSERT_EQ(bundles.size(), listed.map().size());
+    for (const BundleSize& bundle : bundles) EXPECT_EQ(bundle.size, listed[bundle.name]["size"].integer());
+
+    Write("actors/Wolf.template", Holding({"parts/Fur.template"}));
+    Pack(Options());
+    EXPECT_THAT(PublishUpdate(tempDir() / "package", tempDir() / "server", tempDir() / "old"),
+                ElementsAre(BundleSize{"actors/wolf.assetbundle", fs::file_size(Packed("actors/wolf.assetbundle"))}));
+
+    // The largest first, then by name.
+    EXPECT_EQ(Summary("The update sends:", {{"b", 500}, {"c", 2048}, {"a", 500}, {"d", 3 << 20}}),
+              "The update sends:\n"
+              "    3.0 MB  d\n"
+              "    2.0 KB  c\n"
+              "     500 B  a\n"
+              "     500 B  b\n"
+              "    3.0 MB  in all, 4 bundles\n");
+    EXPECT_EQ(Summary("Nothing:", {}), "Nothing:\n       0 B  in all, 0 bundles\n");
+}
+
 TEST_F(PackerTest, ABuiltInFileCannotReferToTheContent) {
     Write("builtin/Prefab/Root.template", Holding({"parts/Fang.template"}));
     EXPECT_THAT([&] { Pack(Options()); }, ThrowsMessage<ContentError>(HasSubstr("Prefab/Root.template")));
@@ -200,6 +257,9 @@ protected:
         Write("actors/Wolf_actor.template", "{}");
         Write("actors/Goblin_monster.template", "{}");
         Write("fx/Growl.template", "{}");
+        // Not claimed by a rule: the sprites of every atlas count.
+        Write("ui/Skin.template",
+              R"({"components": [{"class": "Atlas", "sprites": {"paw": {"rect": [0, 0, 8, 8]}}}]})");
         for (const auto& [path, text] : files) Write(path, text);
     }
 
@@ -210,7 +270,8 @@ DataManager = {GetTable = function(name) return tables[name] end}
         {"scripts/Tables.lua", R"(local skills = require "Skills"
 return {
     SysHeroMainVo = {
-        ["1"] = {npc_id = "1", model_name = "wolf", attack_id = "bite", skill_id = "howl,bite", hero_dubbing = "growl"},
+        ["1"] = {npc_id = "1", model_name = "wolf", attack_id = "bite", skill_id = "howl,bite", hero_dubbing = "growl",
+               icon = "paw"},
         ["2"] = {npc_id = "2", model_name = "goblin", attack_id = "bite"},
     },
     SysMonsterMainVo = {["2"] = {npc_id = "2", hero_id = "2", skill_id = "howl"}},
@@ -254,19 +315,21 @@ TEST_F(RowIdsTest, AMisspeltIdStopsItWithTheFileTheRowAndTheCell) {
         {"scripts/Tables.lua", R"("wolf")", R"("wolv")",
          R"(scripts/Tables.lua:4: SysHeroMainVo row "1", cell model_name)", "wolv_actor"},
         {"scripts/Tables.lua", R"("goblin")", R"("gobin")",
-         R"(scripts/Tables.lua:5: SysHeroMainVo row "2", cell model_name)", "gobin_monster"},
+         R"(scripts/Tables.lua:6: SysHeroMainVo row "2", cell model_name)", "gobin_monster"},
         {"scripts/Tables.lua", R"(= "growl")", R"(= "grwl")",
          R"(scripts/Tables.lua:4: SysHeroMainVo row "1", cell hero_dubbing)", "grwl"},
+        {"scripts/Tables.lua", R"("paw")", R"("pwa")",
+         R"(scripts/Tables.lua:5: SysHeroMainVo row "1", cell icon: there is no sprite "pwa" in any atlas)", "pwa"},
         {"scripts/Tables.lua", R"(hero_id = "2")", R"(hero_id = "3")",
-         R"(scripts/Tables.lua:7: SysMonsterMainVo row "2", cell hero_id)", R"("3")"},
+         R"(scripts/Tables.lua:8: SysMonsterMainVo row "2", cell hero_id)", R"("3")"},
         {"scripts/Tables.lua", R"("Den")", R"("Dem")",
-         R"(scripts/Tables.lua:12: SysBattleSceneVo row "1", cell scene_map_id)", "Dem"},
+         R"(scripts/Tables.lua:13: SysBattleSceneVo row "1", cell scene_map_id)", "Dem"},
         {"scripts/Tables.lua", "battle_round_count = 2", "battle_round_count = 3",
-         R"(scripts/Tables.lua:12: SysBattleSceneVo row "1", cell battle_round_id)", R"("12")"},
+         R"(scripts/Tables.lua:13: SysBattleSceneVo row "1", cell battle_round_id)", R"("12")"},
         {"scripts/Tables.lua", "#howl", "#hwl",
-         R"(scripts/Tables.lua:13: SysBattleSceneVo row "1", cell boss_spawn_type)", "hwl"},
+         R"(scripts/Tables.lua:14: SysBattleSceneVo row "1", cell boss_spawn_type)", "hwl"},
         {"scripts/Tables.lua", R"({"2", 1, 1})", R"({"5", 1, 1})",
-         R"(scripts/Tables.lua:14: SysBattleRoundVo row "10", cell monster_2)", R"("5")"},
+         R"(scripts/Tables.lua:15: SysBattleRoundVo row "10", cell monster_2)", R"("5")"},
         {"scripts/Data/Skills.lua", "2|hurt", "2|hrt",
          R"(scripts/Data/Skills.lua:3: SysSkillMainVo row "bite", cell hit_action_ids)", "hrt"},
         {"scripts/Data/Skills.lua", R"(hit_buff_ids = "fear")", R"(hit_buff_ids = "faer")",
@@ -280,11 +343,11 @@ TEST_F(RowIdsTest, AMisspeltIdStopsItWithTheFileTheRowAndTheCell) {
         {"scripts/Data/Skills.lua", R"(attach_buff = "fear")", R"(attach_buff = "fea")",
          R"(scripts/Data/Skills.lua:9: SysSkillHigheffVo row "stun", cell attach_buff)", "fea"},
         {"tables/skill_perform.json", R"("spark"})", R"("sprak"})",
-         R"(tables/skill_perform.json: skill_perform row "bite", cell effect_id)", "sprak"},
+         R"(tables/skill_perform.json:1: skill_perform row "bite", cell effect_id)", "sprak"},
         {"tables/skill_perform.json", R"("growl")", R"("gowl")",
-         R"(tables/skill_perform.json: skill_perform row "howl", cell sound_id)", "gowl"},
+         R"(tables/skill_perform.json:2: skill_perform row "howl", cell sound_id)", "gowl"},
         {"tables/hero_perform.json", "spark", "spork",
-         R"(tables/hero_perform.json: hero_perform row "pose", cell effect_id)", "spork"},
+         R"(tables/hero_perform.json:1: hero_perform row "pose", cell effect_id)", "spork"},
         {"scripts/DataManager.lua", R"("Tables")", R"("Tablez")", "scripts/DataManager.lua: the tables cannot be read",
          "Tablez"},
     };

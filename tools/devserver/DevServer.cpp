@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "devserver/PackageTables.h"
 #include "platform/base/Json.h"
 #include "platform/os/Crypto.h"
 #include "platform/os/Files.h"
@@ -25,6 +26,8 @@ void DevServerOptions::MatchPackage(const std::filesystem::path& packageFolder) 
     const auto settings = PlayerSettings::FromJson(ParseJson(ReadWholeFile(packageFolder / PlayerSettings::kFileName)));
     clientConstant = settings.clientConstant;
     world.token = settings.channelToken;
+    // A client takes the published data versions only when told to check for updates.
+    world.heroRows = HeroRowsOf(packageFolder, hotUpdate ? contentFolder : std::filesystem::path());
 }
 
 DevServer::DevServer(const DevServerOptions& options)

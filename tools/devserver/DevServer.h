@@ -23,7 +23,9 @@ struct DevServerOptions {
     std::string clientConstant = PlayerSettings().clientConstant;
     WorldOptions world;
 
-    /// Takes the client constant and the login token from a package's "player.json". Throws std::runtime_error.
+    /// Takes the client constant and the login token from a package's "player.json", and the keys of its hero rows
+    /// (with those of the updates in `contentFolder` when `hotUpdate` is on) for the new player. Throws
+    /// std::runtime_error.
     void MatchPackage(const std::filesystem::path& packageFolder);
 };
 

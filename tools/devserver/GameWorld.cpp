@@ -1,5 +1,7 @@
 #include "devserver/GameWorld.h"
 
+#include <fmt/format.h>
+#include <algorithm>
 #include <ctime>
 #include <set>
 
@@ -29,16 +31,67 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-Value ReadObjectFile(const std::filesystem::path& file) {
-    const std::optional<Value> json = TryParseJson(ReadWholeFile(file));
-    if (!json || !json->isMap()) throw std::runtime_error(file.string() + " is not a JSON object");
-    return *json;
+Value ReadObjectFile(const std::filesystem::path& file, const std::string& text) {
+    Value json;
+    try {
+        json = ParseJson(text);
+    } catch (const JsonError& error) {
+        throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+    }
+    if (!json.isMap()) throw std::runtime_error(file.string() + " is not a JSON object");
+    return json;
 }
 
-Value ReadNewPlayer(const std::filesystem::path& file) {
-    Value player = file.empty() ? ParseJson(kDefaultPlayer) : ReadObjectFile(file);
-    if (player["role"].isMap() && player["heroes"].isList()) return player;
-    throw std::runtime_error(file.string() + " needs the object \"role\" and the list \"heroes\"");
+Value ReadObjectFile(const std::filesystem::path& file) {
+    return ReadObjectFile(file, ReadWholeFile(file));
+}
+
+/// The line of `"configid": "id"` in the text, from 1; 0 when it is not written so.
+int64_t LineOfConfigId(std::string_view text, std::string_view id) {
+    constexpr std::string_view kCell = "\"configid\"";
+    for (size_t at = text.find(kCell); at != std::string_view::npos; at = text.find(kCell, at + 1)) {
+        size_t next = at + kCell.size();
+        const auto skipBlanks = [&] {
+            while (next < text.size() && std::isspace(static_cast<unsigned char>(text[next]))) ++next;
+        };
+        skipBlanks();
+        if (next >= text.size() || text[next] != ':') continue;
+        ++next;
+        skipBlanks();
+        const bool quoted = next < text.size() && text[next] == '"';
+        if (text.substr(next + (quoted ? 1 : 0), id.size()) != id) continue;
+        const size_t end = next + (quoted ? 1 : 0) + id.size();
+        const bool whole =
+            quoted ? end < text.size() && text[end] == '"' : end >= text.size() || !std::isdigit(text[end]);
+        if (whole) return 1 + std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(at), '\n');
+    }
+    return 0;
+}
+
+/// A hero whose config id has no row would leave the client unable to take in the login.
+void CheckHeroRows(const Value& player, const std::filesystem::path& file, const std::string& text,
+                   const std::set<std::string>& rows) {
+    for (const Value& hero : player["heroes"].list()) {
+        const std::string id = hero["configid"].ToText();
+        if (rows.contains(id)) continue;
+        const int64_t line = file.empty() ? 0 : LineOfConfigId(text, id);
+        const std::string where = file.empty() ? "the default new player"
+                                  : line > 0   ? fmt::format("{}:{}", file.string(), line)
+                                               : file.string();
+        throw std::runtime_error(
+            fmt::format("{}: hero {}, cell configid: there is no row \"{}\" in SysHeroMainVo of the package", where,
+                        hero["id"].ToText(), id));
+    }
+}
+
+Value ReadNewPlayer(const std::filesystem::path& file, const std::optional<std::set<std::string>>& heroRows) {
+    const std::string text = file.empty() ? std::string(kDefaultPlayer) : ReadWholeFile(file);
+    Value player = file.empty() ? ParseJson(text) : ReadObjectFile(file, text);
+    if (!player["role"].isMap() || !player["heroes"].isList()) {
+        throw std::runtime_error(file.string() + " needs the object \"role\" and the list \"heroes\"");
+    }
+    if (heroRows) CheckHeroRows(player, file, text, *heroRows);
+    return player;
 }
 
 int64_t IntegerOrZero(const Value& value) {
@@ -48,7 +101,7 @@ int64_t IntegerOrZero(const Value& value) {
 }  // namespace
 
 GameWorld::GameWorld(WorldOptions options)
-    : options_(std::move(options)), newPlayer_(ReadNewPlayer(options_.newPlayerFile)) {
+    : options_(std::move(options)), newPlayer_(ReadNewPlayer(options_.newPlayerFile, options_.heroRows)) {
     if (FileExists(options_.saveFile)) players_ = ReadObjectFile(options_.saveFile).map();
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/base/Value.h"
@@ -17,6 +18,8 @@ struct WorldOptions {
     std::filesystem::path newPlayerFile;
     /// Where the players are kept between runs; when empty, nowhere.
     std::filesystem::path saveFile;
+    /// When set, the keys of the package's hero rows: a new player's hero must have one as its "configid".
+    std::optional<std::set<std::string>> heroRows;
     /// Unix seconds, in place of the real time.
     std::optional<int64_t> fixedTime;
 };
@@ -28,7 +31,8 @@ public:
     static constexpr int kBattleResult = 1203;
     static constexpr int kTeam = 1105;
 
-    /// Throws std::runtime_error, naming the file, for a malformed one.
+    /// Throws std::runtime_error, naming the file, for a malformed one, and the hero and its id for a new player's hero
+    /// that has no row.
     explicit GameWorld(WorldOptions options);
 
     /// The one answer to a request. `uid` belongs to the connection: empty until a login sets it.

@@ -1,12 +1,17 @@
 #include "pack/Packer.h"
 
+#include <algorithm>
+
 #include "pack/AssetCheck.h"
 #include "pack/ZipWriter.h"
 #include "platform/assets/AssetLoaders.h"
 #include "platform/assets/BuiltinResources.h"
 #include "platform/assets/Bundle.h"
+#include "platform/assets/ContentError.h"
+#include "platform/assets/ContentPath.h"
 #include "platform/assets/Package.h"
 #include "platform/base/Json.h"
+#include "platform/base/Text.h"
 #include "platform/os/Crypto.h"
 #include "platform/os/Files.h"
 
@@ -99,6 +104,29 @@ void ClearOutput(const fs::path& output) {
     }
 }
 
+/// The last path of a chain such as "a.template:4: b.template:2: art/figures/fox.glb: no such file".
+std::optional<std::string> MissingFile(std::string_view message) {
+    constexpr std::string_view kMissing = ": no such file";
+    if (!message.ends_with(kMissing)) return std::nullopt;
+    message.remove_suffix(kMissing.size());
+    const size_t start = message.rfind(": ");
+    return std::string(start == std::string_view::npos ? message : message.substr(start + 2));
+}
+
+/// Generated art is made by a script for each folder of "art/", "art/figures.py" for "art/figures/", from its list
+/// ALL; nothing for a file that no such script makes.
+std::string GeneratorHint(const std::string& missing, const std::vector<fs::path>& roots) {
+    const std::vector<std::string> parts = Split(missing, "/");
+    if (parts.size() != 3 || parts[0] != "art") return "";
+    for (const fs::path& root : roots) {
+        const fs::path script = root / "art" / (parts[1] + ".py");
+        if (!FileExists(script) || ReadWholeFile(script).find("\nALL = ") == std::string::npos) continue;
+        return fmt::format(". It is made by art/{}.py: list {} in its ALL and generate the art again", parts[1],
+                           content_path::Stem(parts[2]));
+    }
+    return "";
+}
+
 }  // namespace
 
 void Pack(const PackOptions& options) {
@@ -108,7 +136,17 @@ void Pack(const PackOptions& options) {
     VersionFolder(recipe.dataVersion);
 
     const ContentInForce inForce(files);
-    const BundlePlan plan = BundlePlanner::Plan(recipe, files.content, options.checkScript);
+    BundlePlan plan;
+    try {
+        plan = BundlePlanner::Plan(recipe, files.content, options.checkScript);
+    } catch (const ContentError& error) {
+        const std::optional<std::string> missing = MissingFile(error.what());
+        const std::string hint = missing ? GeneratorHint(*missing, options.folders.roots) : "";
+        if (hint.empty()) throw;
+        const std::string_view what = error.what();
+        const size_t split = what.find(": ");
+        throw ContentError(what.substr(0, split), std::string(what.substr(split + 2)) + hint);
+    }
     const Bytes builtin = BuiltinArchive(*files.builtin, options.checkBuiltin);
 
     ClearOutput(options.output);
@@ -121,7 +159,8 @@ void Pack(const PackOptions& options) {
     WriteFile(options.output / PlayerSettings::kFileName, WriteJson(files.playerSettings));
 }
 
-void PublishUpdate(const fs::path& package, const fs::path& serverFolder, const fs::path& basePackage) {
+std::vector<BundleSize> PublishUpdate(const fs::path& package, const fs::path& serverFolder,
+                                      const fs::path& basePackage) {
     const fs::path bundles = package / kBundleFolder;
     const std::string dataVersion = ReadWholeFile(bundles / kDataVersionFile);
     const Value files = ParseJson(ReadWholeFile(bundles / kFileList));
@@ -130,16 +169,73 @@ void PublishUpdate(const fs::path& package, const fs::path& serverFolder, const 
 
     const fs::path folder = serverFolder / VersionFolder(dataVersion);
     ValueMap changed;
+    std::vector<BundleSize> sent;
     for (const auto& [name, file] : files.map()) {
         if (baseFiles[name] == file) continue;
         changed.Add(name, file);
-        WriteFile(folder / (name + "." + file["md5"].text()), ReadWholeFile(bundles / name));
+        const Bytes bytes = ReadWholeFile(bundles / name);
+        WriteFile(folder / (name + "." + file["md5"].text()), bytes);
+        sent.push_back({name, bytes.size()});
     }
     WriteFile(folder / kFileList, WriteJson(changed));
     WriteFile(folder / kDataVersionFile, dataVersion);
     // Last, so that a client never hears of a version whose files are not there yet.
     WriteFile(serverFolder / kClientVersionFile, ReadWholeFile(bundles / kClientVersionFile));
     WriteFile(serverFolder / kDataVersionFile, dataVersion);
+    return sent;
+}
+
+std::vector<BundleSize> PackageBundles(const fs::path& package) {
+    std::vector<BundleSize> bundles;
+    const Value files = ParseJson(ReadWholeFile(package / kBundleFolder / kFileList));
+    for (const auto& [name, file] : files.map()) {
+        bundles.push_back({name, fs::file_size(package / kBundleFolder / name)});
+    }
+    return bundles;
+}
+
+namespace {
+
+std::string SizeText(uintmax_t bytes) {
+    constexpr uintmax_t kKilobyte = 1024;
+    const auto in = [bytes](uintmax_t unit) { return static_cast<double>(bytes) / static_cast<double>(unit); };
+    if (bytes < kKilobyte) return fmt::format("{} B", bytes);
+    if (bytes < kKilobyte * kKilobyte) return fmt::format("{:.1f} KB", in(kKilobyte));
+    return fmt::format("{:.1f} MB", in(kKilobyte * kKilobyte));
+}
+
+}  // namespace
+
+std::string Summary(std::string_view heading, std::vector<BundleSize> bundles) {
+    std::ranges::sort(bundles, [](const BundleSize& a, const BundleSize& b) {
+        return a.size != b.size ? a.size > b.size : a.name < b.name;
+    });
+    uintmax_t total = 0;
+    std::string text = fmt::format("{}\n", heading);
+    for (const BundleSize& bundle : bundles) {
+        text += fmt::format("{:>10}  {}\n", SizeText(bundle.size), bundle.name);
+        total += bundle.size;
+    }
+    text +=
+        fmt::format("{:>10}  in all, {} bundle{}\n", SizeText(total), bundles.size(), bundles.size() == 1 ? "" : "s");
+    return text;
+}
+
+ScriptCheck SyntaxCheck(ScriptState& scripts) {
+    return [&scripts](const std::string& path, const Bytes& source) {
+        const ScriptResults results = scripts.Call("loadstring", ValueList{source, "=" + path});
+        if (!results || results->size() < 2) return;
+        // "path:111: '}' expected"
+        const std::string message = results->back().ToText();
+        const std::string_view afterPath = std::string_view(message).substr(std::min(message.size(), path.size() + 1));
+        const size_t colon = afterPath.find(':');
+        if (message.starts_with(path + ":") && colon != std::string_view::npos &&
+            ParseInt(afterPath.substr(0, colon))) {
+            throw ContentError(fmt::format("{}:{}", path, afterPath.substr(0, colon)),
+                               Trim(afterPath.substr(colon + 1)));
+        }
+        throw ContentError(path, message);
+    };
 }
 
 }  // namespace vuror::pack

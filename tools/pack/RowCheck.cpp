@@ -4,14 +4,12 @@
 #include <optional>
 #include <set>
 
+#include "pack/ConfigTables.h"
 #include "pack/Recipe.h"
 #include "platform/assets/ContentError.h"
 #include "platform/assets/ContentPath.h"
 #include "platform/base/Json.h"
 #include "platform/base/Text.h"
-#include "platform/base/TypeRegistry.h"
-#include "platform/script/ScriptReader.h"
-#include "platform/script/ScriptState.h"
 
 namespace vuror::pack {
 namespace {
@@ -36,46 +34,16 @@ constexpr std::string_view kDialogs = "SysDialogVo";
 constexpr std::string_view kTableNames[] = {kHeroes,  kMonsters, kSkills, kSkillLevels, kBuffs,   kHighEffects,
                                             kDamages, kStages,   kRounds, kRobots,      kBattles, kDialogs};
 
-/// Reads the content's scripts by file name, as `require` finds them in the client.
-class ContentScripts : public ScriptReader {
-public:
-    ContentScripts(const FileSource& content, const std::vector<std::string>& folders) : content_(content) {
-        for (const std::string& folder : folders) {
-            for (const std::string& path : content.Paths()) {
-                if (MatchesPattern(folder + "/**.lua", path))
-                    paths_.emplace(ToLower(content_path::FileName(path)), path);
-            }
+/// The content's scripts, as `require` finds them in the client.
+std::shared_ptr<NamedScripts> ContentScripts(const FileSource& content, const std::vector<std::string>& folders) {
+    auto scripts = std::make_shared<NamedScripts>();
+    for (const std::string& folder : folders) {
+        for (const std::string& path : content.Paths()) {
+            if (MatchesPattern(folder + "/**.lua", path)) scripts->Add(path, content.Read(path));
         }
     }
-
-    std::optional<Bytes> ReadFile(std::string_view fileName) override {
-        const std::string* path = PathOf(fileName);
-        return path ? std::optional(content_.Read(*path)) : std::nullopt;
-    }
-    const std::string* PathOf(std::string_view fileName) const {
-        const auto found = paths_.find(ToLower(content_path::FileName(fileName)));
-        return found == paths_.end() ? nullptr : &found->second;
-    }
-    const std::map<std::string, std::string>& paths() const { return paths_; }
-
-private:
-    const FileSource& content_;
-    /// By the file name in lower case.
-    std::map<std::string, std::string> paths_;
-};
-
-/// Lets `require` read the content while the tables are read, and puts the reader before it back.
-class ReaderInForce {
-public:
-    explicit ReaderInForce(std::shared_ptr<ScriptReader> reader) : earlier_(ScriptReader::Current()) {
-        ScriptReader::Install(std::move(reader));
-    }
-    ~ReaderInForce() { ScriptReader::Install(std::move(earlier_)); }
-    ReaderInForce(const ReaderInForce&) = delete;
-
-private:
-    std::shared_ptr<ScriptReader> earlier_;
-};
+    return scripts;
+}
 
 /// A list cell's elements, in the cell grammar: blanks removed, split on ",", nothing for "", "[]", "Null" or "null".
 std::vector<std::string> Elements(const Value& cell) {
@@ -137,6 +105,23 @@ std::string WithLine(const std::string& path, std::string_view source, size_t of
     return fmt::format("{}:{}", path, 1 + std::count(source.begin(), source.begin() + offset, '\n'));
 }
 
+/// The file and line of the member `cell` of the object under the key `key`, or of the key alone.
+std::string JsonMemberLine(const std::string& path, std::string_view source, std::string_view key,
+                           std::string_view cell) {
+    const auto memberAt = [&](std::string_view name, size_t from) -> std::optional<size_t> {
+        const std::string quoted = fmt::format("\"{}\"", name);
+        for (size_t at = source.find(quoted, from); at != std::string_view::npos; at = source.find(quoted, at + 1)) {
+            size_t next = at + quoted.size();
+            while (next < source.size() && std::isspace(static_cast<unsigned char>(source[next]))) ++next;
+            if (next < source.size() && source[next] == ':') return at;
+        }
+        return std::nullopt;
+    };
+    const std::optional<size_t> keyAt = memberAt(key, 0);
+    if (!keyAt) return path;
+    return WithLine(path, source, memberAt(cell, *keyAt).value_or(*keyAt));
+}
+
 /// One row's cell that names something.
 struct Place {
     std::string table;
@@ -150,9 +135,7 @@ class RowChecker {
 public:
     RowChecker(const FileSource& content, const std::vector<std::string>& scriptFolders,
                const std::map<std::string, std::string>& resources)
-        : content_(content),
-          scripts_(std::make_shared<ContentScripts>(content, scriptFolders)),
-          resources_(resources) {}
+        : content_(content), scripts_(ContentScripts(content, scriptFolders)), resources_(resources) {}
 
     void Run() {
         ReadPerforms();
@@ -170,6 +153,7 @@ private:
     };
     struct PerformTable {
         std::string path;
+        Bytes source;
         Value records;
     };
 
@@ -181,7 +165,8 @@ private:
             if (found == resources_.end()) continue;
             PerformTable& table = performs_[std::string(name)];
             table.path = found->second;
-            table.records = TryParseJson(content_.Read(found->second)).value_or(Value());
+            table.source = content_.Read(found->second);
+            table.records = TryParseJson(table.source).value_or(Value());
             if (!table.records.isMap()) throw ContentError(found->second, "holds no JSON object of performs");
             for (const auto& [id, record] : table.records.map()) performIds_[std::string(name)].insert(id);
         }
@@ -191,21 +176,9 @@ private:
         const std::string* configPath = scripts_->PathOf(std::string(kConfigModule) + ".lua");
         if (!configPath) return false;
         configPath_ = *configPath;
-        const ReaderInForce reader(scripts_);
-        ScriptState& scripts = state_.emplace();
-        scripts.BindTypes(TypeRegistry::Instance());
         try {
-            scripts.DoString(fmt::format("require '{}'", kConfigModule), "pack");
-            for (const std::string_view name : kTableNames) {
-                const Value argument(name);
-                const ScriptResults answer = scripts.Call(fmt::format("{}.GetTable", kConfigModule), {&argument, 1});
-                const ScriptTableRef rows = answer && !answer->empty() ? answer->front().table() : nullptr;
-                if (!rows) continue;
-                Table& table = tables_[std::string(name)];
-                for (const auto& [key, row] : rows->Entries()) {
-                    if (row.table()) table.rows.emplace(key.ToText(), row);
-                }
-            }
+            std::optional<TableRows> tables = ReadConfigTables(state_.emplace(), scripts_, kTableNames);
+            for (auto& [name, rows] : *tables) tables_[name].rows = std::move(rows);
         } catch (const ScriptError& error) {
             throw ContentError(configPath_, fmt::format("the tables cannot be read: {}", error.what()));
         }
@@ -217,7 +190,7 @@ private:
     /// The file and line that most likely hold the cell.
     std::string FileOf(const Place& place, std::string_view id) const {
         std::vector<std::pair<std::string, Bytes>> sources;
-        for (const auto& [name, path] : scripts_->paths()) sources.emplace_back(path, content_.Read(path));
+        for (const auto& [name, script] : scripts_->scripts()) sources.push_back(script);
         std::ranges::sort(sources);
         for (const auto& [path, source] : sources) {
             if (const auto at = FindAssignment(source, place.cell, place.text)) return WithLine(path, source, *at);
@@ -264,6 +237,11 @@ private:
         }
         FailInTables(place, id, fmt::format("there is no perform \"{}\" in {}", id, kSkillPerforms));
     }
+    void NeedSprite(const Place& place, const std::string& name) const {
+        if (!SpriteNames().contains(name)) {
+            FailInTables(place, name, fmt::format("there is no sprite \"{}\" in any atlas", name));
+        }
+    }
     void NeedResource(const std::string& file, const Place& place, const std::string& id) const {
         if (!resources_.contains(ToLower(id))) Fail(file, place, fmt::format("there is no resource \"{}\"", id));
     }
@@ -298,6 +276,34 @@ private:
         }
     }
 
+    void CheckSpriteCell(std::string_view table, std::string_view cell) const {
+        for (const auto& [key, row] : RowsOf(table)) {
+            ForEachId(table, key, row, cell, Form::Whole,
+                      [&](const Place& place, const std::string& name) { NeedSprite(place, name); });
+        }
+    }
+
+    /// The sprites of every atlas among the content's templates, read once when a cell first names one.
+    const std::set<std::string>& SpriteNames() const {
+        if (spriteNames_) return *spriteNames_;
+        std::set<std::string>& names = spriteNames_.emplace();
+        for (const std::string& path : content_.Paths()) {
+            if (content_path::Extension(path) != ".template") continue;
+            if (const std::optional<Value> objects = TryParseJson(content_.Read(path))) AddSprites(*objects, names);
+        }
+        return names;
+    }
+    static void AddSprites(const Value& value, std::set<std::string>& names) {
+        if (value.isList()) {
+            for (const Value& element : value.list()) AddSprites(element, names);
+        }
+        if (!value.isMap()) return;
+        if (value["class"] == Value("Atlas") && value["sprites"].isMap()) {
+            for (const auto& [name, sprite] : value["sprites"].map()) names.insert(name);
+        }
+        for (const auto& [name, member] : value.map()) AddSprites(member, names);
+    }
+
     const std::map<std::string, Value>& RowsOf(std::string_view table) const {
         static const std::map<std::string, Value> kNone;
         const auto found = tables_.find(std::string(table));
@@ -315,7 +321,9 @@ private:
                 for (const std::string_view cell : cells) {
                     const Value value = record[cell];
                     const Place place{name, id, std::string(cell), value.ToText()};
-                    for (const std::string& element : Elements(value)) NeedResource(table.path, place, element);
+                    for (const std::string& element : Elements(value)) {
+                        NeedResource(JsonMemberLine(table.path, table.source, id, cell), place, element);
+                    }
                 }
             }
         }
@@ -329,6 +337,8 @@ private:
         }
         CheckRows(kMonsters, "hero_id", Form::Whole, kHeroes);
         CheckResourceCell(kHeroes, "hero_dubbing");
+        // The hero list's badge.
+        CheckSpriteCell(kHeroes, "icon");
 
         // A unit's template is its hero row's model and "_actor", or "_monster" for a monster.
         std::set<std::string> monsterBases;
@@ -423,7 +433,7 @@ private:
     }
 
     const FileSource& content_;
-    std::shared_ptr<ContentScripts> scripts_;
+    std::shared_ptr<NamedScripts> scripts_;
     const std::map<std::string, std::string>& resources_;
     std::string configPath_;
     /// Holds the rows' tables while they are checked.
@@ -431,6 +441,7 @@ private:
     std::map<std::string, Table> tables_;
     std::map<std::string, PerformTable> performs_;
     std::map<std::string, std::set<std::string>> performIds_;
+    mutable std::optional<std::set<std::string>> spriteNames_;
 };
 
 }  // namespace

@@ -64,6 +64,13 @@ end
 
 -- `keepsTeam` when the answer is to a choice of the team, which the model already holds.
 function ModelTools.SetPlayer(player, keepsTeam)
+    -- Every screen asks the tables about the player's heroes.
+    for _, hero in ipairs(player.heroes or {}) do
+        if not DataManager.GetHero(hero.configid) then
+            error(string.format("the hero %s has the configid \"%s\", which no row of SysHeroMainVo has",
+                                tostring(hero.id), tostring(hero.configid)), 0)
+        end
+    end
     ModelTools.role, ModelTools.heroes, ModelTools.stars = player.role, player.heroes, player.stars
     if not keepsTeam then
         chosen = {}

@@ -22,9 +22,17 @@ local function receive(_, buffer)
     if not ModelTools.role then onRefused(reason) end
 end
 
+-- A player that the model cannot take in ends the connection, and the login screen asks the player to try again;
+-- the model stays without a role, so the login's view listeners do not enter the town.
 local function onLoggedIn(message)
     local player = message.Param.Parameters
-    ModelTools.SetPlayer(player)
+    local isTaken, problem = pcall(ModelTools.SetPlayer, player)
+    if not isTaken then
+        ModelTools.role = nil
+        VurorUdidaz.Utils.Logger.Error("The answer to the login cannot be taken in: " .. tostring(problem))
+        socket:Close()
+        return onRefused("The answer to the login cannot be taken in.", true)
+    end
     ScriptFramework.CBattleMessageManager.SendMsg(BattleMessageType.UpdateServerTime, player.serverTime)
 end
 
@@ -46,7 +54,8 @@ function Network.Init()
     Replies.AddListener_model(Network.TEAM, function(reply) ModelTools.SetPlayer(reply.Param.Parameters, true) end)
 end
 
--- Success arrives as the reply LOGIN; onFailed gets a text for the player.
+-- Success arrives as the reply LOGIN; onFailed gets a text for the player, and true when the server answered with a
+-- player that cannot be taken in.
 function Network.Login(server, account, onFailed)
     onRefused = onFailed
     socket:Connect(server.host, server.port, function(isConnected)

@@ -19,8 +19,16 @@ end
 local function enter()
     show("Logging in...", false)
     PlatformWrapper.Login(function(account)
-        Network.Login(server, account, function(reason) show(reason, true) end)
+        Network.Login(server, account, function(reason, isAnswerUntaken)
+            show(reason, true)
+            if isAnswerUntaken then ViewHelper.OpenView("AskView", reason, "Try again", enter) end
+        end)
     end)
+end
+
+-- The model has no role when it could not take the player in.
+local function onLoggedIn()
+    if ModelTools.role then Game.EnterTown() end
 end
 
 function LoginView.Init()
@@ -36,11 +44,11 @@ function LoginView.Init()
 end
 
 function LoginView.RegisterUpdateHandler()
-    Replies.AddListener_view(Network.LOGIN, Game.EnterTown)
+    Replies.AddListener_view(Network.LOGIN, onLoggedIn)
 end
 
 function LoginView.CancelUpdateHandler()
-    Replies.RemoveListener_view(Network.LOGIN, Game.EnterTown)
+    Replies.RemoveListener_view(Network.LOGIN, onLoggedIn)
 end
 
 -- The client calls this when the channel's login has failed.

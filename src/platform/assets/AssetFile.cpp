@@ -1,5 +1,7 @@
 #include "platform/assets/AssetFile.h"
 
+#include <algorithm>
+
 #include "platform/assets/AssetLibrary.h"
 #include "platform/assets/ContentPath.h"
 #include "platform/base/Json.h"
@@ -30,7 +32,12 @@ Value AssetFile::Settings() {
 
 AssetRef<Asset> AssetFile::Resolve(std::string_view reference) {
     const std::string target = content_path::Resolve(path_, reference);
-    AssetRef<Asset> asset = library_.Load(target);
+    AssetRef<Asset> asset;
+    try {
+        asset = library_.Load(target);
+    } catch (const ContentError& error) {
+        throw ContentError(WhereWritten(reference), error.what());
+    }
     library_.findings().uses[path_].emplace(content_path::WithoutPart(target));
     return asset;
 }
@@ -49,6 +56,13 @@ std::optional<Bytes> AssetFile::TryRead(std::string_view reference) {
 
 void AssetFile::AddPart(std::string name, AssetRef<Asset> part) {
     if (part) parts_.emplace_back(std::move(name), std::move(part));
+}
+
+std::string AssetFile::WhereWritten(std::string_view reference) const {
+    const std::string quoted = fmt::format("\"{}\"", reference);
+    const size_t at = std::string_view(bytes_).find(quoted);
+    if (at == std::string_view::npos) return path_;
+    return fmt::format("{}:{}", path_, 1 + std::count(bytes_.begin(), bytes_.begin() + static_cast<ptrdiff_t>(at), '\n'));
 }
 
 const std::string& AssetFile::PathIn(const Value& reference) {

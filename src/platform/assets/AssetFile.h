@@ -30,7 +30,7 @@ public:
     Value Settings();
 
     /// The asset at a content path, or at "path#part". "./" and "../" count from this file's folder. Throws when it is
-    /// missing or malformed.
+    /// missing or malformed, naming this file and the line where the reference is written.
     AssetRef<Asset> Resolve(std::string_view reference);
     /// The same for a JSON member, which is the path or {"asset": path}. Nil gives null; another class throws.
     template <class T>
@@ -54,6 +54,8 @@ private:
     friend class AssetLibrary;
 
     static const std::string& PathIn(const Value& reference);
+    /// "path:line" of the reference's first quoted appearance in a text file, or the path alone.
+    std::string WhereWritten(std::string_view reference) const;
 
     AssetLibrary& library_;
     std::string path_;

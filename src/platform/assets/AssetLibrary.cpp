@@ -87,8 +87,12 @@ AssetRef<Asset> AssetLibrary::RunLoader(AssetFile& file) {
     try {
         if (AssetRef<Asset> asset = (*loader)(file)) return asset;
     } catch (const std::exception& error) {
-        const bool isNamed = std::string_view(error.what()).starts_with(file.path() + ": ");
-        throw ContentError(file.path(), error.what() + (isNamed ? file.path().size() + 2 : 0));
+        // A message that names the file already, alone or with a line as "path:4: ...", keeps its start.
+        const std::string_view what = error.what();
+        const size_t named =
+            what.starts_with(file.path() + ":") ? what.find(": ", file.path().size()) : std::string_view::npos;
+        if (named == std::string_view::npos) throw ContentError(file.path(), what);
+        throw ContentError(what.substr(0, named), what.substr(named + 2));
     }
     throw ContentError(file.path(), "holds no asset");
 }

@@ -1,24 +1,12 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
-#include <functional>
 
 #include "app/AllTypes.h"
 #include "pack/Packer.h"
-#include "platform/assets/ContentError.h"
 #include "platform/base/TypeRegistry.h"
 #include "platform/script/ScriptState.h"
 
-namespace {
-
-using namespace vuror;
-
-/// Compiles the script without running it.
-void CheckScript(ScriptState& scripts, const std::string& path, const Bytes& source) {
-    const ScriptResults results = scripts.Call("loadstring", ValueList{source, "=line"});
-    if (results && results->size() > 1) throw ContentError(path, results->back().ToText());
-}
-
-}  // namespace
+using namespace vuror;  // NOLINT(google-build-using-namespace): the program's one file
 
 // Only a mistake in the option table can throw before the try, and that should end the program loudly.
 int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
@@ -40,9 +28,19 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     try {
         RegisterAllTypes(TypeRegistry::Instance());
         ScriptState scripts;
-        options.checkScript = std::bind_front(CheckScript, std::ref(scripts));
+        options.checkScript = pack::SyntaxCheck(scripts);
         pack::Pack(options);
-        if (!serverFolder.empty()) pack::PublishUpdate(options.output, serverFolder, basePackage);
+        if (serverFolder.empty()) {
+            const std::string heading = fmt::format("Packed {}:", options.output.string());
+            fmt::print("{}", pack::Summary(heading, pack::PackageBundles(options.output)));
+        } else {
+            const std::vector<pack::BundleSize> sent = pack::PublishUpdate(options.output, serverFolder, basePackage);
+            const std::string heading =
+                basePackage.empty() ? fmt::format("The update in {} sends:", serverFolder.string())
+                                    : fmt::format("The update in {} sends what differs from {}:", serverFolder.string(),
+                                                  basePackage.string());
+            fmt::print("{}", pack::Summary(heading, sent));
+        }
     } catch (const std::exception& error) {
         fmt::print(stderr, "vuror-pack: {}\n", error.what());
         return 1;
