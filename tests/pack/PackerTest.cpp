@@ -16,7 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
 using testing::ThrowsMessage;
 
 class PackerTest : public PlatformTest {
@@ -201,6 +203,12 @@ TEST_F(PackerTest, ItSaysWhatItWroteAndWhatAnUpdateSends) {
               "     500 B  b\n"
               "    3.0 MB  in all, 4 bundles\n");
     EXPECT_EQ(Summary("Nothing:", {}), "Nothing:\n       0 B  in all, 0 bundles\n");
+    std::vector<BundleSize> many;
+    for (int i = 1; i <= 14; ++i) many.push_back({fmt::format("b{:02}", i), static_cast<uintmax_t>(i * 100)});
+    const std::string summary = Summary("Packed:", many);
+    EXPECT_THAT(summary, StartsWith("Packed:\n    1.4 KB  b14\n"));
+    EXPECT_THAT(summary, EndsWith("     300 B  b03\n     300 B  in the 2 smaller ones\n"
+                                  "   10.3 KB  in all, 14 bundles\n"));
 }
 
 TEST_F(PackerTest, ABuiltInFileCannotReferToTheContent) {

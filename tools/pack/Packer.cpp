@@ -207,14 +207,23 @@ std::string SizeText(uintmax_t bytes) {
 }  // namespace
 
 std::string Summary(std::string_view heading, std::vector<BundleSize> bundles) {
+    // A whole package has dozens of bundles: the largest say where the size goes.
+    constexpr size_t kSummaryLines = 12;
     std::ranges::sort(bundles, [](const BundleSize& a, const BundleSize& b) {
         return a.size != b.size ? a.size > b.size : a.name < b.name;
     });
-    uintmax_t total = 0;
+    uintmax_t total = 0, rest = 0;
     std::string text = fmt::format("{}\n", heading);
-    for (const BundleSize& bundle : bundles) {
-        text += fmt::format("{:>10}  {}\n", SizeText(bundle.size), bundle.name);
-        total += bundle.size;
+    for (size_t i = 0; i < bundles.size(); ++i) {
+        total += bundles[i].size;
+        if (i < kSummaryLines) {
+            text += fmt::format("{:>10}  {}\n", SizeText(bundles[i].size), bundles[i].name);
+        } else {
+            rest += bundles[i].size;
+        }
+    }
+    if (bundles.size() > kSummaryLines) {
+        text += fmt::format("{:>10}  in the {} smaller ones\n", SizeText(rest), bundles.size() - kSummaryLines);
     }
     text +=
         fmt::format("{:>10}  in all, {} bundle{}\n", SizeText(total), bundles.size(), bundles.size() == 1 ? "" : "s");

@@ -44,7 +44,8 @@ std::vector<BundleSize> PublishUpdate(const std::filesystem::path& package, cons
 /// The bundles of a package, by name.
 std::vector<BundleSize> PackageBundles(const std::filesystem::path& package);
 
-/// The heading, then a line for each bundle with its size, the largest first, and the total.
+/// The heading, then a line for each of the twelve largest bundles with its size, the largest first, one for the
+/// others together, and the total.
 std::string Summary(std::string_view heading, std::vector<BundleSize> bundles);
 
 /// Compiles each script without running it. A syntax error names the file and the line, as
