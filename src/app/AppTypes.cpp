@@ -172,7 +172,7 @@ void RegisterStartUp(TypeRegistry& types) {
 }
 
 void RegisterUpdate(TypeRegistry& types) {
-    types.Class<VersionManager, Behaviour>("VurorUdidaz.Framework.VersionManager")
+    types.Class<VersionManager, Manager>("VurorUdidaz.Framework.VersionManager")
         .StaticProperty("Instance", [] { return VersionManager::Instance; })
         .Property("clientVersion", &VersionManager::clientVersion)
         .Property("dataVersion", &VersionManager::dataVersion)

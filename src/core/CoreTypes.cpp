@@ -1,6 +1,7 @@
 #include "core/CoreTypes.h"
 
 #include "core/behaviour/MobaBehaviour.h"
+#include "core/facade/Manager.h"
 #include "core/log/ClientLogger.h"
 #include "core/log/LoggerTags.h"
 #include "core/message/MessageIds.h"
@@ -58,7 +59,13 @@ void RegisterBehaviours(TypeRegistry& types) {
 }
 
 void RegisterFramework(TypeRegistry& types) {
+    types.Class<Facade>("VurorUdidaz.Framework.Facade")
+        .Property("AppGlobalObject", &Facade::AppGlobalObject)
+        .Method("HasCommand", &Facade::HasCommand)
+        .Method("GetManager", [](const Facade& facade, const std::string& name) { return facade.GetManager(name); });
+    types.Class<AppFacade, Facade>("VurorUdidaz.Framework.AppFacade");
     types.Class<Base, Behaviour>("VurorUdidaz.Framework.Base")
+        .Property("facade", [](const Base& self) { return Handle<AppFacade>(&self.facade()); })
         .Property("LuaManager", &AsComponent<&Base::luaManager, Base>)
         .Property("ResManager", &AsComponent<&Base::resManager, Base>)
         .Property("TimerManager", &AsComponent<&Base::timerManager, Base>)
@@ -117,6 +124,7 @@ void RegisterTasks(TypeRegistry& types) {
     types.Class<TaskState>("VurorUdidaz.Tasks.TaskManager.TaskState")
         .Property("Running", &TaskState::Running)
         .Property("Paused", &TaskState::Paused)
+        .Property("Routine", &TaskState::Routine)
         .Method("Start", &TaskState::Start)
         .Method("Stop", &TaskState::Stop)
         .Method("Pause", &TaskState::Pause)
@@ -127,6 +135,12 @@ void RegisterTasks(TypeRegistry& types) {
     types.Class<CoroutineManager>("VurorUdidaz.Tasks.CoroutineManager")
         .Constructor<>()
         .Property("taskList", &CoroutineManager::taskList)
+        .Method("StartCoroutine",
+                [](CoroutineManager& self, Routine* routine, bool autoStart) {
+                    // A routine runs once: the scripts' record is empty after this.
+                    return self.StartCoroutine(routine ? std::move(*routine) : Routine(), autoStart);
+                },
+                {true})
         .Method("StopCoroutine", &CoroutineManager::StopCoroutine)
         .Method("PauseCoroutine", &CoroutineManager::PauseCoroutine)
         .Method("ResumeCoroutine", &CoroutineManager::ResumeCoroutine)
@@ -146,7 +160,18 @@ void RegisterLog(TypeRegistry& types) {
         .StaticMethod("Info", [](const Value& message) { ClientLogger::Info(message.ToText()); })
         .StaticMethod("Warn", [](const Value& message) { ClientLogger::Warn(message.ToText()); })
         .StaticMethod("Error", [](const Value& message) { ClientLogger::Error(message.ToText()); })
+        .StaticMethod("MessageWithFrameCount",
+                      [](const Value& msg) {
+                          return ClientLogger::IsFrameCountShown()
+                                     ? Value(ClientLogger::MessageWithFrameCount(msg.isNull() ? "" : msg.ToText()))
+                                     : msg;
+                      })
+        .StaticMethod("SetTagInfo", &ClientLogger::SetTagInfo)
+        .StaticMethod("GetTagInfo", &ClientLogger::GetTagInfo)
+        .StaticProperty("Tags", &ClientLogger::Tags)
+        .StaticMethod("Clear", &ClientLogger::Clear)
         .VisibleToScripts();
+    types.Class<TagInfo>("VurorUdidaz.Utils.TagInfo").Field("Color", &TagInfo::Color).Field("Enable", &TagInfo::Enable);
     types.Class<LoggerEntry>("LoggerEntry")
         .Field("Tag", &LoggerEntry::Tag)
         .Field("Enable", &LoggerEntry::Enable)
@@ -223,6 +248,7 @@ void RegisterClocks(TypeRegistry& types) {
         .VisibleToScripts();
     types.Class<TimeoutController, Behaviour>("VurorUdidaz.Utils.TimeoutController")
         .Method("StartTimeOut", &TimeoutController::StartTimeOut)
+        .Method("Timeout", &TimeoutController::Timeout)
         .Method("StopTimeOut", &TimeoutController::StopTimeOut)
         .VisibleToScripts();
 }

@@ -45,8 +45,8 @@ void RegisterPanels(TypeRegistry& types) {
     types.Class<Dictionary>("SceneObjectDictionary")
         .Constructor<>()
         .Constructor<std::string, Handle<Object>>()
-        .Property("keys", &Dictionary::keys)
-        .Property("values", &Dictionary::values)
+        .Property("keys", &Dictionary::keys, &Dictionary::SetKeys)
+        .Property("values", &Dictionary::values, &Dictionary::SetValues)
         .Method("Add", &Dictionary::Add)
         .Method("AddWhithoutException", &Dictionary::AddWhithoutException)
         .Method("getItem", &Dictionary::getItem)
@@ -59,8 +59,23 @@ void RegisterPanels(TypeRegistry& types) {
     types.Class<LuaPanel, Behaviour>("ScriptFramework.LuaPanel")
         .Field("luaModelName", &LuaPanel::luaModelName)
         .Property("sceneObjects", &LuaPanel::sceneObjects)
+        .Method("LoadScript",
+                [](LuaPanel& panel, const Value& /*state*/) {
+                    // The scripts hold their state only as an opaque value: the running one is meant.
+                    if (const Handle<LuaManager> scripts = LuaManager::Running(); scripts && scripts->state()) {
+                        panel.LoadScript(*scripts->state());
+                    }
+                },
+                {Value()})
+        .Method("InitScript", &LuaPanel::InitScript)
+        .Method("OnUnload", &LuaPanel::OnUnload)
         .Method("Show", &LuaPanel::Show)
         .Method("LoadAllObjects", &LuaPanel::LoadAllObjects)
+        .Method("SetSceneObject",
+                [](LuaPanel&, const SceneObject& go, const std::string& path, Dictionary& god,
+                   const std::shared_ptr<Dictionary>& notCached,
+                   bool /*allObject*/) { LuaPanel::SetSceneObject(go, path, god, notCached.get()); },
+                {Value(), false})
         .Method("GetSceneObjectPath", &LuaPanel::GetSceneObjectPath, {""})
         .Constant("splitChar", std::string(1, LuaPanel::splitChar))
         .VisibleToScripts();
@@ -99,6 +114,16 @@ void RegisterHelpers(TypeRegistry& types) {
 }
 
 void RegisterTimers(TypeRegistry& types) {
+    types.Class<LuaTimerInfo>("ScriptFramework.LuaTimerInfo")
+        .Constructor<ScriptFunctionRef, float>()
+        .Property("uuid", &LuaTimerInfo::uuid)
+        .Property("interval", &LuaTimerInfo::interval)
+        .Property("stop", &LuaTimerInfo::stop)
+        .Property("delete", &LuaTimerInfo::deleted)
+        .Property("luaFunc", &LuaTimerInfo::luaFunc)
+        .Property("loop", &LuaTimerInfo::loop)
+        .Property("routine", &LuaTimerInfo::routine)
+        .VisibleToScripts();
     types.Class<LuaTimerManager, Manager>("ScriptFramework.LuaTimerManager")
         .StaticProperty("Instance", &LuaTimerManager::Instance)
         .StaticProperty("allTimers", &LuaTimerManager::allTimers,
@@ -106,6 +131,14 @@ void RegisterTimers(TypeRegistry& types) {
         .Property("timerNum", &LuaTimerManager::timerNum)
         .StaticMethod("CreateTimerEvent", &LuaTimerManager::CreateTimerEvent)
         .StaticMethod("CreateTimerEventByLuaFunction", &LuaTimerManager::CreateTimerEventByLuaFunction)
+        .StaticMethod("StartTimerBefore",
+                      [](std::shared_ptr<LuaTimerInfo> info) {
+                          return info ? LuaTimerManager::StartTimerBefore(std::move(info)) : Routine();
+                      })
+        .StaticMethod("StartTimerEnd",
+                      [](std::shared_ptr<LuaTimerInfo> info) {
+                          return info ? LuaTimerManager::StartTimerEnd(std::move(info)) : Routine();
+                      })
         .StaticMethod("RemoveTimerEvent", &LuaTimerManager::RemoveTimerEvent)
         .StaticMethod("StopTimerEvent", &LuaTimerManager::StopTimerEvent)
         .StaticMethod("ResumeTimerEvent", &LuaTimerManager::ResumeTimerEvent)

@@ -16,10 +16,11 @@ class AttackController : public UnitComponent {
 public:
     /// The next basic attack of the combo. Without a target it aims at the unit's attack target.
     virtual void ComboAttack(UnitHandle target) = 0;
-    /// Casts when the unit may. An empty id takes the unit's active skills in turn.
-    virtual void Conjure(const std::string& skillId, UnitHandle target, std::optional<Vec3> point) = 0;
-    /// Casts whether or not the unit may; the skill's own checks still apply.
-    virtual void ConjureForce(const std::string& skillId, UnitHandle target, std::optional<Vec3> point) = 0;
+    /// Casts when the unit may. No id, or an empty one, takes the unit's active skills in turn.
+    virtual void Conjure(const std::optional<std::string>& skillId, UnitHandle target, std::optional<Vec3> point) = 0;
+    /// Casts whether or not the unit may; the skill's own checks still apply. No id casts nothing.
+    virtual void ConjureForce(const std::optional<std::string>& skillId, UnitHandle target,
+                              std::optional<Vec3> point) = 0;
 
     /// Whether the unit has that skill and it passes its cast check now.
     bool CheckSkillCondition(const std::string& skillId) const;

@@ -48,10 +48,11 @@ void HeroAttackController::ComboAttack_Internal(int slot, UnitHandle target) {
     if (attack->StartActionAt(target ? target : self->GetAttackTarget(), attack->attackPosition)) SetCurAttack(attack);
 }
 
-void HeroAttackController::Conjure(const std::string& skillId, UnitHandle target, std::optional<Vec3> point) {
+void HeroAttackController::Conjure(const std::optional<std::string>& skillId, UnitHandle target,
+                                   std::optional<Vec3> point) {
     if (isConjure || !self->CanSkill()) return;
     const Raised busy(isConjure);
-    if (skillId.empty()) {
+    if (!skillId || skillId->empty()) {
         ConjureNext(target, point);
     } else {
         Conjure_Internal(skillId, target, point);
@@ -66,15 +67,17 @@ void HeroAttackController::ConjureNext(UnitHandle target, std::optional<Vec3> po
     conjure_index = NextInRound(conjure_index, max_conjure_index);
 }
 
-void HeroAttackController::ConjureForce(const std::string& skillId, UnitHandle target, std::optional<Vec3> point) {
+void HeroAttackController::ConjureForce(const std::optional<std::string>& skillId, UnitHandle target,
+                                        std::optional<Vec3> point) {
     Conjure_Internal(skillId, target, point);
 }
 
-bool HeroAttackController::Conjure_Internal(const std::string& skillId, UnitHandle target, std::optional<Vec3> point) {
-    if (skillId.empty()) return false;
-    const Handle<Skill> skill = self->getSkillById(skillId);
+bool HeroAttackController::Conjure_Internal(const std::optional<std::string>& skillId, UnitHandle target,
+                                            std::optional<Vec3> point) {
+    if (!skillId) return false;
+    const Handle<Skill> skill = self->getSkillById(*skillId);
     if (!skill) {
-        ClientLogger::Error("{} skill is not exist ! skillId = {}", self->name(), skillId);
+        ClientLogger::Error("{} skill is not exist ! skillId = {}", self->name(), *skillId);
         return false;
     }
     if (!skill->StartActionAt(target || point ? target : self->GetAttackTarget(), point)) return false;

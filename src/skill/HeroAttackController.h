@@ -10,13 +10,14 @@ public:
     void OnStart() override;
 
     void ComboAttack(UnitHandle target) override;
-    void Conjure(const std::string& skillId, UnitHandle target, std::optional<Vec3> point) override;
-    void ConjureForce(const std::string& skillId, UnitHandle target, std::optional<Vec3> point) override;
+    void Conjure(const std::optional<std::string>& skillId, UnitHandle target, std::optional<Vec3> point) override;
+    void ConjureForce(const std::optional<std::string>& skillId, UnitHandle target, std::optional<Vec3> point) override;
 
 private:
     void ComboAttack_Internal(int slot, UnitHandle target);
     void ConjureNext(UnitHandle target, std::optional<Vec3> point);
-    bool Conjure_Internal(const std::string& skillId, UnitHandle target, std::optional<Vec3> point);
+    /// False, silently, for no id; an id that the unit has no skill of is logged.
+    bool Conjure_Internal(const std::optional<std::string>& skillId, UnitHandle target, std::optional<Vec3> point);
 
     int combo_index = 0;
     int max_combo_index = 1;

@@ -267,11 +267,15 @@ public:
 
     // ---- Casting
 
-    void Conjure(const std::string& skillId, UnitHandle target, std::optional<Vec3> point = {});
-    void Conjure(const std::string& skillId, std::optional<Vec3> point) { Conjure(skillId, nullptr, point); }
+    /// No id, or an empty one, casts the next of its active skills.
+    void Conjure(const std::optional<std::string>& skillId, UnitHandle target, std::optional<Vec3> point = {});
+    void Conjure(const std::optional<std::string>& skillId, std::optional<Vec3> point) {
+        Conjure(skillId, nullptr, point);
+    }
     void Conjure(int index, UnitHandle target, std::optional<Vec3> point = {});
     void Conjure(int index, std::optional<Vec3> point) { Conjure(index, nullptr, point); }
-    void Conjure_Force(const std::string& skillId, UnitHandle target, std::optional<Vec3> point = {});
+    /// No id casts nothing.
+    void Conjure_Force(const std::optional<std::string>& skillId, UnitHandle target, std::optional<Vec3> point = {});
     void ComboAttack(UnitHandle target);
     /// The empty id ends every cast.
     void StopAction(const std::string& skillId);
@@ -549,8 +553,11 @@ protected:
     Handle<AIManager> aiManager_;
     Handle<UnitController> unitController_;
 
-private:
+public:
+    /// Lifts it to height 0 when it has sunk below. Run after every update of its components.
     void UpdateLimitY();
+
+private:
     void RefreshAI();
 
     TeamType _teamType = TeamType::LM;

@@ -10,7 +10,7 @@
 
 namespace vuror {
 
-void Entity::Conjure(const std::string& skillId, UnitHandle target, std::optional<Vec3> point) {
+void Entity::Conjure(const std::optional<std::string>& skillId, UnitHandle target, std::optional<Vec3> point) {
     if (atkController_) atkController_->Conjure(skillId, target, point);
 }
 
@@ -18,7 +18,7 @@ void Entity::Conjure(int index, UnitHandle target, std::optional<Vec3> point) {
     if (skillManager_) Conjure(skillManager_->getSkillIdByIndex(index).value_or(""), target, point);
 }
 
-void Entity::Conjure_Force(const std::string& skillId, UnitHandle target, std::optional<Vec3> point) {
+void Entity::Conjure_Force(const std::optional<std::string>& skillId, UnitHandle target, std::optional<Vec3> point) {
     if (atkController_) atkController_->ConjureForce(skillId, target, point);
 }
 

@@ -4,6 +4,8 @@
 #include "ai/movement/MobaRadar.h"
 #include "ai/movement/MobaVehicle.h"
 #include "ai/movement/MovementTypes.h"
+#include "ai/movement/NavgationAgent.h"
+#include "ai/movement/Queue.h"
 #include "data/DataInfo.h"
 #include "effect/area/HitObj.h"
 #include "platform/base/TypeRegistry.h"
@@ -246,8 +248,9 @@ void DescribeAttributes(ClassBuilder<Entity> unit) {
 }
 
 void DescribeCasting(ClassBuilder<Entity> unit) {
-    unit.Method("Conjure", Overload<Text, UnitHandle, Point>(&Entity::Conjure), {Value()})
-        .Method("Conjure", Overload<Text, Point>(&Entity::Conjure))
+    using SkillId = const std::optional<std::string>&;
+    unit.Method("Conjure", Overload<SkillId, UnitHandle, Point>(&Entity::Conjure), {Value()})
+        .Method("Conjure", Overload<SkillId, Point>(&Entity::Conjure))
         .Method("Conjure", Overload<int, UnitHandle, Point>(&Entity::Conjure), {Value()})
         .Method("Conjure", Overload<int, Point>(&Entity::Conjure))
         .Method("Conjure_Force", &Entity::Conjure_Force, {Value()})
@@ -347,6 +350,11 @@ void DescribeMovement(ClassBuilder<Entity> unit) {
         .Method("GetNearestPointOffset", &Entity::GetNearestPointOffset)
         .Method("ReleaseArroundPoint", &Entity::ReleaseArroundPoint)
         .Method("GetTagsChange", &Entity::GetTagsChange)
+        .Method("GetNavgationAgent", &Entity::GetNavgationAgent)
+        .Property(
+            "Queue", [](const Entity& self) { return self.mQueue; },
+            [](Entity& self, std::shared_ptr<Queue> queue) { self.mQueue = std::move(queue); })
+        .Method("UpdateLimitY", &Entity::UpdateLimitY)
         .Method("GetQueuePoint", &Entity::GetQueuePoint)
         .Method("GetHosterQueuePoint", &Entity::GetHosterQueuePoint)
         .Method("MoveToHoster", &Entity::MoveToHoster);

@@ -30,6 +30,10 @@ public:
     void OnStepBackCheck();
     void RegisterMsgHandler() { SetListening(true); }
     void UnRegisterMsgHandler() { SetListening(false); }
+    // The entity messages act only on this hero's own id.
+    void OnGetMsg_Entity_AddStepBackCheck(const MobaMessage& message);
+    void OnGetMsg_Entity_Celebrity(const MobaMessage& message);
+    void OnGetMsg_Battle_Action_RoundEnd(const MobaMessage& message);
 
     /// Seconds between checks.
     float stepBackCheckFreq = 5;
@@ -44,9 +48,6 @@ public:
 
 private:
     void SetListening(bool listening);
-    void OnGetMsg_Entity_AddStepBackCheck(const MobaMessage& message);
-    void OnGetMsg_Entity_Celebrity(const MobaMessage& message);
-    void OnGetMsg_Battle_Action_RoundEnd(const MobaMessage& message);
 
     std::unique_ptr<TickedEntry> _tickedObject;
     bool isListening_ = false;

@@ -1,5 +1,6 @@
 #include "unit/UnitTypes.h"
 
+#include "core/message/MobaMessage.h"
 #include "platform/base/TypeRegistry.h"
 #include "platform/render/Renderer.h"
 #include "unit/DelayDestroy.h"
@@ -65,8 +66,12 @@ void RegisterUnitKinds(TypeRegistry& types) {
         .Property("voiceCdAddTime", &Hero::voiceCdAddTime)
         .Method("AddStepBackCheck", &Hero::AddStepBackCheck)
         .Method("RemoveStepBackCheck", &Hero::RemoveStepBackCheck)
+        .Method("OnStepBackCheck", [](Hero& hero, const Value& /*state*/) { hero.OnStepBackCheck(); }, {Value()})
         .Method("RegisterMsgHandler", &Hero::RegisterMsgHandler)
         .Method("UnRegisterMsgHandler", &Hero::UnRegisterMsgHandler)
+        .Method("OnGetMsg_Entity_AddStepBackCheck", &Hero::OnGetMsg_Entity_AddStepBackCheck)
+        .Method("OnGetMsg_Entity_Celebrity", &Hero::OnGetMsg_Entity_Celebrity)
+        .Method("OnGetMsg_Battle_Action_RoundEnd", &Hero::OnGetMsg_Battle_Action_RoundEnd)
         .VisibleToScripts();
 }
 

@@ -160,6 +160,29 @@ TEST_F(ScriptApiTest, TweenCallsItsLatestFunctionOnceAndLetsItGo) {
     EXPECT_EQ(NotesAfter(10), "(5)");
 }
 
+TEST_F(ScriptApiTest, TweenHelpersPassTheValuesOfTheirFormAndNoMore) {
+    Build("Box", R"({"components": [{"class": "ColorTween", "enabled": false, "duration": 0.1}]})");
+    Do("V, box = Engine.Vector3, find('Box')");
+    const std::pair<const char*, const char*> cases[] = {
+        {"LuaHelper.TweenAlphaBegin(box, 0.1, 0.5, note, 'a', 'b', 'c')", "(a b)"},
+        {"LuaHelper.TweenAlphaBegin(box, 0.1, 0.5, note, nil, nil)", "(nil nil)"},
+        {"LuaHelper.TweenAlphaBegin(box, 0.1, 0.5, note, nil)", "()"},
+        {"LuaHelper.TweenPositionBegin(box, 0.1, V(1, 0, 0), note, 'p'); LuaHelper.TweenPositionSetOnFinished(box, "
+         "note, "
+         "'q', 'r')",
+         "(q)"},
+        {"LuaHelper.TweenScaleBegin(box, 0.1, V(0, 0, 0), V(1, 1, 1), note, 's', 't', 'u')", "(s t)"},
+        {"LuaHelper.TweenScaleBegin(box, 0.1, V(0, 0, 0), V(1, 1, 1), note); LuaHelper.SetTweenFinished(box, note, 1, "
+         "2)",
+         "(1)"},
+        {"LuaHelper.TweenColorSetOnFinished(box, note, 'x'); box:GetComponent('ColorTween'):PlayForward()", "()"},
+    };
+    for (const auto& [script, expected] : cases) {
+        Do(script);
+        EXPECT_EQ(NotesAfter(10), expected) << script;
+    }
+}
+
 TEST_F(ScriptApiTest, TypingShowsWholeCharactersAndWholeMarkup) {
     const Handle<SceneObject> object = Build("Talk", R"({"components": [
         {"class": "Label"}, {"class": "TalkTypingTool", "WordLabel": {"object": ""}}]})");

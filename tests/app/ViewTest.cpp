@@ -2,6 +2,7 @@
 #include "app/view/CheckVersionView.h"
 #include "app/view/MyAnchorCamera.h"
 #include "app/view/PopView.h"
+#include "app/view/View.h"
 #include "app/view/ViewManager.h"
 #include "app/view/ViewRoot.h"
 #include "core/message/MessageIds.h"
@@ -227,6 +228,30 @@ TEST_F(ViewTest, AnchorCameraFitsTheScreenByItsMode) {
         const Vec3 onScreen = anchor->mCamera->WorldToScreen(anchor->ui_root()->transform().PointToWorld({100, 0, 0}));
         EXPECT_NEAR(onScreen.x, width / 2.0f + 100 * scale, 0.01f) << width;
     }
+}
+
+TEST_F(ViewTest, ScriptsFileOnlyAScriptedViewUnderAFreeName) {
+    const auto make = [](const std::string& name, bool useLua) {
+        const auto cfg = std::make_shared<WindowCfg>();
+        cfg->url = "loginview";
+        cfg->viewName = name;
+        cfg->useLua = useLua;
+        cfg->layerType = ViewLayer::LowLayer;
+        return ToValue(ViewRef(std::make_shared<View>(cfg)));
+    };
+    Eval("function(...) scripted, compiled, late = ... end")
+        .function()
+        ->
+        operator()({make("Scripted", true), make("Compiled", false), make("Late", true)});
+    Do(R"(
+        local panels = ScriptFramework.LuaHelper.GetPanelManager()
+        panels:AddToPanelManager("Alias", scripted)
+        panels:AddToPanelManager("Other", compiled)
+        panels:AddToPanelManager("Alias", late)
+        open("Alias")
+        open("Other")
+    )");
+    EXPECT_EQ(InSight(), R"(["Scripted","Other"])");
 }
 
 }  // namespace

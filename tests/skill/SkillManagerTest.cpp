@@ -98,17 +98,28 @@ TEST_F(SkillManagerTest, PassiveSkillsAreCastOncePerStart) {
 
 TEST_F(SkillManagerTest, CastingWithoutAnIdTakesTheActiveSkillsInTurn) {
     SpawnCaster("a,b");
+    Eval("function(a, b) caster, wolf = a, b end").function()->operator()({caster, wolf});
     std::vector<Value> cast;
-    for (int i = 0; i < 3; ++i) {
+    for (const char* script :
+         {"caster:Conjure('', wolf)", "caster:Conjure(nil, wolf)", "caster:Conjure(nil, wolf, nil)"}) {
         posted.clear();
-        caster->Conjure("", wolf);
+        Do(script);
         Advance(1.5f);
+        ASSERT_FALSE(posted.empty()) << script;
         cast.push_back(posted.at(0).payload);
     }
     EXPECT_THAT(cast, ElementsAre(Value("b"), Value("a"), Value("b")));
 
     caster->Conjure("unknown", wolf);
     EXPECT_EQ(TakeError(" skill is not exist ! skillId = unknown"), 1);
+    // Forced, no id casts nothing and says nothing; an empty one is an id without a skill.
+    posted.clear();
+    Do("caster:Conjure_Force(nil, wolf); caster:Conjure_Force_ForLua(nil, wolf, nil)");
+    Advance(1.5f);
+    EXPECT_THAT(posted, IsEmpty());
+    EXPECT_EQ(TakeError("skill is not exist"), 0);
+    Do("caster:Conjure_Force('', wolf)");
+    EXPECT_EQ(TakeError(" skill is not exist ! skillId = "), 1);
 }
 
 TEST_F(SkillManagerTest, ClearingTheSkillsEndsTheActionsOfEarlierCasts) {

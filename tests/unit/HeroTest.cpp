@@ -53,6 +53,36 @@ TEST_F(HeroTest, ScriptsTurnAHerosMessagesOffAndOn) {
     EXPECT_EQ(askForChecks(), 1u);
 }
 
+TEST_F(HeroTest, ScriptsCallAHerosHandlersAndItsCheckDirectly) {
+    AddHero("archer", "pos = 2, atk_range = 6");
+    const UnitHandle archer = SpawnHero("archer");
+    const UnitHandle wolf = SpawnMonster("wolf", {4, 0, 0});
+    archer->SetFakeAttackTarget(wolf);
+    Eval("function(a, b) archer, wolf = a, b end").function()->operator()({archer, wolf});
+    Do("Message = VurorUdidaz.Message.MobaMessage");
+    const auto& steps = Listen(EntityMessageType::Entity_Combat_StepBackStart);
+    Do("archer:OnStepBackCheck(nil)");
+    RunFrames();
+    ASSERT_EQ(steps.size(), 1u) << "the check runs at once when called";
+
+    const std::pair<std::string, size_t> checks[] = {
+        {"archer:OnGetMsg_Entity_AddStepBackCheck(Message.New(0, 31021, nil, 0, wolf.unique_id))", 0},
+        {"archer:OnGetMsg_Entity_AddStepBackCheck(Message.New(0, 31021, nil, 0, archer.unique_id))", 1},
+    };
+    for (const auto& [script, queued] : checks) {
+        Do(script);
+        EXPECT_EQ(TickedQueue::Named("StepBack").size(), queued) << script;
+    }
+
+    battleInfo().isRecoverRoundEnd = true;
+    archer->SetHp(1);
+    Do("archer:OnGetMsg_Battle_Action_RoundEnd(Message.New(0, 30041))");
+    EXPECT_GT(archer->hp(), 1);
+    Do("archer:OnGetMsg_Entity_Celebrity(Message.New(0, 31019, Engine.Vector3(0, 0, 20), 0, archer.unique_id))");
+    EXPECT_EQ(TickedQueue::Named("StepBack").size(), 0u);
+    EXPECT_FALSE(archer->CanAction());
+}
+
 TEST_F(HeroTest, OnlyThePlayerAsksForVoices) {
     Do("Factors['223'] = 2");
     const auto& voices = Listen(GameMessageType::PlayBattleVoice);

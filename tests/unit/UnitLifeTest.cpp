@@ -276,6 +276,18 @@ TEST_F(UnitLifeTest, InvisibilityHidesOnlyTheEnemysEffects) {
     }
 }
 
+TEST_F(UnitLifeTest, ScriptsShareTheFormationThatThePlayerHosts) {
+    const UnitHandle player = SpawnHero("knight", kZero, {.tag = "Player"});
+    const UnitHandle mate = SpawnHero("knight", {3, 0, 0});
+    Eval("function(a, b) player, mate = a, b end").function()->operator()({player, mate});
+    Do("player:GetQueuePoint(0); mate.Queue = player.Queue");
+    ASSERT_TRUE(player->mQueue);
+    EXPECT_EQ(mate->mQueue, player->mQueue);
+    EXPECT_EQ(Eval("mate.Queue.QueueId == player.Queue.QueueId"), Value(true));
+    Do("mate.Queue = nil");
+    EXPECT_FALSE(mate->mQueue);
+}
+
 TEST_F(UnitLifeTest, ScriptsReadDriveAndHearUnits) {
     AddSkill("smash");
     AddHero("ogre", "skill_id = 'none,smash'");
@@ -298,6 +310,11 @@ TEST_F(UnitLifeTest, ScriptsReadDriveAndHearUnits) {
     EXPECT_EQ(Eval("offset.y == wolf.height and wolf.isMonster and wolf:isEnemy(ogre)"), Value(true));
     wolf->Wound(ogre, -3);
     EXPECT_EQ(Eval("heard"), Value("wolf -3"));
+
+    ogre->transform().SetPosition({1, -2, 3});
+    Do("ogre:UpdateLimitY(); agent = ogre:GetNavgationAgent()");
+    EXPECT_EQ(ogre->position(), Vec3(1, 0, 3));
+    EXPECT_EQ(Eval("agent ~= nil and not agent.isMoving"), Value(true));
 
     for (const char* cast : {"ogre:Conjure('smash', wolf)", "ogre:Conjure(0, wolf, nil)"}) {
         Do(cast);

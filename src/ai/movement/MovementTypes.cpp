@@ -3,7 +3,9 @@
 #include "ai/movement/MobaRadar.h"
 #include "ai/movement/MobaVehicle.h"
 #include "ai/movement/MultiObstacleHelper.h"
+#include "ai/movement/NavgationAgent.h"
 #include "ai/movement/NavgationMeshObstacle.h"
+#include "ai/movement/Queue.h"
 #include "platform/base/TypeRegistry.h"
 
 namespace vuror {
@@ -18,6 +20,19 @@ void RegisterMovementTypes(TypeRegistry& types) {
         .Field("_traceAdjustments", &MobaTickedVehicle::_traceAdjustments)
         .Field("isUpdate", &MobaTickedVehicle::isUpdate);
     types.Class<MobaVehicle, MobaTickedVehicle>("MobaVehicle");
+
+    // What a unit hands the scripts of its walking and of the formation it hosts.
+    types.Class<NavgationAgent>("NavgationAgent")
+        .Property("isMoving", &NavgationAgent::isMoving)
+        .Property("isSearchingPath", &NavgationAgent::isSearchingPath)
+        .Property("TargetPosition", &NavgationAgent::TargetPosition)
+        .Method("StopMove", &NavgationAgent::StopMove);
+    types.Class<Queue>("Queue")
+        .Property("QueueId", &Queue::QueueId)
+        .Property("position", &Queue::position)
+        .Method("HasSeat", &Queue::HasSeat)
+        .Method("GetPosition_A", &Queue::GetPosition_A)
+        .Method("GetPosition_R", &Queue::GetPosition_R);
 
     types.Class<NavgationMeshObstacle, Behaviour>("NavgationMeshObstacle")
         .Field("isAutoCreate", &NavgationMeshObstacle::isAutoCreate);

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/scene/Behaviour.h"
+#include "core/facade/Manager.h"
 
 namespace vuror {
 
-class VersionManager final : public Behaviour {
+class VersionManager final : public Manager {
 public:
     using VersionCallback = Delegate<void(const std::string& clientVersion, const std::string& dataVersion)>;
 

@@ -37,12 +37,16 @@ void RegisterWindows(TypeRegistry& types) {
         .Field("showWhenBack", &WindowCfg::showWhenBack)
         .Property("viewCtrlName", &WindowCfg::viewCtrlName)
         .VisibleToScripts();
+    types.Class<IView>("VurorUdidaz.Framework.IView")
+        .Property("viewName", &IView::viewName)
+        .Property("gameObject", &IView::gameObject);
     types.Class<PanelManager, Manager>("VurorUdidaz.Framework.PanelManager")
         .Method("CreatePanel",
                 [](PanelManager& panels, const std::string& name, std::shared_ptr<WindowCfg> cfg,
                    ScriptFunctionRef func, ValueSpan viewParam) {
                     panels.CreatePanel(name, std::move(cfg), std::move(func), {viewParam.begin(), viewParam.end()});
                 })
+        .Method("AddToPanelManager", &PanelManager::AddToPanelManager)
         .Method("ClosePanel", &PanelManager::ClosePanel)
         .VisibleToScripts();
 }

@@ -37,11 +37,15 @@ void TalkTypingTool::StopTyping() {
 bool TalkTypingTool::CheckBBCode(std::string_view tempWord, int& index, int currentIndex) {
     const std::u32string text = DecodeUtf8(tempWord);
     auto at = static_cast<size_t>(std::max(currentIndex, 0));
+    bool afterMarkup = false;
     while (at < text.size()) {
         const size_t markup = MarkupLength(std::u32string_view(text).substr(at));
+        afterMarkup = markup != 0;
         at += std::max<size_t>(markup, 1);
-        if (markup == 0) break;
+        if (!afterMarkup) break;
     }
+    // Markup that runs to the end still counts the character that would follow it.
+    if (afterMarkup) ++at;
     index = static_cast<int>(at);
     return at < text.size();
 }
@@ -49,7 +53,7 @@ bool TalkTypingTool::CheckBBCode(std::string_view tempWord, int& index, int curr
 Routine TalkTypingTool::WordTyping(std::string line) {
     Write("");
     isRuning = true;
-    int index = 0;
+    index = 0;
     double lastStep = Time::realNow();
     while (isRuning) {
         if (charPerSecond != 0 && Time::realNow() - lastStep > 1.0 / charPerSecond) {

@@ -16,19 +16,22 @@ public:
     void StartShowWords();
     /// Empties the label; the next frame shows the whole line.
     void StopTyping();
-    /// Moves past all markup at `currentIndex` and one character; tells whether more follows. Indices count characters.
+    /// Moves past all markup at `currentIndex` and one character, which may lie past the end; tells whether more
+    /// follows. Indices count characters.
     static bool CheckBBCode(std::string_view tempWord, int& index, int currentIndex);
 
     Handle<Label> WordLabel;
     std::string showWords;
+    /// How many characters of the line are shown.
+    int index = 0;
+    /// True while a line is being typed.
+    bool isRuning = false;
     int charPerSecond = 0;
 
 private:
     void OnDisabled() override { StopTyping(); }
     Routine WordTyping(std::string line);
     void Write(std::string text);
-
-    bool isRuning = false;
 };
 
 }  // namespace vuror

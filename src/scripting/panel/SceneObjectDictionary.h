@@ -1,15 +1,19 @@
 #pragma once
 // Maps from text to objects, in insertion order. A panel's index is one, shared with the scripts.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/ScriptHandles.h"
 #include "platform/scene/SceneObject.h"
 
 namespace vuror {
 
+/// Two parallel arrays, which the scripts may also replace. A look-up reads only as far as the shorter of the two, so
+/// a key without a value is not there.
 template <class T>
 class ObjectDictionary {
 public:
@@ -17,26 +21,49 @@ public:
     ObjectDictionary(std::string key, Handle<T> value) { AddWhithoutException(std::move(key), value); }
 
     /// An entry that is there stays.
-    void AddWhithoutException(std::string key, Handle<T> value) { entries_.Add(std::move(key), value); }
+    void AddWhithoutException(std::string key, Handle<T> value) {
+        if (ContainsKey(key)) return;
+        // Keys that the scripts left without a value get none, values without a key are dropped: the new pair stays
+        // a pair.
+        values_.resize(keys_.size());
+        keys_.push_back(std::move(key));
+        values_.push_back(value);
+    }
     /// Throws std::out_of_range for a key that is not there.
     void Replace(const std::string& key, Handle<T> value) {
-        if (!ContainsKey(key)) throw std::out_of_range(key + " Not Exist");
-        entries_.Set(key, value);
+        const int index = IndexOf(key);
+        if (index < 0) throw std::out_of_range(key + " Not Exist");
+        values_[static_cast<size_t>(index)] = value;
     }
-    void Remove(std::string_view key) { entries_.Erase(key); }
+    void Remove(std::string_view key) {
+        const int index = IndexOf(key);
+        if (index < 0) return;
+        keys_.erase(keys_.begin() + index);
+        values_.erase(values_.begin() + index);
+    }
 
-    Handle<T> getItem(std::string_view key) const { return entries_.ValueOr(key); }
-    bool ContainsKey(std::string_view key) const { return entries_.Contains(key); }
+    Handle<T> getItem(std::string_view key) const {
+        const int index = IndexOf(key);
+        return index < 0 ? Handle<T>() : values_[static_cast<size_t>(index)];
+    }
+    bool ContainsKey(std::string_view key) const { return IndexOf(key) != -1; }
     /// -1 when it is not there.
     int IndexOf(std::string_view key) const {
-        const auto found = std::ranges::find(entries_, key, [](const auto& entry) -> auto& { return entry.first; });
-        return found == entries_.end() ? -1 : static_cast<int>(found - entries_.begin());
+        const auto end = keys_.begin() + static_cast<std::ptrdiff_t>(PairCount());
+        const auto found = std::find(keys_.begin(), end, key);
+        return found == end ? -1 : static_cast<int>(found - keys_.begin());
     }
-    std::vector<std::string> keys() const { return entries_.keys(); }
-    std::vector<Handle<T>> values() const { return entries_.values(); }
+
+    const std::vector<std::string>& keys() const { return keys_; }
+    const std::vector<Handle<T>>& values() const { return values_; }
+    void SetKeys(std::vector<std::string> keys) { keys_ = std::move(keys); }
+    void SetValues(std::vector<Handle<T>> values) { values_ = std::move(values); }
 
 private:
-    OrderedMap<std::string, Handle<T>> entries_;
+    size_t PairCount() const { return std::min(keys_.size(), values_.size()); }
+
+    std::vector<std::string> keys_;
+    std::vector<Handle<T>> values_;
 };
 
 class SceneObjectDictionary : public ObjectDictionary<Object> {

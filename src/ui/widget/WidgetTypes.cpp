@@ -97,6 +97,7 @@ void RegisterWidgetTypes(TypeRegistry& types) {
         .Method("StopEffect", &UIEffectMgr::StopEffect)
         .Method("CheckEffectInList", &UIEffectMgr::CheckEffectInList)
         .Method("ClearEffect", &UIEffectMgr::ClearEffect)
+        .Method("SingletonDestroy", &UIEffectMgr::SingletonDestroy)
         .VisibleToScripts();
 }
 

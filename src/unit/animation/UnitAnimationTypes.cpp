@@ -80,6 +80,10 @@ void RegisterModelBehaviours(TypeRegistry& types) {
     types.Class<PlayAnimator, Behaviour>("PlayAnimator").Field("animations", &PlayAnimator::animations);
     types.Class<qmAnim, BaseBehaviour>("qmAnim")
         .Method("easyInOutTo", &qmAnim::easyInOutTo)
+        .Method("easyInOutTo",
+                [](qmAnim& self, float x, float y, float z, float rx, float ry, float rz, float rw, float length) {
+                    self.easyInOutTo({x, y, z}, Quat(rw, rx, ry, rz), length);
+                })
         .Method("easyInOutFromTo", &qmAnim::easyInOutFromTo);
     types.Class<AnimEventsListener, MobaBehaviour>("SkillMechanism.AnimEventsListener")
         .Method(AnimEventsListener::EVENT_ATK, &AnimEventsListener::atk)

@@ -182,6 +182,11 @@ TEST_F(UnitAnimationTest, AnEasedMoveEndsAtItsTarget) {
     Advance(0.6f);
     EXPECT_THAT(mover->transform().position(), IsAt(5, 2, 0));
     EXPECT_THAT(mover->transform().forward(), IsAt(1, 0, 0));
+
+    Eval("function(mover) mover:easyInOutTo(-1, 0, 2, 0, 0, 0, 1, 0.5) end").function()->operator()({mover});
+    Advance(0.6f);
+    EXPECT_THAT(mover->transform().position(), IsAt(-1, 0, 2)) << "the script's form: seven numbers and a length";
+    EXPECT_THAT(mover->transform().forward(), IsAt(0, 0, 1));
 }
 
 TEST_F(UnitAnimationTest, AMalformedSpellEventIsReported) {

@@ -1,7 +1,12 @@
 #include "app/AllTypes.h"
+#include "app/update/VersionManager.h"
+#include "core/task/TaskManager.h"
+#include "core/time/TimeoutController.h"
 #include "platform/base/TypeRegistry.h"
 #include "platform/scene/Template.h"
+#include "platform/ui/Label.h"
 #include "scripting/api/LuaBehaviour.h"
+#include "scripting/api/TalkTypingTool.h"
 #include "scripting/panel/LuaPanel.h"
 #include "scripting/support/ScriptingTest.h"
 #include "ui/widget/ObjectsHelper.h"
@@ -48,6 +53,82 @@ TEST_F(ScriptBehavioursTest, ABehaviourKeepsEachRegistrationAndLeavesItsPageRegi
     RunFrames(2);
     Do("collectgarbage('collect')");
     EXPECT_EQ(Eval("next(released) == nil"), Value(true));
+}
+
+TEST_F(ScriptBehavioursTest, ScriptsReachTheMembersThatTheirClassesOffer) {
+    globalObject->AddComponent<TaskManager>();
+    AppFacade::Instance().AddManager<VersionManager>();
+    const Handle<SceneObject> panel = Instantiate(TemplateFrom(R"({"name": "Shop",
+        "components": [{"class": "LuaPanel"}, {"class": "Label"}, {"class": "TimeoutController"},
+                       {"class": "TalkTypingTool", "WordLabel": {"object": ""}}],
+        "children": [{"name": "Title"}, {"name": "!Bg"}]})"));
+    Eval("function(...) panel, typing, timeout = ... end")
+        .function()
+        ->
+        operator()({panel->GetComponent<LuaPanel>(), panel->GetComponent<TalkTypingTool>(),
+                    panel->GetComponent<TimeoutController>()});
+    Do("L = VurorUdidaz.Utils.Logger");
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"L.Clear(); L.SetTagInfo('net', 'red', true); L.SetTagInfo('ui', 'blue', true); L.SetTagInfo('net', 'green', "
+         "false); local net = L.GetTagInfo('net'); "
+         "return table.concat(L.Tags, ',') .. ' ' .. net.Color .. ' ' .. tostring(net.Enable) .. ' ' .. "
+         "tostring(L.GetTagInfo('none'))",
+         "net,ui green false nil"},
+        {"L.Clear(); return #L.Tags", "0"},
+        {"L.IsFrameCountShown = true; local shown = L.MessageWithFrameCount('abc'); L.IsFrameCountShown = false; "
+         "return type(L.MessageWithFrameCount(5)) .. ' ' .. shown:gsub('^#%d+ ', '#n ')",
+         "number #n abc"},
+        {"local lua = SF.LuaHelper.GetLuaManager(); return tostring(lua.facade:GetManager('LuaManager') == lua) .. ' ' "
+         ".. lua.facade.AppGlobalObject.name",
+         "true GlobalObject"},
+        {"return tostring(SF.LuaHelper.GetVersionManager().LuaManager == SF.LuaHelper.GetLuaManager())", "true"},
+        {"calls = 0; timeout:StartTimeOut(100, function() calls = calls + 1 end); timeout:Timeout(); "
+         "timeout:Timeout(); "
+         "return calls",
+         "1"},
+        {"local state = SF.LuaHelper.GetChildsByNumAsyn(panel.transform, panel.object, 0, function() end, 1); "
+         "local before = state.Routine.isDone; state:Start(); return tostring(before) .. ' ' .. "
+         "tostring(state.Routine.isDone)",
+         "true false"},
+        {"ticks = 0; local info = SF.LuaTimerInfo.New(function() ticks = ticks + 1 end, 0); "
+         "task = VurorUdidaz.Tasks.CoroutineManager.New():StartCoroutine(SF.LuaTimerManager.StartTimerBefore(info)); "
+         "return tostring(task.Running)",
+         "true"},
+        {"panel:LoadScript(); panel:InitScript(); panel:OnUnload(); local god, left = SceneObjectDictionary.New(), "
+         "SceneObjectDictionary.New(); panel:SetSceneObject(panel.object, 'Root', god, left); "
+         "panel:SetSceneObject(panel.object, 'Again', god); "
+         "return table.concat(god.keys, ',') .. ' ' .. table.concat(left.keys, ',')",
+         "Root/Title,Again/Title Root/!Bg"},
+        {"local items = SceneObjectDictionary.New('a', panel.object); items:Add('b', panel.object); "
+         "items.keys = {'x', 'y', 'z'}; local found = tostring(items:getItem('y') == panel.object); "
+         "local past = items:IndexOf('z') .. ' ' .. tostring(items:ContainsKey('z')) .. ' ' .. tostring(items['z']); "
+         "items.values = {}; items:Add('w', panel.object); "
+         "return found .. ' ' .. past .. ' ' .. table.concat(items.keys, ',') .. ' ' .. items:IndexOf('w') .. ' ' .. "
+         "tostring(items:getItem('w') == panel.object) .. ' ' .. tostring(items:getItem('x'))",
+         "true -1 false nil x,y,z,w 3 true nil"},
+        {"local steps = {}; for _, case in ipairs({{'a[', 1}, {'ab', 0}, {'[-]a', 0}, {'a\\\\n', 1}, {'[-][FF0000]ab', "
+         "0}, {'ab', 5}}) do local more, at = SF.TalkTypingTool.CheckBBCode(case[1], case[2]); "
+         "steps[#steps + 1] = tostring(more) .. at end; return table.concat(steps, ' ')",
+         "false10 true1 false4 false4 true12 false5"},
+        {"UIEffectMgr.Instance:SingletonDestroy(); return UIEffectMgr.Instance:CheckEffectInList(0, 1)", "-1"},
+        {"typing:Show('abc', 0); return tostring(typing.isRuning) .. ' ' .. typing.index .. ' ' .. "
+         "typing.charPerSecond",
+         "true 0 0"},
+    };
+    for (const auto& [script, expected] : cases) {
+        EXPECT_EQ(Eval("tostring(select(2, pcall(function() " + std::string(script) + " end)))").text(), expected)
+            << script;
+    }
+
+    RunFrames(3);
+    EXPECT_EQ(Eval("ticks .. ' ' .. tostring(task.Running)"), Value("1 false")) << "a call-first timer that runs once";
+    Do("typing.index = 2; typing.charPerSecond = 1000");
+    RunFrames(2);
+    EXPECT_EQ(panel->GetComponent<Label>()->text(), "abc") << "the next step goes on from the index that was written";
+    Do("typing:Show('abc', 0); typing.isRuning = false");
+    RunFrames();
+    EXPECT_EQ(panel->GetComponent<Label>()->text(), "abc");
 }
 
 }  // namespace
