@@ -161,7 +161,9 @@ public:
 
     // ---- Control states and what the unit may do
 
-    std::span<CharaState, kStateCount> states() { return mstates; }
+    /// The counted states by `StateType`: a type of its own, so that the scripts are lent the unit's own counts.
+    struct States : std::array<CharaState, kStateCount> {};
+    States& states() { return mstates; }
     /// False for a kind that has no slot.
     bool IsInState(StateType kind) const;
     /// One bit for each state it is in, the slots folded into 32.
@@ -563,7 +565,7 @@ private:
     TeamType _teamType = TeamType::LM;
     UnitControlType _unitControlType = UnitControlType::Free;
     CharacterControllerType _controllerType = CharacterControllerType::None;
-    std::array<CharaState, kStateCount> mstates;
+    States mstates;
     UnitHandle mfakeAttackTarget;
     mutable float radius_ = 0;
     mutable Handle<RigidBody> rigidbody_;

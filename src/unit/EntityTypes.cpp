@@ -16,6 +16,7 @@
 #include "presentation/effect/PlayEffectAction.h"
 #include "skill/Skill.h"
 #include "unit/Entity.h"
+#include "unit/TeamManager.h"
 #include "unit/UnitTypes.h"
 #include "unit/animation/AnimatorDriver.h"
 
@@ -146,6 +147,7 @@ void DescribeKind(ClassBuilder<Entity> unit) {
         .Property("isCharacter", &Entity::isCharacter)
         .Property("isCreep", &Entity::isCreep)
         .Property("teamType", &Entity::teamType, &Entity::SetTeamType)
+        .Property("team", &Entity::team)
         .Property("isLM", &Entity::isLM)
         .Property("isBL", &Entity::isBL)
         .Property("isNeutral", &Entity::isNeutral)
@@ -164,7 +166,8 @@ void DescribeKind(ClassBuilder<Entity> unit) {
 }
 
 void DescribeStates(ClassBuilder<Entity> unit) {
-    unit.Property("state", &Entity::state)
+    unit.Property("states", &Entity::states)
+        .Property("state", &Entity::state)
         .Method("IsInState", &Entity::IsInState)
         .Method("ClearAllCharaState", &Entity::ClearAllCharaState)
         .Method("EnableAction", &Entity::EnableAction)
@@ -402,6 +405,15 @@ void DescribeBody(ClassBuilder<Entity> unit) {
 }  // namespace
 
 void RegisterEntityType(TypeRegistry& types) {
+    types.Class<Entity::States>("VurorUdidaz.Character.CharaStates")
+        .Property("Length", [](const Entity::States& states) { return static_cast<int>(states.size()); })
+        .Indexer([](Entity::States& states, int slot) -> CharaState* {
+            return slot >= 0 && slot < static_cast<int>(states.size()) ? &states[static_cast<size_t>(slot)] : nullptr;
+        });
+    types.Class<Team>("VurorUdidaz.Character.Team")
+        .Property("ID", [](const Team& team) { return team.ID; })
+        .Property("name", [](const Team& team) { return std::string(team.name); })
+        .Method("getRelation", [](const Team& team, const Team* other) { return team.getRelation(other); });
     types.Class<AttributeArray>("VurorUdidaz.Character.AttributeArray")
         .Property("Length", &AttributeArray::length)
         .Indexer(&AttributeArray::At);

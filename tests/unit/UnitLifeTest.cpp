@@ -323,5 +323,20 @@ TEST_F(UnitLifeTest, ScriptsReadDriveAndHearUnits) {
     }
 }
 
+TEST_F(UnitLifeTest, ScriptsAreLentAUnitsOwnStatesAndSeeItsTeam) {
+    AddHero("ogre");
+    const UnitHandle ogre = SpawnHero("ogre");
+    const UnitHandle wolf = SpawnMonster("wolf", {1, 0, 0});
+    Eval("function(a, b) ogre, wolf = a, b end").function()->operator()({ogre, wolf});
+    Do("stun = wolf.states[1]; stun:Add(); wolf.states[22]:Add()");
+    EXPECT_TRUE(wolf->YunXuan().IsInState());
+    EXPECT_TRUE(wolf->WuDi().IsInState());
+    EXPECT_EQ(Eval("wolf.states.Length == 100 and wolf.states[100] == nil and wolf.states[-1] == nil"), Value(true));
+    EXPECT_EQ(Eval("wolf.team.ID .. ' ' .. wolf.team.name"), Value("1 BL_TEAM"));
+    EXPECT_EQ(Eval("wolf.team:getRelation(ogre.team) .. ' ' .. ogre.team:getRelation(ogre.team)"), Value("4 1"));
+    wolf->ClearAllCharaState();
+    EXPECT_EQ(Eval("stun.IsInState"), Value(false));
+}
+
 }  // namespace
 }  // namespace vuror
