@@ -42,7 +42,8 @@ return {
     { "CameraRotate", [[InitModel InitStart PlayAppear AppearStop WinStop RestStop ShowNanAppearEffect
         ShowNnAppearEffect ShowNanWinEffect ShowNvWinEffect m_modelObj m_rotateObj]] },
     { "LoadFade", [[FadeIn FadeOut Test_FadeIn Test_FadeOut Reset]] },
-    { "FollowChapterItem", [[SetItem]] },
+    -- Update is the per-frame step, which the scripts may also call themselves.
+    { "FollowChapterItem", [[SetItem Update]] },
     { "MainmenuLightmapSwitcher", [[ChangeToDusk ChangeToNight ChangeToDay duskLMs nightLMs dayLMs objDusk objNight
         objDay]] },
     { "SetLightmapIndex", [[ResetRenderLightMapIndex]] },
