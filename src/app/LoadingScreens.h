@@ -11,8 +11,8 @@ class Slider;
 
 namespace vuror {
 
-/// A black cover over the whole screen, in front of everything. It starts clear. Fades count game time, and a new one
-/// does not stop a running one.
+/// A black cover over the whole screen, in front of everything. It is cleared when it starts, whatever was set before.
+/// Fades count game time, and a new one does not stop a running one.
 class LoadFade final : public Behaviour {
 public:
     /// From opaque to clear.
@@ -24,6 +24,7 @@ public:
     float alpha() const { return m_Color.a; }
 
 private:
+    void OnFirstFrame() override { m_Color.a = 0; }
     void OnOverlay() override;
     Routine Fade(float from, float to, float fadeLength);
 

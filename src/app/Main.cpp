@@ -12,6 +12,7 @@
 #include "core/util/StringUtils.h"
 #include "platform/assets/SceneLoader.h"
 #include "platform/base/Log.h"
+#include "platform/base/Text.h"
 #include "platform/input/Input.h"
 #include "platform/os/Application.h"
 #include "platform/render/Texture.h"
@@ -27,10 +28,13 @@ namespace {
 /// Long enough for the removed managers and the destroyed objects to be gone.
 constexpr float kSettleSeconds = 0.1f;
 
+/// Only an empty list lets every name pass: a list is no config cell, so "null" or "[]" is a prefix like any other.
 bool PassesPrefixes(const std::string& prefixes, std::string_view name) {
-    const IdList list = StringUtils::GetStringValue(prefixes);
-    if (!list || name.empty()) return true;
-    return std::ranges::any_of(*list, [name](const std::string& prefix) { return name.starts_with(prefix); });
+    if (prefixes.empty() || name.empty()) return true;
+    std::string list = prefixes;
+    std::erase(list, ' ');
+    return std::ranges::any_of(platform::Split(list, ","),
+                               [name](const std::string& prefix) { return name.starts_with(prefix); });
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "scripting/LuaPanelManager.h"
 
+#include "platform/base/Log.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/BitmapFont.h"
@@ -46,7 +47,7 @@ void LuaPanelManager::Open(const std::string& panelName, OptionalCall call) {
         PanelHooks::Instance().showLoadAnimation(panelName);
         Instance()->OpenOrLoad(panelName, std::move(call), false);
     } else if (call) {
-        Util::CallMethod(panelName, call->luaFunctionName, call->paramObjs);
+        LuaPanelData::CallByName(panelName + "." + call->luaFunctionName, call->paramObjs);
     } else if (LuaPanel* panel = Cast<LuaPanel>(Util::GetVariable(panelName + ".luaPanel").object())) {
         panel->Show(true);
     }
@@ -77,7 +78,11 @@ Routine LuaPanelManager::LoadMainUI(std::string panelName, Delegate<void(LuaPane
         panel->showLoadAnimation = false;
         co_await StartRoutine(panel->LoadPanel());
     } else {
-        RunGuarded("showing " + panelName, nullptr, [&] { panel->Show(); });
+        try {
+            panel->Show();
+        } catch (const std::exception& error) {
+            Log::Error(error.what());
+        }
     }
     completed(*panel);
 }

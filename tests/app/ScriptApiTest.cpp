@@ -285,6 +285,21 @@ TEST_F(ScriptApiTest, UtilFindsAddsAndClearsObjectsAndHashes) {
     }));
 }
 
+TEST_F(ScriptApiTest, LogDeviceShowsTheStackOfTheCallingCoroutineWithTheTableOfEachFunction) {
+    Do(R"(Tracer = {Inner = {}}
+          function Tracer.Inner.Step() Util.LogDevice('deep') end
+          function Tracer.Run() Tracer.Inner.Step() end
+          local ok, failure = coroutine.resume(coroutine.create(function() Tracer.Run() end))
+          assert(ok, failure))");
+    const auto lines = harness.lines();
+    const auto logged = std::ranges::find_if(lines, [](const auto& line) { return line.text.starts_with("deep"); });
+    ASSERT_NE(logged, lines.end());
+    EXPECT_THAT(logged->text, testing::MatchesRegex("deep\r\n\r\n FileName=[^ ]+ fullname=Tracer.Inner function=Step "
+                                                    "FileLineNumber=2\r\n FileName=[^ ]+ fullname=Tracer function=Run "
+                                                    "FileLineNumber=3\r\n.*"));
+    EXPECT_THAT(logged->text, testing::Not(testing::HasSubstr("resume")));
+}
+
 TEST_F(ScriptApiTest, ScriptsLoadAfterTheirBundlesWereCleared) {
     Do("package.loaded.AskView, AskView = nil; LuaHelper.ClearMemory(); require 'AskView'");
     EXPECT_EQ(Eval("type(AskView.Init)"), "function");
@@ -367,6 +382,39 @@ TEST_F(ScriptApiTest, AMainUiThatCannotBePlacedIsReportedAndStillCompletes) {
             lines, [](const auto& line) { return line.text == "the SceneObject is missing or has been destroyed"; }),
         1);
     EXPECT_EQ(TakeError("is missing or has been destroyed"), 1);
+}
+
+TEST_F(ScriptApiTest, APanelCallThatFailsIsLoggedByItsTextAndOneThatFindsNothingIsSilent) {
+    SceneObject::Create("Camera", SceneObject::Create("UIRoot")->transform());
+    std::map<std::string, Handle<SceneObject>> panels{
+        {"Shop", Build("Shop", R"({"components": [{"class": "LuaPanel", "luaModelName": "Shop"}]})")},
+        {"Bare", Build("Bare", R"({"components": [{"class": "LuaPanel"}]})")}};
+    PanelHooks::Instance().GetUIAssetBundle = [&](const std::string& name) {
+        return std::make_shared<AssetBundleInfo>(AssetBundleInfo{true, panels[name]});
+    };
+    Do("Shop = {Fail = function() error('broken shelf') end}");
+    LuaPanelManager::Open("Bare", {{"Note", {1}}});
+    LuaPanelManager::Open("Shop", {{"Missing", {}}});
+    EXPECT_EQ(NotesAfter(1), "");
+    EXPECT_EQ(TakeError(""), 0);
+
+    const Handle<LuaPanelManager> loader = LuaPanelManager::Instance();
+    loader->StartRoutine(loader->LoadMainUI(
+        "Shop",
+        [](LuaPanelData& panel) {
+            panel.SetCallFunctionAndParams({"Fail", {}});
+        },
+        false));
+    bool completed = false;
+    loader->StartRoutine(loader->LoadMainUI(
+        "Shop", [&completed](LuaPanelData&) { completed = true; }, false));
+    EXPECT_TRUE(completed);
+    const auto lines = harness.lines();
+    const auto failed = std::ranges::find_if(
+        lines, [](const auto& line) { return line.text.find("broken shelf") != std::string::npos; });
+    ASSERT_NE(failed, lines.end());
+    EXPECT_EQ(failed->text.find("showing"), std::string::npos) << failed->text;
+    EXPECT_EQ(TakeError("broken shelf"), 1);
 }
 
 template <class T>

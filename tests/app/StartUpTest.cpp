@@ -197,6 +197,16 @@ TEST_F(StartUpTest, DebugFiltersMatchPrefixesInTheirMode) {
     log.debugMode = DebugLogMode::MESSAGE;
     EXPECT_TRUE(Main::CheckDebugMsg("hero_12") && !Main::CheckCaster("hero_12"));
 
+    // Only an empty list lets every name pass; the texts that mean an empty config cell are prefixes here.
+    const std::tuple<const char*, const char*, bool> lists[] = {
+        {"", "hero_12", true},    {"null", "hero_12", false}, {"Null", "hero_12", false},
+        {"[]", "hero_12", false}, {"null", "nullity", true},  {" h ero", "hero_12", true},
+    };
+    for (const auto& [list, name, passes] : lists) {
+        log.skillInfo.caster = list;
+        EXPECT_EQ(Main::CheckDebugMsg(name), passes) << list << " " << name;
+    }
+
     Main::Instance->testInfo.playerInfo.addBuffToTarget = "101, 102";
     EXPECT_THAT(Main::GetBuffByHit(), testing::Optional(ElementsAre("101", "102")));
     EXPECT_EQ(Main::GetBuffByStart(), std::nullopt);
@@ -223,6 +233,16 @@ TEST_F(StartUpTest, SceneLoadOutlivesItsLoadingScreenWhileTheCoverFades) {
     EXPECT_EQ(loaded, "Town");
     EXPECT_FALSE(slider);
     EXPECT_NEAR(cover->alpha(), 0.5f, 0.04f);
+
+    // Starting clears the cover, also one made opaque before.
+    const Handle<LoadFade> early = Scene::Find("GlobalObject")->AddComponent<LoadFade>();
+    early->FadeOut(0);
+    EXPECT_EQ(early->alpha(), 1);
+    harness.RunFrames(1);
+    EXPECT_EQ(early->alpha(), 0);
+    early->FadeOut(0);
+    harness.RunFrames(1);
+    EXPECT_EQ(early->alpha(), 1);
 }
 
 TEST_F(StartUpTest, TheWebServerOfTheOptionsIsAskedInPlaceOfThePackagedOne) {

@@ -358,6 +358,14 @@ TEST_F(UpdateTest, AnotherClientVersionSendsThePlayerToTheStore) {
     EXPECT_TRUE(Application::isQuitRequested());
 }
 
+TEST_F(UpdateTest, AVersionFileThatCannotBeReadIsAnEmptyVersionAndNoError) {
+    fs::remove(harness.package() / "StreamingAssets/assetbundles/client_version.txt");
+    web().Put("serverlist/1/forceupdate.txt", R"({"q7_1": "https://store.example/app"})");
+    harness.Start();
+    EXPECT_EQ(BoxMessage(), "当前版本 : \n 需要更新版本 : 1.0.0");
+    EXPECT_EQ(TakeError(""), 0);
+}
+
 TEST_F(UpdateTest, ReloadRunsOnTheFilesThatItHasDownloaded) {
     StartToLogin();
     Publish("1.0.1", {{"data.assetbundle", BundleOf("tables.lua.bytes", "return {News = {today = 'fresh'}}")},

@@ -171,6 +171,30 @@ TEST_F(ViewTest, AnyStepMayCloseEverythingOrFail) {
     }
 }
 
+TEST_F(ViewTest, TheOpenSequenceGoesOnAfterAStepClosedTheViewUntilItsObjectIsGone) {
+    Do(R"(for _, name in ipairs{'UI_AfterCloseView', 'UI_AfterOpenView'} do
+              ScriptFramework.CUIMessageManager.AddListener(UIMessageType[name], function(message)
+                  notes[#notes + 1] = name .. message.Param
+              end)
+          end
+          for _, view in ipairs{'A', 'B'} do
+              hooks[view .. '.RegisterUpdateHandler'] = function() close(view) end
+          end)");
+    const std::pair<const char*, const char*> cases[] = {
+        {"open('A')",
+         "A.Init A.Register A.HandleBeforeCloseView A.Cancel A.Update A.HandleAfterOpenView "
+         "UI_AfterCloseViewA UI_AfterOpenViewA"},
+        {"open('B', {isDestroy = true})",
+         "B.Init B.Register B.HandleBeforeCloseView B.Cancel B.Destroy UI_AfterCloseViewB"},
+    };
+    for (const auto& [open, expected] : cases) {
+        Do(open);
+        harness.RunFrames(2);
+        EXPECT_EQ(TakeNotes(), expected) << open;
+        EXPECT_EQ(InSight(), "[]");
+    }
+}
+
 TEST_F(ViewTest, CloseAllAlsoClosesWhatARestoredViewOpens) {
     Do("open('A', {IsFullUI = true}); open('B', {IsFullUI = true})");
     Do("hooks['A.RegisterUpdateHandler'] = function() open('Bar') end");

@@ -136,6 +136,19 @@ TEST_F(TimeTest, ABadServerTimeIsLoggedAndLeavesTheClock) {
     }
 }
 
+TEST_F(TimeTest, AServerTimeOutsideTheCalendarIsKeptWhileTheTicksHoldIt) {
+    // Only a date of it fails.
+    for (const int64_t seconds : {int64_t{300'000'000'000}, int64_t{-300'000'000'000}}) {
+        Deliver(BattleMessageType::UpdateServerTime, static_cast<double>(seconds));
+        EXPECT_NEAR(ServerTime::CurrentTime(), seconds, 1);
+        EXPECT_THROW(ServerTime::CurrentDateTime(), std::out_of_range);
+        EXPECT_THROW(TimeUtils::ConvertToDate(seconds), std::out_of_range);
+    }
+    Deliver(BattleMessageType::UpdateServerTime, 1e12);
+    EXPECT_EQ(TakeError(""), 1);
+    EXPECT_NEAR(ServerTime::CurrentTime(), -300'000'000'000, 1);
+}
+
 TEST_F(TimeTest, LocalDatesFollowSummerTimeInBothDirections) {
     const CentralEuropeanTime zone;
     constexpr int64_t kWinter = 1'704'111'600;

@@ -10,12 +10,18 @@ namespace vuror {
 Routine VersionManager::ReadVersionFiles(VersionCallback callback) {
     LocalFile client(PackagedBundlePath(AppConst::clientVersionFileName));
     LocalFile data(CurrentBundlePath(AppConst::dataVersionFileName));
-    for (LocalFile* file : {&client, &data}) {
-        co_await file->Read();
-        if (!file->bytes()) Log::Error("GetVersion Error : {}", file->error());
-    }
+    // A file that cannot be read gives an empty version.
+    for (LocalFile* file : {&client, &data}) co_await file->Read();
     SetVersion(client.text(), data.text());
     callback(clientVersion, dataVersion);
+}
+
+void VersionManager::LoadVersion(VersionCallback callback) {
+    try {
+        StartRoutine(ReadVersionFiles(std::move(callback)));
+    } catch (const std::exception& failure) {
+        Log::Error("GetVersion Error : {}", failure.what());
+    }
 }
 
 void VersionManager::SetVersion(std::string_view client, std::string_view data) {

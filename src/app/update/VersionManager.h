@@ -17,7 +17,7 @@ public:
 
     static void ReadVersion(VersionCallback callback) { Instance->LoadVersion(std::move(callback)); }
     /// The downloaded data version counts when there is one.
-    void LoadVersion(VersionCallback callback) { StartRoutine(ReadVersionFiles(std::move(callback))); }
+    void LoadVersion(VersionCallback callback);
     void SetVersion(std::string_view client, std::string_view data);
     /// Trimmed, and without line feeds.
     static std::string Cleaned(std::string_view version);

@@ -81,10 +81,11 @@ void View::RunOpenSequence() {
     openState = true;
     onHandlerBeforeCloseView = nullptr;
     ViewManager::Register(shared_from_this());
-    if (isOpenWithObject()) RegisterUpdateHandlerWrapper();
-    if (isOpenWithObject()) Update();
-    if (isOpenWithObject()) RunStep("HandleAfterOpenView", &View::HandleAfterOpenView);
-    if (!isOpenWithObject()) return;
+    // A step that closes the view does not end the sequence; one that destroys the view's object does.
+    if (mGameObject) RegisterUpdateHandlerWrapper();
+    if (mGameObject) Update();
+    if (mGameObject) RunStep("HandleAfterOpenView", &View::HandleAfterOpenView);
+    if (!mGameObject) return;
 
     if (cfg->isUnloadDelay) {
         if (!timeout) timeout = mGameObject->AddComponent<TimeoutController>();

@@ -59,7 +59,6 @@ private:
     void Show();
     void Load();
     void RunOpenSequence();
-    bool isOpenWithObject() const { return openState && mGameObject; }
     void OnTweenEnd();
     void Hide();
     void Unload();

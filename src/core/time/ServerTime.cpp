@@ -1,6 +1,9 @@
 #include "core/time/ServerTime.h"
 
+#include <fmt/format.h>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 #include "core/log/ClientLogger.h"
 #include "core/message/MessageFacades.h"
@@ -20,7 +23,12 @@ const ResetWithProcess kReset{serverTimeInTicks, systemTimeGet, currentCombatTim
 }  // namespace
 
 void ServerTime::UpdateServerTime(int64_t time) {
-    serverTimeInTicks = DateTime::FromUnixSeconds(time).ticks() - DateTime::kUnixEpochTicks;
+    // Any time the ticks can hold is kept; only turning it into a date needs it to lie in the calendar.
+    int64_t ticks = 0;
+    if (__builtin_mul_overflow(time, DateTime::kTicksPerSecond, &ticks)) {
+        throw std::out_of_range(fmt::format("the server time {} s is more than the clock can hold", time));
+    }
+    serverTimeInTicks = ticks;
     systemTimeGet = true;
 }
 
@@ -45,7 +53,11 @@ void ServerTime::OnCreation() {
 }
 
 void ServerTime::OnFrame() {
-    if (systemTimeGet) serverTimeInTicks += ToInt64(Time::realDelta() * static_cast<float>(DateTime::kTicksPerSecond));
+    if (!systemTimeGet) return;
+    const int64_t step = ToInt64(Time::realDelta() * static_cast<float>(DateTime::kTicksPerSecond));
+    if (__builtin_add_overflow(serverTimeInTicks, step, &serverTimeInTicks)) {
+        serverTimeInTicks = std::numeric_limits<int64_t>::max();
+    }
 }
 
 void ServerTime::OnDestruction() {

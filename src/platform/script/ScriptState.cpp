@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/base/TypeRegistry.h"
 #include "platform/script/ScriptReader.h"
@@ -23,6 +24,62 @@ void PushNamed(const Scope& scope, std::string_view name) {
         scope.Index();
         start = end + 1;
     }
+}
+
+/// Tables looked through when naming the owner of a function, so that a large data table costs no more than this.
+constexpr int kMostOwnerEntries = 20'000;
+
+struct OwnerSearch {
+    lua_State* thread;
+    int function;
+    int entriesLeft = kMostOwnerEntries;
+    std::unordered_set<const void*> seen;
+};
+
+/// Whether the table on top of the stack, `depth` tables down, holds the function; `path` becomes that table's.
+bool HoldsFunction(OwnerSearch& search, int depth, std::string& path) {
+    lua_State* thread = search.thread;
+    if (!lua_checkstack(thread, 4)) return false;
+    const size_t pathSize = path.size();
+    lua_pushnil(thread);
+    while (lua_next(thread, -2) != 0) {
+        if (--search.entriesLeft < 0) {
+            lua_pop(thread, 2);
+            return false;
+        }
+        bool found = false;
+        if (depth == 0) {
+            found = lua_rawequal(thread, -1, search.function) != 0;
+        } else if (lua_istable(thread, -1) && lua_type(thread, -2) == LUA_TSTRING &&
+                   search.seen.insert(lua_topointer(thread, -1)).second) {
+            size_t length = 0;
+            const char* key = lua_tolstring(thread, -2, &length);
+            path.append(path.empty() ? "" : ".").append(key, length);
+            found = HoldsFunction(search, depth - 1, path);
+            if (!found) path.resize(pathSize);
+        }
+        lua_pop(thread, 1);
+        if (found) {
+            lua_pop(thread, 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The shallowest table below the globals that holds the function on top of the thread's stack.
+std::string OwnerOf(lua_State* thread) {
+    constexpr int kDeepestOwner = 3;
+    OwnerSearch search{thread, lua_gettop(thread)};
+    for (int depth = 1; depth <= kDeepestOwner && search.entriesLeft > 0; ++depth) {
+        search.seen = {lua_topointer(thread, LUA_GLOBALSINDEX)};
+        std::string path;
+        lua_pushvalue(thread, LUA_GLOBALSINDEX);
+        const bool found = HoldsFunction(search, depth, path);
+        lua_pop(thread, 1);
+        if (found) return path;
+    }
+    return {};
 }
 
 }  // namespace
@@ -119,6 +176,24 @@ ScriptFunctionRef ScriptState::NewFunction(std::string name, NativeFunction body
     const Scope scope(*interpreter_);
     interpreter_->PushNative(scope.lua, std::move(name), std::move(body));
     return scope.Top().function();
+}
+
+std::vector<ScriptState::Frame> ScriptState::CallerFrames(int skip, size_t most) const {
+    std::vector<Frame> frames;
+    if (!isOpen()) return frames;
+    const Scope scope(*interpreter_);
+    lua_State* thread = interpreter_->caller() ? interpreter_->caller() : scope.lua;
+    lua_Debug info;
+    for (int level = skip; frames.size() < most && lua_getstack(thread, level, &info); ++level) {
+        if (!lua_checkstack(thread, 8) || !lua_getinfo(thread, "Slnf", &info)) break;
+        Frame& frame = frames.emplace_back();
+        frame.file = info.short_src;
+        frame.function = info.name ? info.name : "";
+        frame.line = info.currentline;
+        frame.owner = OwnerOf(thread);
+        lua_pop(thread, 1);
+    }
+    return frames;
 }
 
 void ScriptState::CollectGarbage() {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +57,17 @@ public:
     ScriptTableRef NewTable();
     /// `body` is kept until the state closes; `name` heads its error texts.
     ScriptFunctionRef NewFunction(std::string name, NativeFunction body);
+
+    struct Frame {
+        std::string file;
+        /// The dotted name of the table among the globals that holds the function; empty when none does.
+        std::string owner;
+        std::string function;
+        int line = -1;
+    };
+    /// The frames of the script thread whose call into compiled code is running, a coroutine included (else of the
+    /// main one), from the innermost outward. The innermost is the compiled function itself; `skip` are left out.
+    std::vector<Frame> CallerFrames(int skip, size_t most) const;
 
     void CollectGarbage();
     /// The number of functions and tables that compiled code holds.

@@ -80,16 +80,16 @@ std::string md5file(const std::string& file) {
     }
 }
 
-/// Its callers are scripts, so the stack that it shows is theirs.
+/// Its callers are scripts, so the stack that it shows is theirs: that of the coroutine that calls it, when one does.
 void LogDevice(std::string text) {
     text += "\r\n";
     const Handle<LuaManager> scripts = LuaManager::Running();
-    // Levels 0 and 1 are the query and this function.
-    for (int level = 2; scripts && level < 2 + kMostStackFrames; ++level) {
-        const Value frame = FirstResult(scripts->CallFunction("debug.getinfo", {level, "Sln"}));
-        if (frame.isNull()) break;
-        text += fmt::format("\r\n FileName={} fullname={} function={} FileLineNumber={}", frame["short_src"].ToText(),
-                            frame["namewhat"].ToText(), frame["name"].ToText(), frame["currentline"].ToText());
+    ScriptState* state = scripts ? scripts->state() : nullptr;
+    // The innermost frame is this function's own.
+    for (const ScriptState::Frame& frame :
+         state ? state->CallerFrames(1, kMostStackFrames) : std::vector<ScriptState::Frame>{}) {
+        text += fmt::format("\r\n FileName={} fullname={} function={} FileLineNumber={}", frame.file, frame.owner,
+                            frame.function, frame.line);
     }
     Log::Info(text);
 }

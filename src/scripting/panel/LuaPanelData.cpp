@@ -21,6 +21,10 @@ bool AddIfNew(std::vector<Handle<T>>& list, Handle<T> entry) {
 
 }  // namespace
 
+void LuaPanelData::CallByName(const std::string& dottedName, const ValueList& arguments) {
+    if (const Handle<LuaManager> scripts = LuaManager::Running()) scripts->CallFunction(dottedName, arguments);
+}
+
 void LuaPanelData::Show() {
     if (!completed || !luaPanel) return;
     const std::shared_ptr<void> self = Share();
@@ -28,7 +32,7 @@ void LuaPanelData::Show() {
     onlyInstantiate = false;
     // Taken out first: a call may open its own panel again.
     for (const ScriptCall& call : std::exchange(pendingCalls_, {})) {
-        Util::CallMethod(module, call.luaFunctionName, call.paramObjs);
+        CallByName(module + "." + call.luaFunctionName, call.paramObjs);
     }
 }
 

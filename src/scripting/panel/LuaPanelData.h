@@ -24,6 +24,9 @@ public:
 
     explicit LuaPanelData(const std::string& name) : panelName(name), path(name) {}
 
+    /// Calls the script function "module.function" when there is one; any other name calls nothing and logs nothing.
+    static void CallByName(const std::string& dottedName, const ValueList& arguments);
+
     void SetCallFunctionAndParams(ScriptCall call) { pendingCalls_.push_back(std::move(call)); }
     /// Makes the waiting calls, in their order, once the panel is loaded. It does not change what is visible.
     void Show();

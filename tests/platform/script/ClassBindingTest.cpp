@@ -12,6 +12,9 @@ struct Key {
     int teeth = 0;
 };
 
+/// Ids only, as the message tables are.
+struct Signal {};
+
 class Door : public Behaviour {
 public:
     static inline float defaultSpeed = 0;
@@ -42,6 +45,7 @@ protected:
         RegisterBaseTypes(types());
         RegisterSceneTypes(types());
         types().Enum<Side>("Yard.Door.Side", {{"Left", Side::Left}, {"Right", Side::Right}}).VisibleToScripts();
+        types().Class<Signal>("Yard.Signal").Constant("Open", 1).Constant("Shut", 2).VisibleToScripts();
         types().Class<Key>("Yard.Key").Constructor<>().Property("teeth", &Key::teeth).VisibleToScripts();
         types().Class<Paint, Asset>("Yard.Paint");
         types()
@@ -141,6 +145,23 @@ TEST_F(ClassBindingTest, MisuseIsAScriptErrorThatNamesTheMember) {
         {"gate.key.colour = 1", "Key has no member 'colour'"},
     };
     for (const auto& [text, error] : cases) EXPECT_THAT(ErrorOf(text), HasSubstr(error)) << text;
+}
+
+TEST_F(ClassBindingTest, ATableOfConstantsLacksAKeyAsAPlainTableDoesAndLookUpsByNameFindNil) {
+    ExpectAll({"Yard.Signal.Shut == 2 and Yard.Signal.Ajar == nil and Door.Side.Middle == nil"});
+    Do("Yard.Signal.Ajar = 3");
+    EXPECT_EQ(Eval("Yard.Signal.Ajar"), Value(3));
+    EXPECT_THAT(ErrorOf("Yard.Signal.Open = 5"), HasSubstr("Signal.Open is read-only"));
+    EXPECT_THAT(ErrorOf("return Door.Pushh"), HasSubstr("Door has no member 'Pushh'"));
+
+    // Whatever table a dotted name passes through, a key that is not there gives nil.
+    for (const char* name : {"Yard.Signal.Missing", "Yard.Door.Pushh", "Yard.Door.Side.Middle", "Yard.Door.Pushh.x"}) {
+        EXPECT_TRUE(scripts.Get(name).isNull()) << name;
+    }
+    EXPECT_EQ(scripts.Call("Yard.Door.Pushh"), std::nullopt);
+    EXPECT_EQ(scripts.Get("Yard.Signal.Open"), Value(1));
+    const ValueList arguments{1, 2};
+    EXPECT_EQ(scripts.Call("Yard.Door.Count", arguments), ValueList{2});
 }
 
 TEST_F(ClassBindingTest, AnObjectHasOneUserdataAndReadsAsNullOnceGone) {

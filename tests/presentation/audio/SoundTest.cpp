@@ -18,6 +18,7 @@
 #include "resource/ResourceManager.h"
 #include "resource/ResourceTable.h"
 #include "ui/support/ScriptedUiTest.h"
+#include "ui/widget/SmallWidgets.h"
 
 namespace vuror {
 namespace {
@@ -248,6 +249,26 @@ TEST_F(SoundTest, AWidgetSoundsOnItsOwnTriggerUnlessTheButtonIsDisabled) {
     Tap({2, 2});
     object->SetActive(false);
     EXPECT_EQ(Playing(UI), "UI_shop UI_x UI_town UI_y");
+}
+
+TEST_F(SoundTest, AHoverSoundDisabledWhileHoveredPlaysOnTheNextPointerOver) {
+    // Whether the pointer leaves while the sound is off, or only once it is on again.
+    for (const bool leavesWhileOff : {true, false}) {
+        SCOPED_TRACE(leavesWhileOff);
+        const Handle<SceneObject> object =
+            Show(R"({"components": [{"class": "Widget", "touchable": true, "size": [20, 20]},
+            {"class": "UIPlaySoundExtend", "soundName": "y", "trigger": "PointerOver"}]})");
+        const Handle<UIPlaySoundExtend> sound = object->GetComponent<UIPlaySoundExtend>();
+        const size_t before = Sources(UI).size();
+        Hover({1, 1});
+        sound->SetEnabled(false);
+        if (leavesWhileOff) Hover({200, 200});
+        sound->SetEnabled(true);
+        Hover({200, 200});
+        Hover({2, 2});
+        EXPECT_EQ(Sources(UI).size(), before + 2);
+        DestroyImmediate(object);
+    }
 }
 
 TEST_F(SoundTest, ClipEventKeepsItsValuesWhenTheTextIsBad) {

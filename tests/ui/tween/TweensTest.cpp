@@ -90,9 +90,11 @@ using TweensTest = ScriptedUiTest;
 
 TEST_F(TweensTest, UiMessagesReplayRegisteredTweeners) {
     constexpr int kMessage = 32149;
-    Do("UIMessageType = {Known = 32149, Fraction = 1.5}");
+    // The bound id table, with one id that the scripts added and that is not a whole number.
+    Do("UIMessageType.Fraction = 1.5");
     const Handle<SceneObject> object = Show(R"({"components": [
-        {"class": "PositionTween", "enabled": false, "to": [30, 0], "eventCodes": ["Missing", "Fraction", "Known"]},
+        {"class": "PositionTween", "enabled": false, "to": [30, 0],
+         "eventCodes": ["NoSuchMessage", "Fraction", "UI_Tween_End"]},
         {"class": "TweenRegister", "tweeners": [{"object": ""}]}]})");
     const Handle<PositionTween> tween = object->GetComponent<PositionTween>();
     tween->RegisterEvents();

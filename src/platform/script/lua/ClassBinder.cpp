@@ -70,6 +70,20 @@ std::vector<const TypeInfo*> Lineage(const TypeInfo& type) {
     return lineage;
 }
 
+/// An enumeration, or a class whose members, its bases' included, are constants only: a table of ids.
+bool IsConstantTable(const TypeInfo& type) {
+    if (type.isEnum) return true;
+    bool hasConstants = false;
+    for (const TypeInfo* owner : Lineage(type)) {
+        if (!owner->fields.empty() || !owner->methods.empty() || !owner->events.empty() ||
+            !owner->constructors.overloads.empty() || owner->indexGetter || owner->indexSetter) {
+            return false;
+        }
+        hasConstants = hasConstants || !owner->constants.empty();
+    }
+    return hasConstants;
+}
+
 std::vector<const FunctionInfo*> Overloads(const MethodInfo& method) {
     std::vector<const FunctionInfo*> overloads;
     overloads.reserve(method.overloads.size());
@@ -286,6 +300,10 @@ void ClassBinder::AddLookUps(lua_State* lua, const TypeInfo& type, bool isStatic
             lua_setfield(lua, -2, name);
         }
     }
+    if (isStatic && IsConstantTable(type)) {
+        lua_pushboolean(lua, 1);
+        lua_setfield(lua, -2, "lenient");
+    }
     lua_pushvalue(lua, -1);
     (isStatic ? staticMembers_ : instanceMembers_)[&type] = Keep(lua);
     if (lua_pcall(lua, 3, 0, 0) != 0) throw ScriptError("cannot bind " + type.fullName);
@@ -373,6 +391,8 @@ const ClassBinder::Member& ClassBinder::RunningMember(lua_State* lua) {
 int ClassBinder::CallMember(lua_State* lua) {
     const Member& member = RunningMember(lua);
     return RaiseFailures(lua, member.name, [&] {
+        // Inside, so that it is undone before the error is raised.
+        const Interpreter::CallerMark mark(member.interpreter, lua);
         ValueStack& values = member.interpreter.values;
         const ArgumentList arguments(values, lua, member.firstArgument);
         const FunctionInfo& function = Choose(member.overloads, arguments.span());

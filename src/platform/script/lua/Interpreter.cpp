@@ -81,8 +81,16 @@ void Interpreter::Scope::Index() const {
         lua_pop(lua, 1);
         return;
     }
-    lua_pop(lua, 2);
-    lua_pushcfunction(lua, IndexTable);
+    // A bound class answers through its quiet look-up, so that a key it lacks reads as nil here too.
+    lua_pushliteral(lua, "__lookUp");
+    lua_rawget(lua, -2);
+    if (lua_isfunction(lua, -1)) {
+        lua_replace(lua, -3);
+        lua_pop(lua, 1);
+    } else {
+        lua_pop(lua, 3);
+        lua_pushcfunction(lua, IndexTable);
+    }
     lua_insert(lua, -3);
     CallProtected(2, 1);
 }
@@ -134,6 +142,7 @@ void Interpreter::PushNative(lua_State* lua, std::string name, ScriptState::Nati
 int Interpreter::CallNative(lua_State* lua) {
     const Native& native = *static_cast<Native*>(lua_touserdata(lua, lua_upvalueindex(1)));
     return RaiseFailures(lua, native.name, [&] {
+        const CallerMark mark(native.interpreter, lua);
         const ArgumentList arguments(native.interpreter.values, lua, 1);
         native.interpreter.values.Push(lua, native.body(arguments.span()));
         return 1;

@@ -5,6 +5,7 @@
 #include <deque>
 #include <lua.hpp>
 #include <memory>
+#include <utility>
 
 #include "platform/script/ScriptState.h"
 #include "platform/script/lua/ClassBinder.h"
@@ -24,7 +25,8 @@ public:
 
         /// Calls the function on top of the stack, which it pops.
         ScriptResults Call(ValueSpan arguments) const;
-        /// Replaces the table and key on top of the stack by `table[key]`.
+        /// Replaces the table and key on top of the stack by `table[key]`; a member that a bound class lacks reads as
+        /// nil.
         void Index() const;
         /// Pops a table, a key and a value, and does `table[key] = value`.
         void Assign() const;
@@ -69,6 +71,25 @@ private:
     int depth_ = 0;
     bool isOpen_ = true;
     std::deque<Native> natives_;
+
+public:
+    /// Marks the thread whose call into compiled code is running, a coroutine's included, for as long as it runs.
+    class CallerMark {
+    public:
+        CallerMark(Interpreter& interpreter, lua_State* thread)
+            : interpreter_(interpreter), outer_(std::exchange(interpreter.caller_, thread)) {}
+        ~CallerMark() { interpreter_.caller_ = outer_; }
+        CallerMark(const CallerMark&) = delete;
+
+    private:
+        Interpreter& interpreter_;
+        lua_State* outer_;
+    };
+    /// The thread of the innermost running call into compiled code; null outside such a call.
+    lua_State* caller() const { return caller_; }
+
+private:
+    lua_State* caller_ = nullptr;
 
 public:
     HandleTable handles{*this};

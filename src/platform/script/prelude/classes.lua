@@ -37,16 +37,19 @@ local function guard(count, quick, general)
 end
 
 -- Gives `meta` its look-ups. `members` has the tables `values` (methods and constants), `getters`, `setters` and
--- `events`, and an indexer's `getItem` and `setItem` where there is one.
+-- `events`, and an indexer's `getItem` and `setItem` where there is one. A table of constants (`lenient`) answers a
+-- key it lacks as a plain table does; the others say that there is no such member, which catches a misspelt name.
 local function addLookUps(meta, className, members)
     local values, getters, setters, events = members.values, members.getters, members.setters, members.events
     local getItem, setItem = members.getItem, members.setItem
+    local lenient = members.lenient
 
     local function complain(text, key)
         error(text:format(className, tostring(key)), 3)
     end
 
-    function meta.__index(self, key)
+    -- The member, or nil where there is none.
+    local function lookUp(self, key)
         local value = values[key]
         if value ~= nil then
             return value
@@ -61,6 +64,16 @@ local function addLookUps(meta, className, members)
         if getItem then
             return (getItem(self, key))
         end
+        return nil
+    end
+    -- Look-ups by name from compiled code take this, so that a name that is not there reads as nil.
+    meta.__lookUp = lookUp
+
+    function meta.__index(self, key)
+        local value = lookUp(self, key)
+        if value ~= nil or lenient or getters[key] or getItem then
+            return value
+        end
         complain("%s has no member '%s'", key)
     end
 
@@ -72,6 +85,8 @@ local function addLookUps(meta, className, members)
             complain("%s.%s is read-only", key)
         elseif setItem then
             setItem(self, key, value)
+        elseif lenient then
+            rawset(self, key, value)
         else
             complain("%s has no member '%s'", key)
         end

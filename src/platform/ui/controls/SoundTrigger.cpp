@@ -22,6 +22,8 @@ void SoundTrigger::OnEnabled() {
 }
 
 void SoundTrigger::OnDisabled() {
+    // Pointer events pass it by while it is off, so it cannot know that the pointer left: the next one over counts.
+    mIsOver = false;
     if (trigger == Trigger::Disable) Play();
 }
 
