@@ -80,13 +80,21 @@ assert(backing and backing.left <= digits.left and digits.right <= backing.right
 Scenario.seconds(0.5)
 Scenario.screenshot("screenshots/hud.png")
 
--- A drag from the ground skill's button aims it at the field.
+-- A drag from the ground skill's button aims it at the field, with a circle on the ground where it lands.
 local from, to = pointOf("SkillView/Skill3"), Engine.Vector2(200, 180)
+-- A picture near the drag's end, while the circle shows.
+local dragged = 0
+local function pictureOfAim()
+    dragged = dragged + 1
+    if dragged == 8 then Scenario.screenshot("screenshots/hud_aim.png") end
+end
+Engine.Looper.LateFrame:Add(pictureOfAim)
 Scenario.waitUntil(function()
     Scenario.drag(from.x, from.y, to.x, to.y, 0.3)
     return #heard[BattleMessageType.Battle_Action_SkillClick] > 1
 end)
 assert(heard[BattleMessageType.Battle_Action_SkillClick][2] == 2)
+Engine.Looper.LateFrame:Remove(pictureOfAim)
 
 -- Pause stops the clock; speed goes up a level and back.
 tap("SystemButtonView/Pause")
@@ -110,6 +118,12 @@ for _, bar in ipairs(find("CharacterView"):GetComponentsInChildren(VurorUdidaz.F
     end
 end
 assert(#shownBars >= 6, #shownBars)
+-- They stay near their units: at most three rows up and one bar aside from where their units' bars would be.
+for _, bar in ipairs(find("CharacterView"):GetComponentsInChildren(VurorUdidaz.Framework.UIBloodBar)) do
+    local moved = bar.transform:Find("Back").localPosition
+    assert(math.abs(moved.x) <= 94.5 and moved.y >= 0 and moved.y <= 60.5, string.format("a bar moved by (%.0f, %.0f)",
+                                                                                          moved.x, moved.y))
+end
 for i = 1, #shownBars do
     for j = i + 1, #shownBars do
         assert(not overlaps(shownBars[i], shownBars[j]), describe(shownBars[i]) .. " and " .. describe(shownBars[j]))
@@ -143,6 +157,31 @@ tap("SystemButtonView/Speed")
 assert(Speed.GetTimeScale() == 3 and textOf("SystemButtonView/Speed/Text") == "x1.5")
 for _ = 1, 2 do tap("SystemButtonView/Speed") end
 assert(Speed.GetTimeScale() == 2)
+
+-- Retreat's question holds the battle as a pause does, and "Not now" lets it go on as before.
+local function clockAfter(seconds)
+    local before = textOf("SystemButtonView/Clock/Time")
+    Scenario.seconds(seconds)
+    return before, textOf("SystemButtonView/Clock/Time")
+end
+tap("BattleView/Leave")
+find("AskView/No")
+assert(Runtime.isPausing() and not Engine.Scene.Find("SystemButtonView/Paused"))
+-- The second already gathered when the battle stopped is still counted.
+Scenario.frames(3)
+local asked, stillAsked = clockAfter(2)
+assert(asked == stillAsked, stillAsked .. " after " .. asked)
+tap("AskView/No")
+Scenario.waitUntil(function() return not Engine.Scene.Find("AskView") end)
+assert(not Runtime.isPausing() and Runtime.isPlaying())
+local goneOn, later = clockAfter(2.2)
+assert(goneOn ~= later, "the clock stood at " .. later)
+
+-- Numbers keep clear of the controls, banners and screen's edges in every frame of the fighting.
+for _ = 1, 60 do
+    Screen.expectNumbersInSight()
+    Scenario.frames(1)
+end
 
 tap("SystemButtonView/Auto")
 assert(Runtime.isGameAuto())
