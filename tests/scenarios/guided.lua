@@ -87,8 +87,12 @@ tap("SystemButtonView/Auto")
 assert(Runtime.isGameAuto())
 Scenario.waitUntil(function() return hintIs("Defeat every enemy") or hintIs("Well done") end, 5)
 
--- Every wave falls, and the battle goes on until the guide has said its last word.
-Scenario.waitUntil(function() return #heard[BattleMessageType.Battle_Spawn_AllWavesSpawned] == 1 end, 120)
+-- Every wave falls, and the battle goes on until the guide has said its last word. Meanwhile the numbers keep clear
+-- of the hint, as of every control.
+Scenario.waitUntil(function()
+    Screen.expectNumbersInSight()
+    return #heard[BattleMessageType.Battle_Spawn_AllWavesSpawned] == 1
+end, 120)
 Scenario.seconds(1)
 assert(#Battles.calls == 0, table.concat(Battles.calls, " "))
 assert(Runtime.isPlaying())

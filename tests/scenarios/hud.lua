@@ -110,6 +110,55 @@ Scenario.screenshot("screenshots/hud_paused.png")
 local overlaps, describe, controls = Screen.overlaps, Screen.describe, Screen.controls()
 assert(Screen.expectNumbersInSight() > 0)
 
+-- A number that its unit has carried under a control, a banner or past the screen's top comes back into sight by the
+-- next frame: an "ABSORB" of the leader's, moved there.
+local function numbers()
+    local all = {}
+    for _, shown in ipairs(find("HurtView"):GetComponentsInChildren(VurorUdidaz.Framework.HurtPointUpdate)) do
+        all[#all + 1] = shown
+    end
+    return all
+end
+BattleView.ShowBanner("A banner over the fight", 30)
+local scale = ViewHelper.PixelsPerUnit(find("HurtView"))
+local places = {
+    {"SystemButtonView/Clock"}, {"BattleView/Banner"}, {"SkillView/Skill2"}, {"SkillView/Skill4"}, {"JoystickView/Pad"},
+    {"the top edge", Engine.Vector2(Engine.Screen.width / 2, Engine.Screen.height - 4)},
+}
+for _, case in ipairs(places) do
+    local before = #numbers()
+    ScriptFramework.CEntityMessageManager.SendMsg(EntityMessageType.Entity_JumpFont, player.unique_id,
+                                                  '{"battleFontType": 7, "damage": 0}')
+    Scenario.frames(2)
+    local all = numbers()
+    assert(#all == before + 1, case[1])
+    local absorb = all[#all]
+    local drawn = ViewHelper.ScreenRect(absorb.label.shuzi.object)
+    local target = case[2]
+    if not target then
+        local rect = controls[case[1]] or ViewHelper.ScreenRect(find(case[1]))
+        target = Engine.Vector2((rect.left + rect.right) / 2, (rect.bottom + rect.top) / 2)
+    end
+    local move, at = absorb.moveItem.transform, absorb.moveItem.transform.localPosition
+    move.localPosition = Engine.Vector3(at.x + (target.x - (drawn.left + drawn.right) / 2) / scale,
+                                        at.y + (target.y - (drawn.bottom + drawn.top) / 2) / scale, 0)
+    Scenario.frames(2)
+    local ok, problem = pcall(Screen.expectNumbersInSight)
+    assert(ok, case[1] .. ": " .. tostring(problem))
+end
+
+-- A crowd of bars at one spot, as in a melee, spreads around it rather than into a column.
+local crowd = {}
+local spot = ViewHelper.ScreenRect(find("SkillView/Skill2"))
+for index = 1, 7 do
+    local bar = VurorUdidaz.Resource.ResourceManager.AddObject(find("CharacterView"), "HudBar")
+    bar.transform.position = UI.InputCamera.mainCamera:ScreenToWorld(Engine.Vector3(spot.left, spot.top + 60, 0))
+    local at = bar.transform.localPosition
+    bar.transform.localPosition = Engine.Vector3(at.x, at.y, 0)
+    crowd[index] = bar
+end
+Scenario.frames(2)
+
 local shownBars = {}
 for _, bar in ipairs(find("CharacterView"):GetComponentsInChildren(VurorUdidaz.Framework.UIBloodBar)) do
     local back = bar.transform:Find("Back").object
@@ -124,6 +173,7 @@ for _, bar in ipairs(find("CharacterView"):GetComponentsInChildren(VurorUdidaz.F
     assert(math.abs(moved.x) <= 94.5 and moved.y >= 0 and moved.y <= 60.5, string.format("a bar moved by (%.0f, %.0f)",
                                                                                           moved.x, moved.y))
 end
+for _, bar in ipairs(crowd) do Engine.Object.Destroy(bar) end
 for i = 1, #shownBars do
     for j = i + 1, #shownBars do
         assert(not overlaps(shownBars[i], shownBars[j]), describe(shownBars[i]) .. " and " .. describe(shownBars[j]))

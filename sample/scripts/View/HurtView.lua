@@ -52,13 +52,20 @@ local function overlaps(a, b)
     return a.left < b.right and b.left < a.right and a.bottom < b.top and b.bottom < a.top
 end
 
--- The screen's rectangles, in pixels, of the controls shown over the numbers.
+-- Room, in the UI's units, kept around each control: the client puts a number over its unit after the scripts' frame,
+-- so a unit or a camera on the move carries it a little way before the next frame brings it back into sight.
+local ROOM = 16
+
+-- The screen's rectangles, in pixels, of the controls shown over the numbers, with the room around them.
 local function controlRects()
-    local rects = {}
+    local rects, room = {}, ROOM * ViewHelper.PixelsPerUnit(HurtView.gameObject)
     for _, path in ipairs(COVERS) do
         local object = Engine.Scene.Find(path)
         local rect = object and object.activeInHierarchy and ViewHelper.ScreenRect(object)
-        if rect then rects[#rects + 1] = rect end
+        if rect then
+            rects[#rects + 1] = {left = rect.left - room, right = rect.right + room, bottom = rect.bottom - room,
+                                 top = rect.top + room}
+        end
     end
     return rects
 end
@@ -121,11 +128,13 @@ end
 local function placeFor(unit, characters)
     local camera, scale = Engine.Camera.main, ViewHelper.PixelsPerUnit(HurtView.gameObject)
     if not camera then return PLACES[1], {left = 0, right = 0, bottom = 0, top = 0} end
+    -- The client raises each number by the setting's offset above the head.
     local head = camera:WorldToScreen(unit.transform.position + V(0, unit:GetHeight(), 0))
+    local headY = head.y + (BattleSetting.offsetToHeroHeadBlood or 0) * scale
     local halfWidth, controls = (characters * CHARACTER / 2 + 4) * scale, controlRects()
     local best, bestRect, fewest
     for _, place in ipairs(PLACES) do
-        local x, y = head.x + place.x * scale, head.y + place.y * scale
+        local x, y = head.x + place.x * scale, headY + place.y * scale
         local rect = {left = x - halfWidth, right = x + halfWidth, bottom = y - LINE * scale / 2,
                       top = y + (LINE / 2 + RISE) * scale}
         local cost = covered(rect) + (isInSight(rect, controls) and 0 or HIDDEN_COST)
@@ -143,7 +152,8 @@ local function keepInSight()
     local camera, scale = UI.InputCamera.mainCamera, ViewHelper.PixelsPerUnit(HurtView.gameObject)
     local controls = camera and controlRects() or {}
     for _, shown in ipairs(live) do
-        if not IsNull(shown.number) then
+        -- A number is shown once the client has put it over its unit.
+        if not IsNull(shown.number) and shown.number.moveItem.activeInHierarchy then
             local move = shown.number.moveItem.transform
             local at = camera:WorldToScreen(move.position)
             -- The text as drawn may be wider than it was reckoned.

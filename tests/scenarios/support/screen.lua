@@ -54,7 +54,8 @@ function Screen.expectNumbersInSight()
             assert(rect.left >= 0 and rect.right <= Engine.Screen.width and rect.bottom >= 0 and
                    rect.top <= Engine.Screen.height, label.text .. Screen.describe(rect) .. " past the screen's edge")
             for control, under in pairs(controls) do
-                assert(not Screen.overlaps(rect, under), label.text .. Screen.describe(rect) .. " under " .. control)
+                assert(not Screen.overlaps(rect, under),
+                       label.text .. Screen.describe(rect) .. " under " .. control .. Screen.describe(under))
             end
         end
     end
