@@ -30,6 +30,7 @@ assert(tip == DataManager.GetItem("SysBattleSceneVo", "4").tip and not tip:find(
 Scenario.waitUntil(Runtime.isPlaying, 30)
 Scenario.waitUntil(function() return not Engine.Scene.Find("LoadingView") end)
 assert(not Runtime.isGameAuto(), "a guided battle starts on automatic play")
+assert(Screen.find("SystemButtonView/Auto"):GetComponent(UI.Sprite).spriteName == "button_plain", "Auto shows on")
 
 -- The clock waits with the guide until the enemies come, and then counts down without a jump.
 local clockLabel = Screen.find("SystemButtonView/Clock/Time"):GetComponent(UI.Label)

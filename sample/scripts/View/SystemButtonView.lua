@@ -63,6 +63,8 @@ end
 -- A battle whose enemies wait for a round's spawn stands at its whole limit until they come: its clock neither runs
 -- on an empty field nor jumps back when they come.
 local function startClock()
+    -- The battle has settled its automatic play by now, which the view may have shown before.
+    showAuto()
     keepSpeed()
     if not BattleManager.AreEnemiesHeld() then clock():StartCountDown() end
 end
