@@ -80,13 +80,21 @@ assert(backing and backing.left <= digits.left and digits.right <= backing.right
 Scenario.seconds(0.5)
 Scenario.screenshot("screenshots/hud.png")
 
--- A drag from the ground skill's button aims it at the field.
+-- A drag from the ground skill's button aims it at the field, with a circle on the ground where it lands.
 local from, to = pointOf("SkillView/Skill3"), Engine.Vector2(200, 180)
+-- A picture near the drag's end, while the circle shows.
+local dragged = 0
+local function pictureOfAim()
+    dragged = dragged + 1
+    if dragged == 8 then Scenario.screenshot("screenshots/hud_aim.png") end
+end
+Engine.Looper.LateFrame:Add(pictureOfAim)
 Scenario.waitUntil(function()
     Scenario.drag(from.x, from.y, to.x, to.y, 0.3)
     return #heard[BattleMessageType.Battle_Action_SkillClick] > 1
 end)
 assert(heard[BattleMessageType.Battle_Action_SkillClick][2] == 2)
+Engine.Looper.LateFrame:Remove(pictureOfAim)
 
 -- Pause stops the clock; speed goes up a level and back.
 tap("SystemButtonView/Pause")
@@ -102,6 +110,55 @@ Scenario.screenshot("screenshots/hud_paused.png")
 local overlaps, describe, controls = Screen.overlaps, Screen.describe, Screen.controls()
 assert(Screen.expectNumbersInSight() > 0)
 
+-- A number that its unit has carried under a control, a banner or past the screen's top comes back into sight by the
+-- next frame: an "ABSORB" of the leader's, moved there.
+local function numbers()
+    local all = {}
+    for _, shown in ipairs(find("HurtView"):GetComponentsInChildren(VurorUdidaz.Framework.HurtPointUpdate)) do
+        all[#all + 1] = shown
+    end
+    return all
+end
+BattleView.ShowBanner("A banner over the fight", 30)
+local scale = ViewHelper.PixelsPerUnit(find("HurtView"))
+local places = {
+    {"SystemButtonView/Clock"}, {"BattleView/Banner"}, {"SkillView/Skill2"}, {"SkillView/Skill4"}, {"JoystickView/Pad"},
+    {"the top edge", Engine.Vector2(Engine.Screen.width / 2, Engine.Screen.height - 4)},
+}
+for _, case in ipairs(places) do
+    local before = #numbers()
+    ScriptFramework.CEntityMessageManager.SendMsg(EntityMessageType.Entity_JumpFont, player.unique_id,
+                                                  '{"battleFontType": 7, "damage": 0}')
+    Scenario.frames(2)
+    local all = numbers()
+    assert(#all == before + 1, case[1])
+    local absorb = all[#all]
+    local drawn = ViewHelper.ScreenRect(absorb.label.shuzi.object)
+    local target = case[2]
+    if not target then
+        local rect = controls[case[1]] or ViewHelper.ScreenRect(find(case[1]))
+        target = Engine.Vector2((rect.left + rect.right) / 2, (rect.bottom + rect.top) / 2)
+    end
+    local move, at = absorb.moveItem.transform, absorb.moveItem.transform.localPosition
+    move.localPosition = Engine.Vector3(at.x + (target.x - (drawn.left + drawn.right) / 2) / scale,
+                                        at.y + (target.y - (drawn.bottom + drawn.top) / 2) / scale, 0)
+    Scenario.frames(2)
+    local ok, problem = pcall(Screen.expectNumbersInSight)
+    assert(ok, case[1] .. ": " .. tostring(problem))
+end
+
+-- A crowd of bars at one spot, as in a melee, spreads around it rather than into a column.
+local crowd = {}
+local spot = ViewHelper.ScreenRect(find("SkillView/Skill2"))
+for index = 1, 7 do
+    local bar = VurorUdidaz.Resource.ResourceManager.AddObject(find("CharacterView"), "HudBar")
+    bar.transform.position = UI.InputCamera.mainCamera:ScreenToWorld(Engine.Vector3(spot.left, spot.top + 60, 0))
+    local at = bar.transform.localPosition
+    bar.transform.localPosition = Engine.Vector3(at.x, at.y, 0)
+    crowd[index] = bar
+end
+Scenario.frames(2)
+
 local shownBars = {}
 for _, bar in ipairs(find("CharacterView"):GetComponentsInChildren(VurorUdidaz.Framework.UIBloodBar)) do
     local back = bar.transform:Find("Back").object
@@ -110,6 +167,13 @@ for _, bar in ipairs(find("CharacterView"):GetComponentsInChildren(VurorUdidaz.F
     end
 end
 assert(#shownBars >= 6, #shownBars)
+-- They stay near their units: at most three rows up and one bar aside from where their units' bars would be.
+for _, bar in ipairs(find("CharacterView"):GetComponentsInChildren(VurorUdidaz.Framework.UIBloodBar)) do
+    local moved = bar.transform:Find("Back").localPosition
+    assert(math.abs(moved.x) <= 94.5 and moved.y >= 0 and moved.y <= 60.5, string.format("a bar moved by (%.0f, %.0f)",
+                                                                                          moved.x, moved.y))
+end
+for _, bar in ipairs(crowd) do Engine.Object.Destroy(bar) end
 for i = 1, #shownBars do
     for j = i + 1, #shownBars do
         assert(not overlaps(shownBars[i], shownBars[j]), describe(shownBars[i]) .. " and " .. describe(shownBars[j]))
@@ -143,6 +207,31 @@ tap("SystemButtonView/Speed")
 assert(Speed.GetTimeScale() == 3 and textOf("SystemButtonView/Speed/Text") == "x1.5")
 for _ = 1, 2 do tap("SystemButtonView/Speed") end
 assert(Speed.GetTimeScale() == 2)
+
+-- Retreat's question holds the battle as a pause does, and "Not now" lets it go on as before.
+local function clockAfter(seconds)
+    local before = textOf("SystemButtonView/Clock/Time")
+    Scenario.seconds(seconds)
+    return before, textOf("SystemButtonView/Clock/Time")
+end
+tap("BattleView/Leave")
+find("AskView/No")
+assert(Runtime.isPausing() and not Engine.Scene.Find("SystemButtonView/Paused"))
+-- The second already gathered when the battle stopped is still counted.
+Scenario.frames(3)
+local asked, stillAsked = clockAfter(2)
+assert(asked == stillAsked, stillAsked .. " after " .. asked)
+tap("AskView/No")
+Scenario.waitUntil(function() return not Engine.Scene.Find("AskView") end)
+assert(not Runtime.isPausing() and Runtime.isPlaying())
+local goneOn, later = clockAfter(2.2)
+assert(goneOn ~= later, "the clock stood at " .. later)
+
+-- Numbers keep clear of the controls, banners and screen's edges in every frame of the fighting.
+for _ = 1, 60 do
+    Screen.expectNumbersInSight()
+    Scenario.frames(1)
+end
 
 tap("SystemButtonView/Auto")
 assert(Runtime.isGameAuto())

@@ -33,31 +33,48 @@ local function secondsLeft()
     return assert(minutes, clock()) * 60 + seconds
 end
 
--- The banner of the first round.
+-- The round under way, after the title, as the HUD shows it.
+local function titleShows(round)
+    return textOf("BattleView/Status/Text"):find(string.format("Round %d of 3", round), 1, true)
+end
+
+-- The banner of the first round. The clock stands at the stage's limit until the round's enemies come.
 local banner = Scenario.waitUntil(bannerText)
 assert(banner == "Round 1 of 3", banner)
+assert(titleShows(1), textOf("BattleView/Status/Text"))
+assert(clock() == "02:00", clock())
 tap("SystemButtonView/Speed")
 assert(textOf("SystemButtonView/Speed/Text") == "x1.5")
 
--- The first round is won, and the scripts say so; the clock stands until the next round's enemies come, and then
--- counts the stage's limit again.
+-- The first round is won, and the scripts say so; the clock stands, shows the stage's whole limit again with the next
+-- round's banner and stands there until that round's enemies come, and then counts it down.
 Battles.report("PassRound", 120)
 Scenario.waitUntil(function() return bannerText() == "Round 1 won!" end)
 local stood = clock()
 Battles.picture("stage_rounds")
-Scenario.seconds(1.2)
-assert(clock() == stood, clock() .. " after " .. stood)
-Scenario.waitUntil(function() return bannerText() == "Round 2 of 3" end, 5)
-Scenario.waitUntil(function() return #heard[BattleMessageType.Battle_Spawn_OneWaveSpawned] == 2 end, 10)
-assert(secondsLeft() >= 118, clock())
+local function clockStands(isDone)
+    Scenario.waitUntil(function()
+        assert(clock() == stood or clock() == "02:00", clock() .. " after " .. stood)
+        return isDone()
+    end, 10)
+end
+clockStands(function() return bannerText() == "Round 2 of 3" end)
+assert(titleShows(2) and clock() == "02:00", textOf("BattleView/Status/Text") .. " " .. clock())
+clockStands(function() return #heard[BattleMessageType.Battle_Spawn_OneWaveSpawned] == 2 end)
+Scenario.seconds(1.5)
+assert(secondsLeft() >= 118 and secondsLeft() < 120, clock())
 
 -- Between the second and the third round the player turns automatic play off; the fresh scene keeps it off, and the
 -- speed too.
 Scenario.waitUntil(function() return bannerText() == "Round 2 won!" end, 120)
 tap("SystemButtonView/Auto")
 assert(not Runtime.isGameAuto())
+-- The fresh scene's field is empty until the third round's enemies come, and its clock waits for them.
+stood = clock()
 Scenario.waitUntil(function() return #heard[BattleMessageType.Battle_Spawn_Start] == 2 end, 30)
-Scenario.waitUntil(function() return bannerText() == "Round 3 of 3" end, 30)
+clockStands(function() return bannerText() == "Round 3 of 3" end)
+assert(titleShows(3) and clock() == "02:00", textOf("BattleView/Status/Text") .. " " .. clock())
+clockStands(function() return #heard[BattleMessageType.Battle_Spawn_OneWaveSpawned] == 3 end)
 Scenario.waitUntil(Runtime.isPlaying)
 Scenario.frames(2)
 assert(not Runtime.isGameAuto(), "the fresh scene turned automatic play on")

@@ -24,7 +24,8 @@ local function card(name)
         if item:Find("Name").object:GetComponent(UI.Label).text:find(name) then return item end
     end
 end
--- The list shows four cards and a half: a card out of view is dragged into it first.
+-- The list shows four cards and a half: a card out of view is dragged into it first. A tick keeps the list where it
+-- was, the ticked card under the finger.
 local function tick(name)
     local function tickPoint() return UI.InputCamera.mainCamera:WorldToScreen(card(name):Find("Tick").position) end
     local point = tickPoint()
@@ -36,6 +37,11 @@ local function tick(name)
         point = tickPoint()
     end
     Scenario.tap(point.x, point.y)
+    Scenario.frames(2)
+    local now = card(name) and tickPoint()
+    local shown = now and string.format("%.0f", now.y) or "off"
+    assert(now and math.abs(now.x - point.x) < 1 and math.abs(now.y - point.y) < 1,
+           string.format("%s's tick moved from %.0f to %s", name, point.y, shown))
 end
 local function lineUp()
     local names = {}
@@ -88,6 +94,13 @@ assert(textOf("StageView/Team") == "Your team: Aldric, Isolde, Pip", textOf("Sta
 assert(find("StageView/More").activeSelf)
 Scenario.seconds(0.5)
 Scenario.screenshot("screenshots/team_stages.png")
+-- Dragged to its end, the list has no more to show, and says nothing more.
+Scenario.drag(Engine.Screen.width / 2, Engine.Screen.height * 0.3, Engine.Screen.width / 2, Engine.Screen.height * 0.7,
+              0.4)
+Scenario.seconds(1)
+-- The scene finds no inactive object.
+assert(find("StageView/List/Grid/Stage7").activeInHierarchy and not Engine.Scene.Find("StageView/More"))
+Scenario.screenshot("screenshots/team_stages_end.png")
 tap("StageView/Back")
 
 -- A second login, as after logging out or a restart of the server that keeps its players: the team is the one

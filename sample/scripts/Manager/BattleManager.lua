@@ -34,10 +34,24 @@ local function openGate()
     for _ = 1, 2 do ScriptFramework.CUIMessageManager.SendMsg(UIMessageType.UI_BlackPageEnd) end
 end
 
--- A battle plays on auto from its start, but for a guided one, whose hints wait for the player to do as they say. The
--- rounds after a fresh copy of the scene keep what the player chose.
+-- The stored choice of automatic play that a guided battle has set aside, to be given back when it ends.
+local autoBeforeGuide
+
+local function giveBackAuto()
+    if autoBeforeGuide == nil then return end
+    Runtime.SetGameAuto(autoBeforeGuide)
+    autoBeforeGuide = nil
+end
+
+-- A battle plays on auto from its start, but for a guided one, whose hints wait for the player to do as they say: it
+-- starts by hand whatever was stored, and leaves the stored choice as it found it. The rounds after a fresh copy of
+-- the scene keep what the player chose.
 local function beginPlay()
-    if round == 0 then Runtime.SetGameAuto(not (description and description.info.isGuide)) end
+    if round == 0 then
+        local isGuide = description and description.info.isGuide
+        if isGuide and autoBeforeGuide == nil then autoBeforeGuide = Runtime.isGameAuto() end
+        Runtime.SetGameAuto(not isGuide)
+    end
     Battle.SendMsg(BattleMessageType.Battle_Control_GamePlay)
 end
 
@@ -52,7 +66,7 @@ local function dressStage()
     local row = stageRow()
     if description.info.isBoss then BattleView.PointAtBoss() end
     if row.rival then BattleView.ShowBanner(string.format("%s's line-up", row.rival.name), DIALOG_SECONDS) end
-    if description.info.isGuide then GuideView.Begin(row.spawn_type ~= nil and row.spawn_type[2] ~= 1) end
+    if description.info.isGuide then GuideView.Begin(BattleManager.AreEnemiesHeld()) end
 end
 
 local function showResult(message)
@@ -66,6 +80,7 @@ local function spawnRound(message)
     if not stage then return end
     local rounds = stageRow().battle_round_count or 1
     BattleView.ShowBanner(string.format("Round %d of %d", message.Param + 1, rounds), BANNER_SECONDS)
+    BattleView.ShowRound(message.Param + 1, rounds)
     Routines.Start(function()
         Routines.Wait(BANNER_SECONDS)
         Battle.SendMsg(BattleMessageType.Battle_Action_RoundStartSpawn)
@@ -103,6 +118,7 @@ function BattleManager.Init()
     Battle.AddListener(BattleMessageType.Battle_Spawn_Start, goOnWithRound)
     Battle.AddListener(BattleMessageType.Battle_Dialog_Wound, showDialog)
     Battle.AddListener(BattleMessageType.Battle_Spawn_One_Finished, markRival)
+    Battle.AddListener(BattleMessageType.Battle_GameOver, giveBackAuto)
     ScriptFramework.CUIMessageManager.AddListener(UIMessageType.UI_Battle_Round, spawnRound)
     Replies.AddListener_view(Network.BATTLE_RESULT, showResult)
     GuideView.Listen()
@@ -146,6 +162,13 @@ end
 function BattleManager.GetBossData()
     local row = stage and stageRow()
     return row and row.boss_hp and {bosshp = row.boss_hp}
+end
+
+-- Whether the enemies of the battle under way wait for a round's spawn, which the scripts ask for: each round of a
+-- battle of several after its banner, and the guided fight's once the player walks.
+function BattleManager.AreEnemiesHeld()
+    local row = stage and stageRow()
+    return row ~= nil and row.spawn_type ~= nil and row.spawn_type[2] ~= 1
 end
 
 -- The round of the battle under way, from 0: a battle goes on with round 2 in a fresh copy of its scene.
@@ -194,6 +217,7 @@ end
 
 function BattleManager.Leave()
     stage = nil
+    giveBackAuto()
     GuideView.End()
     ViewHelper.CloseView("BattleView")
     Battle.SendMsg(BattleMessageType.Battle_Control_GameExit)

@@ -13,22 +13,35 @@ local ARROW_OFFSET = 1.9
 -- Each banner has its number, so that an older one's end does not take down a newer.
 local shown = 0
 
--- Leaving gives the battle up, so the player is asked first. The battle may have been left on the way, by its result.
+-- Leaving gives the battle up, so the player is asked first, and the battle waits meanwhile. The battle may have been
+-- left on the way, by its result.
 local function askToLeave()
+    SystemButtonView.Hold()
     ViewHelper.OpenView("AskView", "Leave the battle? It earns nothing.", "Retreat", function()
         if not IsNull(BattleView.gameObject) then BattleManager.Leave() end
-    end)
+    end, SystemButtonView.Release)
 end
 
 function BattleView.Init()
     ScriptFramework.LuaHelper.AddClick(BattleView.allGo.Leave, askToLeave)
 end
 
+-- The battle's title, to which a battle of several rounds adds the round.
+local title = ""
+
 function BattleView.Update(status, leaveText)
     if not status then return end
+    title = status
     BattleView.allGo["Status/Text:Label"].text = status
     BattleView.allGo["Leave/Text:Label"].text = leaveText
     BattleView.allGo.Banner:SetActive(false)
+end
+
+-- The round under way, from 1, of that many, after the title.
+function BattleView.ShowRound(index, count)
+    local parts = BattleView.allGo
+    if not parts or IsNull(BattleView.gameObject) then return end
+    parts["Status/Text:Label"].text = string.format("%s  [FFE3A0]Round %d of %d[-]", title, index, count)
 end
 
 -- Shows the text for that many game seconds.

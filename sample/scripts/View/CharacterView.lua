@@ -23,10 +23,23 @@ local function frontColour(unit)
 end
 
 -- The client keeps each bar over its unit, and units that stand close would have their bars cover each other. So each
--- frame a bar that would cover one lower on the screen, whose unit stands nearer, moves up above it: its parts move,
--- in the UI's units, and the bar itself stays where the client put it. The size is the back's, with a gap.
+-- frame a bar that would cover one lower on the screen, whose unit stands nearer, moves to the nearest place around
+-- its own that is free: a row or a few up, or half a bar or a bar aside, so that the bars of a crowd stay near their
+-- units rather than stack into a column. Its parts move, in the UI's units, and the bar itself stays where the client
+-- put it. The size is the back's, with a gap.
 local WIDTH, HEIGHT, GAP = 92, 18, 2
 local PARTS = {"Back", "Slide", "Front"}
+local PLACES = {}
+for rows = 0, 3 do
+    for _, across in ipairs {0, -0.5, 0.5, -1, 1} do
+        PLACES[#PLACES + 1] = {x = across * (WIDTH + GAP), y = rows * (HEIGHT + GAP)}
+    end
+end
+table.sort(PLACES, function(a, b)
+    local nearA, nearB = a.x * a.x + a.y * a.y, b.x * b.x + b.y * b.y
+    if nearA ~= nearB then return nearA < nearB end
+    return a.x < b.x
+end)
 
 -- The bars that are seen: not of a dead unit, nor hidden in the fog.
 local function shownBars()
@@ -47,26 +60,39 @@ local function shownBars()
     return shown
 end
 
-local function covers(a, y, b)
-    return math.abs(a.x - b.x) < WIDTH + GAP and math.abs(y - b.placed) < HEIGHT + GAP
+local function isFree(x, y, placed)
+    for _, other in ipairs(placed) do
+        local isCovered = math.abs(x - other.placedX) < WIDTH + GAP and math.abs(y - other.placedY) < HEIGHT + GAP
+        if isCovered then return false end
+    end
+    return true
+end
+
+-- The nearest free place around the bar's own; in a crowd too thick for any, the first free one straight above.
+local function placeFor(entry, placed)
+    for _, place in ipairs(PLACES) do
+        local x, y = entry.x + place.x, entry.y + place.y
+        if isFree(x, y, placed) then return x, y end
+    end
+    local y = entry.y
+    while not isFree(entry.x, y, placed) do y = y + HEIGHT + GAP end
+    return entry.x, y
 end
 
 local function layOut()
     local placed = {}
     for _, entry in ipairs(shownBars()) do
-        local y, moved = entry.y, true
-        while moved do
-            moved = false
-            for _, other in ipairs(placed) do
-                if covers(entry, y, other) then y, moved = other.placed + HEIGHT + GAP, true end
-            end
-        end
-        entry.placed = y
+        entry.placedX, entry.placedY = placeFor(entry, placed)
         placed[#placed + 1] = entry
-        for _, name in ipairs(PARTS) do
-            local part = entry.bar.transform:Find(name)
-            local at = part.localPosition
-            if at.y ~= y - entry.y then part.localPosition = Engine.Vector3(at.x, y - entry.y, 0) end
+        -- The back stands at the bar's own place when not moved, and the others keep their places beside it.
+        local back = entry.bar.transform:Find("Back").localPosition
+        local byX, byY = entry.placedX - entry.x - back.x, entry.placedY - entry.y - back.y
+        if byX ~= 0 or byY ~= 0 then
+            for _, name in ipairs(PARTS) do
+                local part = entry.bar.transform:Find(name)
+                local at = part.localPosition
+                part.localPosition = Engine.Vector3(at.x + byX, at.y + byY, 0)
+            end
         end
     end
 end

@@ -80,12 +80,17 @@ local function show(hero)
     HeroListView.allGo["Shown/Name:Label"].text = string.format("%s  [F7EBCF]Lv. %d[-]", row.name, hero.level)
 end
 
-local function toggle(hero)
+local function showTick(tick, hero)
+    tick.spriteName = ModelTools.IsInLineUp(hero.id) and "tick_on" or "tick_off"
+end
+
+-- Only the tapped card changes: the list keeps its place, so that the next tap lands where the player sees it.
+local function toggle(hero, tick)
     local isIn = ModelTools.IsInLineUp(hero.id)
     local reason = refusal(hero, isIn)
     if reason then return note(reason, REFUSAL) end
     ModelTools.SetInLineUp(hero.id, not isIn)
-    HeroListView.allGo["Side/List/Grid:UISimpleWrapGrid"]:SortBasedOnScrollMovement()
+    showTick(tick, hero)
     showCount()
     if shown and shown.hero == hero then show(hero) end
 end
@@ -100,9 +105,10 @@ local function bind(card, entry)
     part(card, "Icon", UI.Sprite).spriteName = row.icon
     part(card, "Name", UI.Label).text = isLeader(hero) and row.name .. "  [F0B545]Leader[-]" or row.name
     part(card, "Role", UI.Label).text = row.role
-    part(card, "Tick", UI.Sprite).spriteName = ModelTools.IsInLineUp(hero.id) and "tick_on" or "tick_off"
+    local tick = part(card, "Tick", UI.Sprite)
+    showTick(tick, hero)
     LuaHelper.AddClick(card, function() show(hero) end)
-    LuaHelper.AddClick(card.transform:Find("Tick").object, function() toggle(hero) end)
+    LuaHelper.AddClick(tick.object, function() toggle(hero, tick) end)
 end
 
 local function close()

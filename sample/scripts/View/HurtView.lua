@@ -22,10 +22,12 @@ for _, y in ipairs {44, 124} do
 end
 -- How far a number rises (its template's tween), and the size of one character and of a line, in the UI's units.
 local RISE, CHARACTER, LINE = 46, 22, 34
--- The battle's title, clock and buttons are drawn over the numbers. A number kept out of sight behind them, or cut by
--- the screen's side, is worse than one that covers another.
+-- The battle's title, banners, clock and buttons are drawn over the numbers. A number kept out of sight behind them,
+-- or cut by the screen's edge, is worse than one that covers another.
 local COVERS = {"BattleView/Status", "BattleView/Banner", "BattleView/Leave", "SystemButtonView/Clock",
-                "SystemButtonView/Auto", "SystemButtonView/Speed", "SystemButtonView/Pause", "SystemButtonView/Paused"}
+                "SystemButtonView/Auto", "SystemButtonView/Speed", "SystemButtonView/Pause", "SystemButtonView/Paused",
+                "GuideView/Hint", "SkillView/Skill1", "SkillView/Skill2", "SkillView/Skill3", "SkillView/Skill4",
+                "JoystickView/Pad"}
 local HIDDEN_COST = 100
 -- The numbers shown, with the screen rectangles that they may take while they rise.
 local live = {}
@@ -50,13 +52,20 @@ local function overlaps(a, b)
     return a.left < b.right and b.left < a.right and a.bottom < b.top and b.bottom < a.top
 end
 
--- The screen's rectangles, in pixels, of the controls shown over the numbers.
+-- Room, in the UI's units, kept around each control: the client puts a number over its unit after the scripts' frame,
+-- so a unit or a camera on the move carries it a little way before the next frame brings it back into sight.
+local ROOM = 16
+
+-- The screen's rectangles, in pixels, of the controls shown over the numbers, with the room around them.
 local function controlRects()
-    local rects = {}
+    local rects, room = {}, ROOM * ViewHelper.PixelsPerUnit(HurtView.gameObject)
     for _, path in ipairs(COVERS) do
         local object = Engine.Scene.Find(path)
         local rect = object and object.activeInHierarchy and ViewHelper.ScreenRect(object)
-        if rect then rects[#rects + 1] = rect end
+        if rect then
+            rects[#rects + 1] = {left = rect.left - room, right = rect.right + room, bottom = rect.bottom - room,
+                                 top = rect.top + room}
+        end
     end
     return rects
 end
@@ -71,23 +80,33 @@ local function isInSight(rect, controls)
     return true
 end
 
--- How far, in pixels, a text in this rectangle has to move down and sideways to come out from under the controls and
--- inside the screen's sides.
+local function moved(rect, up, across)
+    return {left = rect.left + across, right = rect.right + across, bottom = rect.bottom + up, top = rect.top + up}
+end
+
+-- How far, in pixels, a text in this rectangle has to move up (below 0: down) and sideways to come out from under the
+-- controls and inside the screen's edges. A control in the upper half of the screen sends it down below the control,
+-- one in the lower half up above it, so that it stays near its unit.
 local function shiftIntoSight(rect, controls)
-    local down, across = 0, 0
+    local width, height = Engine.Screen.width, Engine.Screen.height
+    local up, across = 0, 0
     if rect.left < 0 then across = -rect.left end
-    if rect.right > Engine.Screen.width then across = Engine.Screen.width - rect.right end
-    local moved = {left = rect.left + across, right = rect.right + across, bottom = rect.bottom, top = rect.top}
+    if rect.right > width then across = width - rect.right end
+    if rect.top > height then up = height - rect.top end
+    if rect.bottom + up < 0 then up = -rect.bottom end
     for _ = 1, #controls do
-        local lowest
+        local at, step = moved(rect, up, across), 0
         for _, control in ipairs(controls) do
-            if overlaps(moved, control) and (not lowest or control.bottom < lowest) then lowest = control.bottom end
+            if overlaps(at, control) then
+                local isHigh = control.bottom + control.top > height
+                local need = isHigh and control.bottom - at.top or control.top - at.bottom
+                if math.abs(need) > math.abs(step) then step = need end
+            end
         end
-        if not lowest then break end
-        local step = moved.top - lowest
-        down, moved.top, moved.bottom = down + step, moved.top - step, moved.bottom - step
+        if step == 0 then break end
+        up = up + step
     end
-    return down, across
+    return up, across
 end
 
 -- How many of the numbers shown a text in this rectangle would cover.
@@ -109,22 +128,22 @@ end
 local function placeFor(unit, characters)
     local camera, scale = Engine.Camera.main, ViewHelper.PixelsPerUnit(HurtView.gameObject)
     if not camera then return PLACES[1], {left = 0, right = 0, bottom = 0, top = 0} end
+    -- The client raises each number by the setting's offset above the head.
     local head = camera:WorldToScreen(unit.transform.position + V(0, unit:GetHeight(), 0))
+    local headY = head.y + (BattleSetting.offsetToHeroHeadBlood or 0) * scale
     local halfWidth, controls = (characters * CHARACTER / 2 + 4) * scale, controlRects()
     local best, bestRect, fewest
     for _, place in ipairs(PLACES) do
-        local x, y = head.x + place.x * scale, head.y + place.y * scale
+        local x, y = head.x + place.x * scale, headY + place.y * scale
         local rect = {left = x - halfWidth, right = x + halfWidth, bottom = y - LINE * scale / 2,
                       top = y + (LINE / 2 + RISE) * scale}
         local cost = covered(rect) + (isInSight(rect, controls) and 0 or HIDDEN_COST)
         if cost == 0 then return place, rect end
         if not fewest or cost < fewest then best, bestRect, fewest = place, rect, cost end
     end
-    local down, across = shiftIntoSight(bestRect, controls)
-    if down == 0 and across == 0 then return best, bestRect end
-    local rect = {left = bestRect.left + across, right = bestRect.right + across, bottom = bestRect.bottom - down,
-                  top = bestRect.top - down}
-    return V(best.x + across / scale, best.y - down / scale, 0), rect
+    local up, across = shiftIntoSight(bestRect, controls)
+    if up == 0 and across == 0 then return best, bestRect end
+    return V(best.x + across / scale, best.y + up / scale, 0), moved(bestRect, up, across)
 end
 
 -- A number follows its unit, which may walk under the controls: each frame such a number moves back into sight.
@@ -133,16 +152,20 @@ local function keepInSight()
     local camera, scale = UI.InputCamera.mainCamera, ViewHelper.PixelsPerUnit(HurtView.gameObject)
     local controls = camera and controlRects() or {}
     for _, shown in ipairs(live) do
-        if not IsNull(shown.number) then
+        -- A number is shown once the client has put it over its unit.
+        if not IsNull(shown.number) and shown.number.moveItem.activeInHierarchy then
             local move = shown.number.moveItem.transform
             local at = camera:WorldToScreen(move.position)
+            -- The text as drawn may be wider than it was reckoned.
+            local drawn = ViewHelper.ScreenRect(shown.number.label.shuzi.object)
             local halfWidth = (shown.rect.right - shown.rect.left) / 2
+            if drawn then halfWidth = math.max(halfWidth, (drawn.right - drawn.left) / 2) end
             local rect = {left = at.x - halfWidth, right = at.x + halfWidth, bottom = at.y - LINE * scale / 2,
                           top = at.y + (LINE / 2 + RISE) * scale}
-            local down, across = shiftIntoSight(rect, controls)
-            if down ~= 0 or across ~= 0 then
+            local up, across = shiftIntoSight(rect, controls)
+            if up ~= 0 or across ~= 0 then
                 local place = move.localPosition
-                move.localPosition = V(place.x + across / scale, place.y - down / scale, 0)
+                move.localPosition = V(place.x + across / scale, place.y + up / scale, 0)
             end
         end
     end

@@ -22,7 +22,12 @@ function LoadingView.Update(stageId)
     local parts = LoadingView.allGo
     parts["Stage:Label"].text = stage.name
     parts["Summary:Label"].text = stage.summary or ""
-    -- One tip after the other, so that the same seed shows the same screens.
+    -- A stage may have a tip of its own, as the guided one does, which says what its guide will ask. Otherwise one
+    -- tip after the other, so that the same seed shows the same screens.
+    if stage.tip then
+        parts["Tip/Text:Label"].text = stage.tip
+        return
+    end
     shown = shown % #TIPS + 1
     parts["Tip/Text:Label"].text = TIPS[shown]
 end

@@ -15,13 +15,22 @@ local function part(object, path, class)
     return object.transform:Find(path).object:GetComponent(class)
 end
 
--- The stage ids in the order of their numbers.
+local function isGuided(id)
+    local row = DataManager.GetItem("SysBattleSceneVo", id)
+    return row.battle ~= nil and row.battle.isGuide == true
+end
+
+-- The stage ids: the guided stages first, where a newcomer starts, then the others, each in the order of their
+-- numbers.
 local function shownStages()
     local ids = {}
     for id, row in pairs(DataManager.GetTable("SysBattleSceneVo")) do
         if row.summary then ids[#ids + 1] = id end
     end
-    table.sort(ids, function(a, b) return tonumber(a) < tonumber(b) end)
+    table.sort(ids, function(a, b)
+        if isGuided(a) ~= isGuided(b) then return isGuided(a) end
+        return tonumber(a) < tonumber(b)
+    end)
     return ids
 end
 
@@ -64,6 +73,32 @@ function StageView.Init()
     stages = shownStages()
     parts["List/Grid:UISimpleWrapGrid"]:SetParam(parts.Row, bind, #stages, 1)
     parts.More:SetActive(#stages > ROWS_SHOWN)
+end
+
+-- Whether the last stage's row is in the list's sight, whole, in the units of the list.
+local function isAtEnd()
+    local list = StageView.allGo.List
+    local last = list.transform:Find("Grid/Stage" .. stages[#stages])
+    if not last or not last.object.activeInHierarchy then return false end
+    local panel = list:GetComponent(UI.Panel)
+    local row = list.transform:PointToLocal(last.position)
+    local clipBottom = panel.center.y + panel.clipOffset.y - panel.size.y / 2
+    local halfRow = last.object:GetComponent(UI.Widget).localRect.height / 2
+    return row.y - halfRow >= clipBottom - 1
+end
+
+-- "Scroll for more" says so while there is more below.
+local function showMore()
+    if IsNull(StageView.gameObject) then return end
+    StageView.allGo.More:SetActive(#stages > ROWS_SHOWN and not isAtEnd())
+end
+
+function StageView.RegisterUpdateHandler()
+    Engine.Looper.LateFrame:Add(showMore)
+end
+
+function StageView.CancelUpdateHandler()
+    Engine.Looper.LateFrame:Remove(showMore)
 end
 
 function StageView.Update()

@@ -11,7 +11,8 @@ SystemButtonView = {}
 -- The speed levels that the button goes through, and what it says for each.
 local SPEEDS = {{level = 2, text = "x1"}, {level = 3, text = "x1.5"}, {level = 4, text = "x2"}}
 
-local speed, isPaused = 1, false
+-- The player's pause, and a hold of the battle while a question is asked over it.
+local speed, isPaused, isHeld = 1, false, false
 
 local function clock()
     return SystemButtonView.gameObject:GetComponent(VurorUdidaz.Framework.UISystemButtonUpdateView)
@@ -35,7 +36,7 @@ end
 
 local function switchSpeed()
     -- A new speed would end the pause under the paused battle.
-    if isPaused then return end
+    if isPaused or isHeld then return end
     speed = speed % #SPEEDS + 1
     Speed.SetTimeScale(SPEEDS[speed].level)
     showSpeed()
@@ -47,7 +48,7 @@ local function showPause()
 end
 
 local function switchPause()
-    if not isPaused and not Runtime.isPlaying() then return end
+    if isHeld or (not isPaused and not Runtime.isPlaying()) then return end
     isPaused = not isPaused
     local Control = BattleMessageType
     Battle.SendMsg(isPaused and Control.Battle_Control_GamePause or Control.Battle_Control_GameResume)
@@ -59,13 +60,17 @@ local function keepSpeed()
     if BattleManager.Round() > 0 then Speed.SetTimeScale(SPEEDS[speed].level) end
 end
 
+-- A battle whose enemies wait for a round's spawn stands at its whole limit until they come: its clock neither runs
+-- on an empty field nor jumps back when they come.
 local function startClock()
+    -- The battle has settled its automatic play by now, which the view may have shown before.
+    showAuto()
     keepSpeed()
-    clock():StartCountDown()
+    if not BattleManager.AreEnemiesHeld() then clock():StartCountDown() end
 end
 
 -- Enemies that come with a round's spawn (each round of a battle of several, and the guided fight's once the player
--- walks) bring the stage's whole time limit with them: the clock starts again.
+-- walks) bring the stage's whole time limit with them: the clock starts from it.
 local function startRoundClock()
     local timer = clock()
     timer:ResetStartTime()
@@ -76,6 +81,13 @@ local function standClock()
     clock():StopCountDown()
 end
 
+-- A round begins with its banner: the clock shows the round's whole limit, and stands until its enemies come.
+local function readyRoundClock()
+    local timer = clock()
+    timer:StopCountDown()
+    timer:ResetStartTime()
+end
+
 local function showButtons(shown)
     for _, name in ipairs {"Auto", "Speed", "Pause"} do SystemButtonView.allGo[name]:SetActive(shown) end
 end
@@ -84,6 +96,22 @@ end
 local function stopClock()
     clock():StopCountDown()
     showButtons(false)
+end
+
+-- The battle waits while the player is asked something over it, as it does when paused, and goes on as before once
+-- the question has gone. A battle that the player has paused stays so; one that no longer plays is not held. True when
+-- the battle was held.
+function SystemButtonView.Hold()
+    if isHeld or isPaused or not Runtime.isPlaying() or Runtime.isPausing() then return false end
+    isHeld = true
+    Battle.SendMsg(BattleMessageType.Battle_Control_GamePause)
+    return true
+end
+
+function SystemButtonView.Release()
+    if not isHeld then return end
+    isHeld = false
+    if Runtime.isPausing() then Battle.SendMsg(BattleMessageType.Battle_Control_GameResume) end
 end
 
 function SystemButtonView.Init()
@@ -98,7 +126,7 @@ function SystemButtonView.Update()
     timer:SetCombatDuration(0)
     timer:ResetStartTime()
     timer:StopCountDown()
-    isPaused = false
+    isPaused, isHeld = false, false
     showButtons(true)
     if BattleManager.Round() > 0 then
         keepSpeed()
@@ -114,6 +142,7 @@ end
 
 function SystemButtonView.RegisterUpdateHandler()
     Battle.AddListener(BattleMessageType.Battle_GamePlay, startClock)
+    Battle.AddListener(BattleMessageType.Battle_Action_RoundStart, readyRoundClock)
     Battle.AddListener(BattleMessageType.Battle_Action_RoundStartSpawn, startRoundClock)
     Battle.AddListener(BattleMessageType.Battle_Action_RoundEnd, standClock)
     Battle.AddListener(BattleMessageType.Battle_GameOver, stopClock)
@@ -122,6 +151,7 @@ end
 
 function SystemButtonView.CancelUpdateHandler()
     Battle.RemoveListener(BattleMessageType.Battle_GamePlay, startClock)
+    Battle.RemoveListener(BattleMessageType.Battle_Action_RoundStart, readyRoundClock)
     Battle.RemoveListener(BattleMessageType.Battle_Action_RoundStartSpawn, startRoundClock)
     Battle.RemoveListener(BattleMessageType.Battle_Action_RoundEnd, standClock)
     Battle.RemoveListener(BattleMessageType.Battle_GameOver, stopClock)

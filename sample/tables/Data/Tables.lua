@@ -61,9 +61,9 @@ return {
     SysFactorVo = {["1"] = 2, ["2"] = 1.5},
 
     SysRobotVo = {},
-    -- The stage list shows the rows with a `summary`, by the order of their ids. `battle` holds the flags of the
-    -- battle's description, `rival` the line-up of the player fought in the arena, `fog` asks for the fog of war and
-    -- `boss_hp` is what the boss starts with.
+    -- The stage list shows the rows with a `summary`, the guided ones first, then by the order of their ids; `tip`
+    -- is a stage's own loading tip. `battle` holds the flags of the battle's description, `rival` the line-up of the
+    -- player fought in the arena, `fog` asks for the fog of war and `boss_hp` is what the boss starts with.
     SysBattleSceneVo = {
         ["1"] = {name = "The Meadow", summary = "Goblins and shrooms, then the ogre", scene_map_id = "Meadow",
                  spawn_type = {2, 1}, victory_conditions = 4, times = 180, battle_round_id = "100"},
@@ -75,10 +75,11 @@ return {
         -- lies before it; the enemies wait in two packs further east.
         ["3"] = {name = "Misty Hollow", summary = "Fog hides what your heroes can't see", scene_map_id = "Hollow",
                  spawn_type = {2, 1}, victory_conditions = 4, times = 180, battle_round_id = "300", fog = true},
-        -- Its enemies come once the player has walked, as the guide asks.
+        -- Its enemies come once the player has walked, as the guide asks. Its loading tip says what the guide asks.
         ["4"] = {name = "First Steps", summary = "A guide shows you how to fight", scene_map_id = "Meadow",
                  spawn_type = {2, 2}, victory_conditions = 4, times = 180, battle_round_id = "400",
-                 battle = {isGuide = true}},
+                 battle = {isGuide = true},
+                 tip = "Do as the hints say: walk, find the enemy, tap a skill button, then try Auto."},
         -- Won when all of the rival's heroes have fallen, lost when the clock runs out: two sides that heal each
         -- other's wounds might otherwise fight for ever.
         ["5"] = {name = "The Arena", summary = "Against Morgan, another player", scene_map_id = "Meadow",

@@ -28,19 +28,22 @@ function Screen.describe(rect)
     return string.format("(%.0f..%.0f, %.0f..%.0f)", rect.left, rect.right, rect.bottom, rect.top)
 end
 
--- The screen's rectangles, by path, of the battle's title, clock and buttons that are shown, which are drawn over the
--- fight.
+-- The screen's rectangles, by path, of the battle's title, banners, clock and buttons that are shown, which are drawn
+-- over the fight.
 function Screen.controls()
     local rects = {}
-    for _, path in ipairs {"BattleView/Status", "BattleView/Leave", "SystemButtonView/Clock", "SystemButtonView/Auto",
-                           "SystemButtonView/Speed", "SystemButtonView/Pause", "SystemButtonView/Paused"} do
+    for _, path in ipairs {"BattleView/Status", "BattleView/Banner", "BattleView/Leave", "SystemButtonView/Clock",
+                           "SystemButtonView/Auto", "SystemButtonView/Speed", "SystemButtonView/Pause",
+                           "SystemButtonView/Paused", "GuideView/Hint", "SkillView/Skill1", "SkillView/Skill2",
+                           "SkillView/Skill3", "SkillView/Skill4", "JoystickView/Pad"} do
         local object = Engine.Scene.Find(path)
         if object and object.activeInHierarchy then rects[path] = ViewHelper.ScreenRect(object) end
     end
     return rects
 end
 
--- Fails when a number over the fight lies under one of the controls; gives how many are shown.
+-- Fails when a number over the fight lies under one of the controls or past the screen's edge; gives how many are
+-- shown.
 function Screen.expectNumbersInSight()
     local controls, shown = Screen.controls(), 0
     for _, number in ipairs(Screen.find("HurtView"):GetComponentsInChildren(VurorUdidaz.Framework.HurtPointUpdate)) do
@@ -48,8 +51,11 @@ function Screen.expectNumbersInSight()
         if label.object.activeInHierarchy and label.text ~= "" then
             shown = shown + 1
             local rect = ViewHelper.ScreenRect(label.object)
+            assert(rect.left >= 0 and rect.right <= Engine.Screen.width and rect.bottom >= 0 and
+                   rect.top <= Engine.Screen.height, label.text .. Screen.describe(rect) .. " past the screen's edge")
             for control, under in pairs(controls) do
-                assert(not Screen.overlaps(rect, under), label.text .. Screen.describe(rect) .. " under " .. control)
+                assert(not Screen.overlaps(rect, under),
+                       label.text .. Screen.describe(rect) .. " under " .. control .. Screen.describe(under))
             end
         end
     end
