@@ -62,7 +62,8 @@ std::string AssetFile::WhereWritten(std::string_view reference) const {
     const std::string quoted = fmt::format("\"{}\"", reference);
     const size_t at = std::string_view(bytes_).find(quoted);
     if (at == std::string_view::npos) return path_;
-    return fmt::format("{}:{}", path_, 1 + std::count(bytes_.begin(), bytes_.begin() + static_cast<ptrdiff_t>(at), '\n'));
+    return fmt::format("{}:{}", path_,
+                       1 + std::count(bytes_.begin(), bytes_.begin() + static_cast<ptrdiff_t>(at), '\n'));
 }
 
 const std::string& AssetFile::PathIn(const Value& reference) {
