@@ -107,6 +107,10 @@ TEST_F(ScriptBehavioursTest, ScriptsReachTheMembersThatTheirClassesOffer) {
          "return found .. ' ' .. past .. ' ' .. table.concat(items.keys, ',') .. ' ' .. items:IndexOf('w') .. ' ' .. "
          "tostring(items:getItem('w') == panel.object) .. ' ' .. tostring(items:getItem('x'))",
          "true -1 false nil x,y,z,w 3 true nil"},
+        {"local items = SceneObjectDictionary.New(); items.keys = {'x', 'y'}; items:Add('x', panel.object); "
+         "return #items.keys .. ' ' .. tostring(items:getItem('x') == panel.object) .. ' ' .. "
+         "tostring(items:getItem('y'))",
+         "2 true nil"},
         {"local steps = {}; for _, case in ipairs({{'a[', 1}, {'ab', 0}, {'[-]a', 0}, {'a\\\\n', 1}, {'[-][FF0000]ab', "
          "0}, {'ab', 5}}) do local more, at = SF.TalkTypingTool.CheckBBCode(case[1], case[2]); "
          "steps[#steps + 1] = tostring(more) .. at end; return table.concat(steps, ' ')",
