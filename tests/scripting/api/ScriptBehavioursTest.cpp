@@ -95,6 +95,9 @@ TEST_F(ScriptBehavioursTest, ScriptsReachTheMembersThatTheirClassesOffer) {
          "task = VurorUdidaz.Tasks.CoroutineManager.New():StartCoroutine(SF.LuaTimerManager.StartTimerBefore(info)); "
          "return tostring(task.Running)",
          "true"},
+        {"bare = SF.LuaTimerInfo.New(nil, 0); bareTask = VurorUdidaz.Tasks.CoroutineManager.New():StartCoroutine("
+         "SF.LuaTimerManager.StartTimerBefore(bare)); return tostring(bareTask.Running)",
+         "true"},
         {"panel:LoadScript(); panel:InitScript(); panel:OnUnload(); local god, left = SceneObjectDictionary.New(), "
          "SceneObjectDictionary.New(); panel:SetSceneObject(panel.object, 'Root', god, left); "
          "panel:SetSceneObject(panel.object, 'Again', god); "
@@ -127,6 +130,8 @@ TEST_F(ScriptBehavioursTest, ScriptsReachTheMembersThatTheirClassesOffer) {
 
     RunFrames(3);
     EXPECT_EQ(Eval("ticks .. ' ' .. tostring(task.Running)"), Value("1 false")) << "a call-first timer that runs once";
+    EXPECT_EQ(Eval("bareTask.Running"), Value(false))
+        << "a record without a function keeps its rhythm and calls nothing";
     Do("typing.index = 2; typing.charPerSecond = 1000");
     RunFrames(2);
     EXPECT_EQ(panel->GetComponent<Label>()->text(), "abc") << "the next step goes on from the index that was written";
