@@ -95,6 +95,12 @@ TEST_F(ScriptBehavioursTest, ScriptsReachTheMembersThatTheirClassesOffer) {
          "task = VurorUdidaz.Tasks.CoroutineManager.New():StartCoroutine(SF.LuaTimerManager.StartTimerBefore(info)); "
          "return tostring(task.Running)",
          "true"},
+        {"held = VurorUdidaz.Tasks.CoroutineManager.New():StartCoroutine(SF.LuaTimerManager.StartTimerEnd("
+         "SF.LuaTimerInfo.New(function() end, 0)), false); local idle = tostring(held.Running); held:Start(); "
+         "held:Pause(); local paused = tostring(held.Paused); held:Unpause(); held:Stop(); "
+         "return idle .. ' ' .. paused .. ' ' .. tostring(held.Paused) .. ' ' .. tostring(held.Running) .. ' ' .. "
+         "tostring(held.Routine.isDone)",
+         "false true false false false"},
         {"bare = SF.LuaTimerInfo.New(nil, 0); bareTask = VurorUdidaz.Tasks.CoroutineManager.New():StartCoroutine("
          "SF.LuaTimerManager.StartTimerBefore(bare)); return tostring(bareTask.Running)",
          "true"},
