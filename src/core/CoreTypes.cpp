@@ -131,7 +131,14 @@ void RegisterTasks(TypeRegistry& types) {
         .Method("Unpause", &TaskState::Unpause)
         .Event("Finished", &TaskState::Finished)
         .VisibleToScripts();
-    types.Class<Task>("VurorUdidaz.Tasks.Task").Property("Running", &Task::Running).Property("Paused", &Task::Paused);
+    types.Class<Task>("VurorUdidaz.Tasks.Task")
+        .Property("Running", &Task::Running)
+        .Property("Paused", &Task::Paused)
+        .Property("Routine", &Task::Routine)
+        .Method("Start", &Task::Start)
+        .Method("Stop", &Task::Stop)
+        .Method("Pause", &Task::Pause)
+        .Method("Unpause", &Task::Unpause);
     types.Class<CoroutineManager>("VurorUdidaz.Tasks.CoroutineManager")
         .Constructor<>()
         .Property("taskList", &CoroutineManager::taskList)

@@ -45,8 +45,9 @@ void SetFlag(int id, bool LuaTimerInfo::*flag, bool value) {
     if (found != objects.end()) (**found).*flag = value;
 }
 
+/// A record that the scripts made or changed may hold no function: it then keeps its rhythm and calls nothing.
 void CallUnlessHeld(const LuaTimerInfo& info) {
-    if (!info.stop && !info.deleted) (*info.luaFunc)();
+    if (!info.stop && !info.deleted && info.luaFunc) (*info.luaFunc)();
 }
 
 }  // namespace

@@ -24,8 +24,12 @@ public:
     void AddWhithoutException(std::string key, Handle<T> value) {
         if (ContainsKey(key)) return;
         // Keys that the scripts left without a value get none, values without a key are dropped: the new pair stays
-        // a pair.
+        // a pair. A key without a value was not there and takes this one, so that no key is listed twice.
         values_.resize(keys_.size());
+        if (const auto unpaired = std::ranges::find(keys_, key); unpaired != keys_.end()) {
+            values_[static_cast<size_t>(unpaired - keys_.begin())] = value;
+            return;
+        }
         keys_.push_back(std::move(key));
         values_.push_back(value);
     }

@@ -95,6 +95,15 @@ TEST_F(ScriptBehavioursTest, ScriptsReachTheMembersThatTheirClassesOffer) {
          "task = VurorUdidaz.Tasks.CoroutineManager.New():StartCoroutine(SF.LuaTimerManager.StartTimerBefore(info)); "
          "return tostring(task.Running)",
          "true"},
+        {"held = VurorUdidaz.Tasks.CoroutineManager.New():StartCoroutine(SF.LuaTimerManager.StartTimerEnd("
+         "SF.LuaTimerInfo.New(function() end, 0)), false); local idle = tostring(held.Running); held:Start(); "
+         "held:Pause(); local paused = tostring(held.Paused); held:Unpause(); held:Stop(); "
+         "return idle .. ' ' .. paused .. ' ' .. tostring(held.Paused) .. ' ' .. tostring(held.Running) .. ' ' .. "
+         "tostring(held.Routine.isDone)",
+         "false true false false false"},
+        {"bare = SF.LuaTimerInfo.New(nil, 0); bareTask = VurorUdidaz.Tasks.CoroutineManager.New():StartCoroutine("
+         "SF.LuaTimerManager.StartTimerBefore(bare)); return tostring(bareTask.Running)",
+         "true"},
         {"panel:LoadScript(); panel:InitScript(); panel:OnUnload(); local god, left = SceneObjectDictionary.New(), "
          "SceneObjectDictionary.New(); panel:SetSceneObject(panel.object, 'Root', god, left); "
          "panel:SetSceneObject(panel.object, 'Again', god); "
@@ -107,6 +116,10 @@ TEST_F(ScriptBehavioursTest, ScriptsReachTheMembersThatTheirClassesOffer) {
          "return found .. ' ' .. past .. ' ' .. table.concat(items.keys, ',') .. ' ' .. items:IndexOf('w') .. ' ' .. "
          "tostring(items:getItem('w') == panel.object) .. ' ' .. tostring(items:getItem('x'))",
          "true -1 false nil x,y,z,w 3 true nil"},
+        {"local items = SceneObjectDictionary.New(); items.keys = {'x', 'y'}; items:Add('x', panel.object); "
+         "return #items.keys .. ' ' .. tostring(items:getItem('x') == panel.object) .. ' ' .. "
+         "tostring(items:getItem('y'))",
+         "2 true nil"},
         {"local steps = {}; for _, case in ipairs({{'a[', 1}, {'ab', 0}, {'[-]a', 0}, {'a\\\\n', 1}, {'[-][FF0000]ab', "
          "0}, {'ab', 5}}) do local more, at = SF.TalkTypingTool.CheckBBCode(case[1], case[2]); "
          "steps[#steps + 1] = tostring(more) .. at end; return table.concat(steps, ' ')",
@@ -123,6 +136,8 @@ TEST_F(ScriptBehavioursTest, ScriptsReachTheMembersThatTheirClassesOffer) {
 
     RunFrames(3);
     EXPECT_EQ(Eval("ticks .. ' ' .. tostring(task.Running)"), Value("1 false")) << "a call-first timer that runs once";
+    EXPECT_EQ(Eval("bareTask.Running"), Value(false))
+        << "a record without a function keeps its rhythm and calls nothing";
     Do("typing.index = 2; typing.charPerSecond = 1000");
     RunFrames(2);
     EXPECT_EQ(panel->GetComponent<Label>()->text(), "abc") << "the next step goes on from the index that was written";
