@@ -138,7 +138,8 @@ void RegisterTasks(TypeRegistry& types) {
         .Method("Start", &Task::Start)
         .Method("Stop", &Task::Stop)
         .Method("Pause", &Task::Pause)
-        .Method("Unpause", &Task::Unpause);
+        .Method("Unpause", &Task::Unpause)
+        .Event("Finished", &Task::Finished);
     types.Class<CoroutineManager>("VurorUdidaz.Tasks.CoroutineManager")
         .Constructor<>()
         .Property("taskList", &CoroutineManager::taskList)

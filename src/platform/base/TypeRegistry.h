@@ -128,6 +128,14 @@ public:
                          Bind([event](T& self, Handler handler) { (self.*event).Remove(handler); }));
         return *this;
     }
+    /// An event that the class hands out through an accessor.
+    template <class C, class... Args>
+    ClassBuilder& Event(std::string_view name, platform::Event<Args...>& (C::*event)() const) {
+        using Handler = Delegate<void(Args...)>;
+        detail::AddEvent(type_, name, false, Bind([event](T& self, Handler handler) { (self.*event)().Add(handler); }),
+                         Bind([event](T& self, Handler handler) { (self.*event)().Remove(handler); }));
+        return *this;
+    }
     template <class... Args>
     ClassBuilder& StaticEvent(std::string_view name, platform::Event<Args...>* event) {
         using Handler = Delegate<void(Args...)>;

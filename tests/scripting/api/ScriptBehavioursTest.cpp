@@ -93,7 +93,7 @@ TEST_F(ScriptBehavioursTest, ScriptsReachTheMembersThatTheirClassesOffer) {
          "true false"},
         {"ticks = 0; local info = SF.LuaTimerInfo.New(function() ticks = ticks + 1 end, 0); "
          "task = VurorUdidaz.Tasks.CoroutineManager.New():StartCoroutine(SF.LuaTimerManager.StartTimerBefore(info)); "
-         "return tostring(task.Running)",
+         "task.Finished:Add(function(manual) ended = manual end); return tostring(task.Running)",
          "true"},
         {"held = VurorUdidaz.Tasks.CoroutineManager.New():StartCoroutine(SF.LuaTimerManager.StartTimerEnd("
          "SF.LuaTimerInfo.New(function() end, 0)), false); local idle = tostring(held.Running); held:Start(); "
@@ -135,7 +135,8 @@ TEST_F(ScriptBehavioursTest, ScriptsReachTheMembersThatTheirClassesOffer) {
     }
 
     RunFrames(3);
-    EXPECT_EQ(Eval("ticks .. ' ' .. tostring(task.Running)"), Value("1 false")) << "a call-first timer that runs once";
+    EXPECT_EQ(Eval("ticks .. ' ' .. tostring(task.Running) .. ' ' .. tostring(ended)"), Value("1 false false"))
+        << "a call-first timer that runs once, and says it ended by itself";
     EXPECT_EQ(Eval("bareTask.Running"), Value(false))
         << "a record without a function keeps its rhythm and calls nothing";
     Do("typing.index = 2; typing.charPerSecond = 1000");
