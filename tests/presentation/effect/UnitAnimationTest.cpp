@@ -183,10 +183,16 @@ TEST_F(UnitAnimationTest, AnEasedMoveEndsAtItsTarget) {
     EXPECT_THAT(mover->transform().position(), IsAt(5, 2, 0));
     EXPECT_THAT(mover->transform().forward(), IsAt(1, 0, 0));
 
-    Eval("function(mover) mover:easyInOutTo(-1, 0, 2, 0, 0, 0, 1, 0.5) end").function()->operator()({mover});
+    // A turn about two axes, so that numbers taken in the wrong order give another facing.
+    const Quat turn = FromEuler({30, 60, 0});
+    Eval("function(mover, x, y, z, w) mover:easyInOutTo(-1, 0, 2, x, y, z, w, 0.5) end")
+        .function()
+        ->
+        operator()({mover, turn.x, turn.y, turn.z, turn.w});
     Advance(0.6f);
     EXPECT_THAT(mover->transform().position(), IsAt(-1, 0, 2)) << "the script's form: seven numbers and a length";
-    EXPECT_THAT(mover->transform().forward(), IsAt(0, 0, 1));
+    const Vec3 facing = turn * Vec3(0, 0, 1);
+    EXPECT_THAT(mover->transform().forward(), IsAt(facing.x, facing.y, facing.z));
 }
 
 TEST_F(UnitAnimationTest, AMalformedSpellEventIsReported) {
