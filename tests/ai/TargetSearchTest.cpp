@@ -2,6 +2,7 @@
 #include "ai/FindTargetHelper.h"
 #include "ai/TargetSelectHelper.h"
 #include "ai/UnitFeature.h"
+#include "platform/physics/Collider.h"
 
 namespace vuror {
 namespace {
@@ -79,6 +80,17 @@ TEST_F(TargetSearchTest, TheKindAndTheCapNarrowTheResultUnsorted) {
     EXPECT_THAT(Find(Camp::Enemy, Shape::YuanXing, 5, 0, TargetTag::Hero), IsEmpty());
 }
 
+TEST_F(TargetSearchTest, AUnitThatTheShapeMeetsTwiceIsFoundOnce) {
+    // A vehicle with a second collider, as a template may give it: the search meets its unit once per collider.
+    const auto twice = near->mVechileCollider->object().AddComponent<SphereCollider>();
+    twice->SetTrigger(true);
+    RunFrames(1);
+    for (const int cap : {0, 2}) {
+        SCOPED_TRACE(cap);
+        EXPECT_THAT(Find(Camp::Enemy, Shape::YuanXing, 5, cap), testing::UnorderedElementsAre(middle, near));
+    }
+}
+
 TEST_F(TargetSearchTest, AShapeIsCentredOnTheAttackTargetWhateverWasAimedAt) {
     caster->aiManager()->SetAttackTarget(far);
     EXPECT_THAT(Find(Camp::Enemy, Shape::YuanXing), ElementsAre(far));
@@ -114,6 +126,26 @@ TEST_F(TargetSearchTest, TheClosestAndTheWeakestAreChosenByTheirOwnRules) {
     // The chain only ever comes nearer, so the weakest of all is passed over.
     EXPECT_EQ(FindTargetHelper::findDyingTarget(kZero, {middle, far, near}), near);
     EXPECT_EQ(FindTargetHelper::findDyingTarget(kZero, {far, middle, near}), far);
+}
+
+TEST_F(TargetSearchTest, TheLastGuidePointOfARouteNumberedFromOneLeadsNowhere) {
+    // The own side's route is points 1 and 2, the enemy's point 1 alone.
+    const UnitHandle atTheEnd = SpawnHero("knight", {10, 0, 4});
+    const struct {
+        UnitHandle unit;
+        int nearest;
+        Handle<Transform> point;
+    } cases[] = {
+        {caster, 1, map().GetGuidePoint(TeamType::LM, 1)},
+        {atTheEnd, 2, nullptr},
+        {middle, 1, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit->position().x);
+        EXPECT_EQ(TargetSelectHelper::GetNearestGuidePointIdx(c.unit), c.nearest);
+        EXPECT_EQ(TargetSelectHelper::GetNearestGuidePoint(c.unit), c.point);
+    }
+    ASSERT_TRUE(cases[0].point);
 }
 
 TEST_F(TargetSearchTest, SortsKeepTheOrderOfEqualKeys) {

@@ -81,6 +81,10 @@ TEST_F(MapManagerTest, PlayerIsListedAsEveryKindOfHeroAndCountedAsOne) {
     }
     EXPECT_FALSE(map().GetMapEntity(TeamType::LM, TargetTag::Monster));
     EXPECT_EQ(map().GetTargetCount(TeamType::LM, TargetTag::Hero), 1);
+    // Registered again, it is still listed and counted once.
+    map().AddToMapEntity(player);
+    EXPECT_THAT(*map().GetMapEntity(TeamType::LM, TargetTag::Hero), ElementsAre(player));
+    EXPECT_EQ(map().GetTargetCount(TeamType::LM, TargetTag::Hero), 1);
 
     // Only the lists of no team leave the dead out.
     const UnitHandle rival = SpawnHero("knight", kZero, {.team = TeamType::BL});

@@ -62,12 +62,14 @@ TEST_F(SkillManagerTest, AHerosLastSkillTakesTheLastSlotAndTheCentreSeatFilesByP
 TEST_F(SkillManagerTest, AttacksTakeTheSlotOfTheirEntryAndAReplacementChangesOnlyTheSlot) {
     AddSkill("hit", "skill_type = 1, skill_index = 0");
     AddSkill("kick", "skill_type = 1, skill_index = 0");
-    AddHero("brute", "attack_id = 'hit,kick', skill_id = 'none,b,a'");
+    // An attack listed twice is filed once, without a word.
+    AddHero("brute", "attack_id = 'hit,kick,hit', skill_id = 'none,b,a'");
     const UnitHandle brute = SpawnHero("brute");
     RunFrames(1);
     SkillManager& skills = *brute->skillManager();
     EXPECT_THAT(skills.ShowAttacks(), ElementsAre("hit", "kick"));
     EXPECT_EQ(skills.getAttackIdByIndex(1), "kick");
+    EXPECT_EQ(skills.getAttackIdByIndex(2), std::nullopt);
     EXPECT_EQ(skills.getAttackIndexById("kick"), 0) << "the row's index";
     EXPECT_EQ(skills.getAttackIndexById("b"), -1);
     EXPECT_THAT(skills.UnlockSkills(), ElementsAre("b", "a"));
@@ -81,6 +83,57 @@ TEST_F(SkillManagerTest, AttacksTakeTheSlotOfTheirEntryAndAReplacementChangesOnl
     EXPECT_FLOAT_EQ(skills.GetCDSpeed("a"), 0.2f);
     EXPECT_EQ(skills.GetCDSpeed("b"), 10000);
     EXPECT_EQ(skills.GetPublicCDTime("none"), 0);
+}
+
+TEST_F(SkillManagerTest, ASkillShownInTwoSlotsIsListedOnce) {
+    SpawnCaster("a,b,p");
+    const struct {
+        const char* source;
+        const char* target;
+        std::vector<std::string> shown, unlocked, initiative, passive;
+    } cases[] = {
+        {"a", "b", {"b", "p", "b"}, {"b", "p"}, {"b"}, {"p"}},
+        {"b", "p", {"p", "p", "a"}, {"p", "a"}, {"a"}, {"p"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        // The lists are built again on their first read after this.
+        skills().CreateSkills();
+        skills().ReplaceSkill(c.source, c.target);
+        EXPECT_EQ(skills().ShowSkills(), c.shown);
+        EXPECT_EQ(skills().UnlockSkills(), c.unlocked);
+        EXPECT_EQ(skills().InitiativeSkills(), c.initiative);
+        EXPECT_EQ(skills().ActiveInitiativeSkills(), c.initiative);
+        EXPECT_EQ(skills().PassiveSkills(), c.passive);
+    }
+}
+
+TEST_F(SkillManagerTest, AnInitiativeSkillIsRemovedByItsTeamIndexAndOnlyWithinTheList) {
+    SpawnCaster("a,b");
+    const struct {
+        int teamIndex;
+        std::vector<std::string> left;
+    } cases[] = {{1, {"b", "a"}}, {2, {"a"}}, {3, {"b"}}, {4, {"b", "a"}}, {9, {"b", "a"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.teamIndex);
+        skills().CreateSkills();
+        skills().RemoveInitiativeSkills(c.teamIndex);
+        EXPECT_EQ(skills().InitiativeSkills(), c.left);
+    }
+
+    // A cast without an id that finds its turn past the shortened list casts nothing, and keeps its turn.
+    skills().CreateSkills();
+    caster->Conjure(std::nullopt, wolf);
+    Advance(1.5f);
+    ASSERT_THAT(posted, testing::Contains(testing::Field(&Posted::payload, Value("b"))));
+    skills().RemoveInitiativeSkills(3);
+    for (int i = 0; i < 2; ++i) {
+        posted.clear();
+        caster->Conjure(std::nullopt, wolf);
+        Advance(1.5f);
+        EXPECT_THAT(posted, IsEmpty());
+    }
+    EXPECT_EQ(TakeError("skill is not exist"), 0);
 }
 
 TEST_F(SkillManagerTest, PassiveSkillsAreCastOncePerStart) {

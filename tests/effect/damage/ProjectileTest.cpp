@@ -86,6 +86,109 @@ TEST_F(ProjectileTest, EveryKindHitsFromATableRowAndEnds) {
     }
 }
 
+TEST_F(ProjectileTest, ABlastRidesOnItsUnitOrStaysAtItsPoint) {
+    Describe(kOnContact);
+    const Vec3 point(3, 0, 3);
+    const struct {
+        const char* id;
+        const char* cells;
+        bool isRiding;
+    } cases[] = {{"riding", "effect_type = '10|1'", true}, {"fixed", "effect_type = '10|2'", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cells);
+        AddPerform(c.id, fmt::format("effect_id = 'fx', effect_pos_type = 1, effect_anchor = 1, effect_time = 9, {}",
+                                     c.cells));
+        const UnitHandle wolf = WolfAt(0, 5);
+        const auto blast = ActionManager::Bomb(key, c.id, knight, wolf, point);
+        RunFrames(2);
+        wolf->transform().SetPosition({-4, 0, 6});
+        RunFrames(2);
+        const Vec3 expected = c.isRiding ? wolf->position() : point;
+        EXPECT_LT(Distance(blast->transform()->position(), expected), 1e-3f);
+        EXPECT_LT(Distance(Flat(Scene::FindFirst<LineRenderer>()->transform().position()), Flat(expected)), 1e-3f)
+            << "the effect shows at the blast";
+        blast->Destroy();
+        wolf->RemoveSelf();
+        RunFrames(2);
+    }
+}
+
+TEST_F(ProjectileTest, ALobbedBombArcsByItsAngleLosesItsEffectOnArrivalAndLingersHalfASecond) {
+    Describe("", "effect_speed = 10");
+    const UnitHandle wolf = WolfAt(0, 5);
+    const struct {
+        const char* id;
+        const char* cells;
+        bool isStraight;
+    } cases[] = {{"flat", "effect_type = '9|1|0'", true},
+                 {"lobbed", "effect_type = '9|1'", false},
+                 {"negative", "effect_type = '9|1|-30'", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cells);
+        // Its animation outlasts the flight, so the bomb does not end with its effect as a composite would.
+        AddPerform(c.id, fmt::format("effect_id = 'fx', effect_pos_type = 1, effect_anchor = 1, effect_time = 9, "
+                                     "effect_speed = 10, action_id = 'skill_1', action_time = 3, {}",
+                                     c.cells));
+        const Vec3 aim = wolf->GetCenter();
+        const auto bomb = ActionManager::MissileBomb(key, c.id, knight, Distance(knight->position(), aim), wolf);
+        RunFrames(2);
+        const Vec3 start = bomb->transform()->position();
+        // How far the path rises above both of its ends, at most.
+        float rise = 0;
+        for (int frame = 0; Scene::FindFirst<LineRenderer>(); ++frame) {
+            ASSERT_LT(frame, 300) << "it never arrived";
+            rise = std::max(rise, bomb->transform()->position().y - std::max(start.y, aim.y));
+            RunFrames();
+        }
+        EXPECT_LE(Distance(bomb->transform()->position(), aim), 0.33f * 0.5f) << "its effect went before it arrived";
+        EXPECT_EQ(rise < 1e-3f, c.isStraight) << rise;
+        // Gone at once, without a fade: the bomb goes half a second after it arrived.
+        Advance(0.45f);
+        EXPECT_FALSE(bomb->IsDestroyed());
+        Advance(0.1f);
+        EXPECT_TRUE(bomb->IsDestroyed());
+    }
+}
+
+TEST_F(ProjectileTest, ALobbedBombWithoutSpeedNeverArrives) {
+    Describe("", "effect_type = '9|1', effect_speed = 0");
+    const UnitHandle wolf = WolfAt(0, 3);
+    const auto bomb = ActionManager::MissileBomb(key, "p", knight, 3, wolf);
+    RunFrames(2);
+    const Vec3 start = bomb->transform()->position();
+    Advance(3);
+    EXPECT_FALSE(bomb->IsDestroyed());
+    EXPECT_TRUE(Scene::FindFirst<LineRenderer>());
+    EXPECT_LT(Distance(bomb->transform()->position(), start), 1e-3f);
+}
+
+TEST_F(ProjectileTest, AColliderBombEndsAtItsFirstHitAndAPenetratingOneFliesOn) {
+    Describe(kOnContact, "effect_speed = 10, use_collider = '1|2|1.2|0'");
+    const UnitHandle inTheWay = WolfAt(0, 1), target = WolfAt(0, 5);
+    const struct {
+        const char* id;
+        const char* cells;
+        std::vector<UnitHandle> hit;
+    } cases[] = {{"collider", "effect_type = '9|2'", {inTheWay}},
+                 {"penetrating", "effect_type = '9|1'", {inTheWay, target}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cells);
+        hits.clear();
+        AddPerform(c.id, fmt::format("effect_id = 'fx', effect_pos_type = 1, effect_anchor = 1, effect_time = 9, "
+                                     "effect_speed = 10, use_collider = '1|2|1.2|0', {}",
+                                     c.cells));
+        const auto bomb = Watch(ActionManager::MissileBomb(key, c.id, knight, 5, target));
+        RunFrames(3);
+        EXPECT_EQ(bomb->IsDestroyed(), c.hit.size() == 1) << "at the first step's report";
+        Advance(1.5f);
+        std::vector<UnitHandle> hit;
+        for (UnitHandle unit : EveryoneHit()) {
+            if (std::ranges::find(hit, unit) == hit.end()) hit.push_back(unit);
+        }
+        EXPECT_EQ(hit, c.hit);
+    }
+}
+
 TEST_F(ProjectileTest, ColliderBulletStopsAtTheFirstEnemyAndAPenetratingOneGoesOn) {
     Describe(kOnContact, "effect_type = '4|2', effect_speed = 10, effect_time = 1");
     AddPerform("pierce",

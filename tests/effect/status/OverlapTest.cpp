@@ -110,6 +110,45 @@ TEST_F(OverlapTest, AnAuraAttachesItsHighEffectsOnlyWhileTheUnitLivesAndItsOwnOn
     EXPECT_EQ(registered(knight), "cd");
 }
 
+TEST_F(OverlapTest, AnAuraAsksBeforeEachOfItsIdsWhetherItsOwnerStillLives) {
+    for (const char* id : {"a", "c", "d"}) AddHighEffect(id, "trigger = 4, higheff_type = 1");
+    AddDamage("900", "type = 4, property_type = 1, param = -100000");
+    AddBuff("doom", "buff_time = 0, damage_id = '900'");
+    for (const char* id : {"mark", "mark2"}) AddBuff(id, "buff_time = 0");
+    const auto registered = [](UnitHandle unit) {
+        std::string ids;
+        for (const char* id : {"a", "c", "d"}) ids += unit->highEffManager()->GetHighEffect(id) ? id : "";
+        for (const char* id : {"mark", "mark2"}) ids += unit->buffManager()->IsHaveBuff(id) ? id : "";
+        return ids;
+    };
+    // The second of the attached buffs kills whoever enters. When that is the owner itself, standing in its own
+    // aura, nothing more is attached to it; when it is another unit, the owner's own ones still come.
+    const struct {
+        const char* name;
+        int side;
+        bool isOwnerDoomed;
+    } cases[] = {{"self", 1, true}, {"enemies", 2, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const UnitHandle owner = SpawnHero("knight", {20, 0, 0});
+        const UnitHandle other = SpawnMonster("wolf", {20, 0, 30});
+        AddHighEffect(c.name, fmt::format("higheff_type = 9, higheff_time = 0, target_type = {}, target_tag = 1, "
+                                          "target_range = '2|3', attach_higheff = 'a', "
+                                          "attach_buff = 'mark,doom,mark2', attach_self_higheff = 'c,d'",
+                                          c.side));
+        ActionManager::Guanghuan(c.name, OnlyTarget(owner), owner);
+        other->transform().SetPosition({20, 0, 1});
+        RunFrames(2);
+        const UnitHandle doomed = c.isOwnerDoomed ? owner : other;
+        EXPECT_FALSE(doomed->isLive());
+        EXPECT_EQ(registered(doomed), "");
+        if (!c.isOwnerDoomed) EXPECT_EQ(registered(owner), "cd");
+        owner->RemoveSelf();
+        other->RemoveSelf();
+        RunFrames(2);
+    }
+}
+
 TEST_F(OverlapTest, ABuffOnAUnitThatAnotherPeerSimulatesIsOnlyRecorded) {
     AddDamage("10", "type = 4, property_type = 1, param = -10");
     AddBuff("burn", "buff_time = 1, effective_time = 0.5, damage_id = '10', buff_state = 7");
