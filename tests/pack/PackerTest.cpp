@@ -158,15 +158,17 @@ TEST_F(PackerTest, AFaultInTheRecipeIsNamedWithItsLine) {
         {"files": "actors/*.template", "type": "Actor", "bundle": "Actors/{name}"},
         {"files": ["fx/**.template"],
          "type": "Effect", "bundle": "{folder}", "bundleType": 1},
-        {"files": "scenes/*", "type": "EngineScene"}]})";
+        {"type": "EngineScene",
+         "files": "scenes/*"}]})";
     const struct {
         std::string from, to, message;
     } cases[] = {
-        {R"("scenes/*")", R"("scene/*")", R"(content.json:7: no file matches "scene/*")"},
+        // The line of the rule's files.
+        {R"("scenes/*")", R"("scene/*")", R"(content.json:8: no file matches "scene/*")"},
         {R"("Effect")", R"("Efect")", R"(content.json:6: bundles: unknown type "Efect")"},
         {R"("{folder}")", R"("../{folder}")", R"(content.json:5: bundles: bad bundle name "../{folder}")"},
         {R"("bundleType": 1)", R"("bundleType": 1, "kind": 2)", R"(content.json:6: bundles: unknown member "kind")"},
-        {R"({"files": "scenes/*", )", "{", R"(content.json:7: bundles: a rule needs "files")"},
+        {R"("files": "scenes/*")", R"("bundle": "scenes")", R"(content.json:7: bundles: a rule needs "files")"},
         {R"("scripts": "scripts")", R"("scripts": 3)", "content.json:2: scripts: "},
     };
     for (const auto& [from, to, message] : cases) {
