@@ -56,7 +56,9 @@ void Model_configData::ReadAsset(std::string_view name, std::string_view text) {
     if (!table.isMap()) ClientLogger::Error("The asset \"{}\" is no JSON object", name);
 
     const auto rows = [&](const TypeInfo& type) {
-        return table.isMap() ? SerializerUtils::jsonDeserialize(text, type).value_or(ValueMap()) : ValueMap();
+        if (!table.isMap()) return ValueMap();
+        return SerializerUtils::jsonDeserialize(text, type, SerializerUtils::LogProblems(type, name))
+            .value_or(ValueMap());
     };
     if (name == kSkillPerforms) {
         _performs = rows(TypeOf<SkillPerformData>());

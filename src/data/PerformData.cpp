@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "core/serial/SerializerUtils.h"
 #include "data/Model_configData.h"
 #include "data/RowReader.h"
+#include "platform/base/Json.h"
+#include "platform/base/ValueConversion.h"
 
 namespace vuror {
 namespace {
@@ -30,8 +33,10 @@ constexpr KindParameters kKindParameters[] = {
 
 }  // namespace
 
-PerformData::PerformData(std::string_view id, std::shared_ptr<const SkillPerformData> row) : _data(std::move(row)) {
-    const RowReader reader("skill_perform", id);
+PerformData::PerformData(std::string_view id, std::shared_ptr<const SkillPerformData> row,
+                         const std::function<void(std::string_view cell, std::string_view problem)>& problems)
+    : _data(std::move(row)) {
+    const RowReader reader("skill_perform", id, nullptr, problems);
     ParseAction(reader);
     ParseKind(reader);
     ParsePlacement(reader);
@@ -87,6 +92,30 @@ std::shared_ptr<const PerformData> PerformDataMgr::GetVo(std::string_view perfor
     std::shared_ptr<const SkillPerformData> row = Model_configData::GetPerformDataById(performId);
     if (!row) return nullptr;
     return _dataVos.Set(std::string(performId), std::make_shared<PerformData>(performId, std::move(row)));
+}
+
+void CheckPerformTable(std::string_view table, std::string_view text, const PerformProblems& report) {
+    if (!TryParseJson(text).value_or(Value()).isMap()) return report("", "", "is no JSON object of performs");
+    const bool isSkills = table == "skill_perform";
+    const TypeInfo& type = isSkills ? TypeOf<SkillPerformData>() : TypeOf<HeroPerformData>();
+    const std::optional<ValueMap> rows = SerializerUtils::jsonDeserialize(
+        text, type, [&](const ReadProblem& problem) { report(problem.row, problem.member, problem.problem); });
+    if (!isSkills || !rows) return;
+
+    for (const auto& [id, record] : *rows) {
+        const auto row = record.As<std::shared_ptr<SkillPerformData>>();
+        const PerformData perform(id, row,
+                                  [&](std::string_view cell, std::string_view problem) { report(id, cell, problem); });
+        const int kind = static_cast<int>(perform.effect_type);
+        if (kind < 0 || kind > static_cast<int>(PerformType::Darts)) {
+            report(id, "effect_type", fmt::format("{} is no kind of perform (0 to 14)", kind));
+        }
+        const RowReader reader(table, id);
+        const CellParts action = reader.Parts("action_id", row->action_id, '_');
+        if (action.size() >= 2 && perform.action_type == AnimationType::None) {
+            report(id, "action_id", fmt::format("\"{}\" is none of attack, skill, stun and def", action[0]));
+        }
+    }
 }
 
 }  // namespace vuror

@@ -1,9 +1,11 @@
 #pragma once
 // The presentation of one step of a skill, parsed from "skill_perform", and the cache that shares these records.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/PerformRows.h"
@@ -16,7 +18,9 @@ class RowReader;
 
 class PerformData {
 public:
-    PerformData(std::string_view id, std::shared_ptr<const SkillPerformData> row);
+    /// A cell that cannot be read is logged, or handed to `problems` when it is set.
+    PerformData(std::string_view id, std::shared_ptr<const SkillPerformData> row,
+                const std::function<void(std::string_view cell, std::string_view problem)>& problems = {});
 
     static AnimationType GetActionType(std::string_view word);
 
@@ -82,5 +86,14 @@ public:
     /// Null, with an error line, when the asset has no such entry.
     std::shared_ptr<const PerformData> GetVo(std::string_view performId);
 };
+
+/// Something in a perform table that the client could not use: its row, its cell (empty for the whole row), and why.
+using PerformProblems = std::function<void(std::string_view row, std::string_view cell, std::string_view problem)>;
+
+/// Reads the text of the asset "skill_perform" or "hero_perform" as the client does: every row as start-up fills its
+/// record, and every skill perform as its first play parses it. Each value that these readers log goes to `report`
+/// instead, as do a kind of perform and an action word that the client does not know, which it would silently skip.
+/// A text that is no JSON object is one problem of no row.
+void CheckPerformTable(std::string_view table, std::string_view text, const PerformProblems& report);
 
 }  // namespace vuror

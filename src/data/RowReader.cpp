@@ -35,8 +35,8 @@ int CellParts::Int(size_t index, int fallback) const {
     return Parsed(index, fallback, &ParseInt);
 }
 
-RowReader::RowReader(std::string_view table, std::string_view id, ScriptTableRef row)
-    : table_(table), id_(id), row_(std::move(row)) {}
+RowReader::RowReader(std::string_view table, std::string_view id, ScriptTableRef row, Problems problems)
+    : table_(table), id_(id), row_(std::move(row)), problems_(std::move(problems)) {}
 
 RowReader RowReader::Find(std::string_view table, std::string_view id) {
     return {table, id, Model_configData::Get_configData_byId(table, id)};
@@ -76,6 +76,7 @@ void RowReader::Read(std::string_view cell, std::vector<float>& field) const {
 }
 
 void RowReader::Complain(std::string_view cell, std::string_view problem) const {
+    if (problems_) return problems_(cell, problem);
     ClientLogger::Error("Bad cell \"{}\" in row {} of {}: {}", cell, id_, table_, problem);
 }
 

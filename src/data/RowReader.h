@@ -2,6 +2,7 @@
 // Reads the cells of one configuration row. A designer's typo costs one error line that names the table, the row and
 // the cell; the field keeps its default and the reading goes on. Lives for the reading of one row.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -46,8 +47,11 @@ private:
 
 class RowReader {
 public:
+    /// Takes a cell's problem in place of the error line.
+    using Problems = std::function<void(std::string_view cell, std::string_view problem)>;
+
     /// `row` may be null, for parsing texts that were read elsewhere.
-    RowReader(std::string_view table, std::string_view id, ScriptTableRef row = nullptr);
+    RowReader(std::string_view table, std::string_view id, ScriptTableRef row = nullptr, Problems problems = {});
 
     /// The row of one of the scripts' tables. When it is missing, every cell reads as empty or 0.
     static RowReader Find(std::string_view table, std::string_view id);
@@ -93,6 +97,7 @@ private:
     std::string table_;
     std::string id_;
     ScriptTableRef row_;
+    Problems problems_;
 };
 
 }  // namespace vuror

@@ -48,7 +48,11 @@ TEST_F(EffectRowsTest, BadAssetEntriesAreLoggedAndTheOthersLoad) {
     config.ReadAsset("skill_perform",
                      R"({"five": 5, "list": {"effect_time": 2, "effect_pos_offset": [1], "time_scale": 3}})");
     EXPECT_EQ(TakeError("five is error in SkillPerformData"), 1);
-    EXPECT_EQ(TakeError("dict2class Error : effect_pos_offset出错! error="), 1);
+    // The line names the table and the row: a designer's typo shows where it is.
+    EXPECT_EQ(
+        TakeError(R"(dict2class Error : effect_pos_offset出错! error="effect_pos_offset": expected text, got list )"
+                  R"((row "list" of skill_perform))"),
+        1);
     const auto row = Model_configData::GetPerformDataById("List");
     EXPECT_EQ(std::tuple(row->effect_time, row->time_scale), std::tuple(2, 0));
     EXPECT_FALSE(PerformDataMgr::Instance().GetVo("FIVE"));

@@ -5,6 +5,8 @@
 #include "content/TestContent.h"
 #include "pack/Packer.h"
 #include "platform/base/Json.h"
+#include "platform/base/Text.h"
+#include "platform/os/Files.h"
 #include "platform/os/WebRequest.h"
 #include "support/PlatformTest.h"
 
@@ -113,10 +115,70 @@ TEST_F(DevServerTest, ANewPlayerThatTheClientCannotTakeInStopsTheStart) {
                         tempDir() / "package");
     options.contentFolder = tempDir() / "content";
     options.MatchPackage(tempDir() / "package");
-    EXPECT_THROW(GameWorld{options.world}, std::runtime_error);
+    EXPECT_THAT([&] { GameWorld{options.world}; },
+                ThrowsMessage<std::runtime_error>(HasSubstr(
+                    players + R"(:3: hero 6, cell configid: there is no row "1060" in SysHeroMainVo of the package; )"
+                              "an update that the server has been given has it, and it serves the update with "
+                              "--hot-update")));
+    // A row that no update has either is refused without the hint.
+    WriteTempFile("players.json", ReplaceAll(ReadWholeFile(players), "1060", "1070"));
+    options.MatchPackage(tempDir() / "package");
+    EXPECT_THAT([&] { GameWorld{options.world}; },
+                ThrowsMessage<std::runtime_error>(testing::EndsWith(R"(SysHeroMainVo of the package)")));
+    WriteTempFile("players.json", ReplaceAll(ReadWholeFile(players), "1070", "1060"));
     options.hotUpdate = true;
     options.MatchPackage(tempDir() / "package");
     EXPECT_NO_THROW(GameWorld{options.world});
+}
+
+TEST_F(DevServerTest, ANewPlayersConfigIdWrittenAsANumberIsTheRowOfItsDigits) {
+    PackWithHeroes(tempDir() / "package", "1.0.0", R"(["1001"] = {}, ["1002"] = {})");
+    DevServerOptions options{.world = {.newPlayerFile = WriteTempFile("players.json", R"({"role": {"name": "Ann"},
+    "heroes": [{"id": 1, "configid": 1001},
+               {"id": 2, "configid": 1002.0}]})")}};
+    options.MatchPackage(tempDir() / "package");
+    options.world.token.clear();
+    GameWorld world(options.world);
+    std::string uid;
+    const Value heroes = Ask(world, uid, R"({"code": 1001, "uid": "ann"})")["data"]["heroes"];
+    // As texts: the client asks its tables by text.
+    EXPECT_EQ(heroes.list()[0]["configid"], Value("1001"));
+    EXPECT_EQ(heroes.list()[1]["configid"], Value("1002"));
+
+    // What can be no row's key is refused at its line, with or without the package.
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"1001.5", R"(players.json:3: hero 2, cell configid: 1001.5 is no row's key; write the hero row's npc_id)"},
+        {"true", R"(players.json:3: hero 2, cell configid: true is no row's key)"},
+        {"null", R"(players.json:3: hero 2, cell configid: null is no row's key)"},
+    };
+    for (const auto& [written, message] : cases) {
+        WriteTempFile("players.json", fmt::format(R"({{"role": {{}},
+    "heroes": [{{"id": 1, "configid": "1001"}},
+               {{"id": 2, "configid": {}}}]}})",
+                                                  written));
+        EXPECT_THAT([&] { GameWorld({.newPlayerFile = tempDir() / "players.json"}); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(message)))
+            << written;
+    }
+}
+
+TEST_F(DevServerTest, ANewPlayerStartsWithTheTeamOfItsFile) {
+    const std::string heroes = R"({"role": {},
+    "heroes": [{"id": 1, "configid": "1001"}, {"id": 2, "configid": "1002"}, {"id": 6, "configid": "1060"}],
+    "team": %s})";
+    WriteTempFile("players.json", ReplaceAll(heroes, "%s", "[1, 6]"));
+    GameWorld world({.newPlayerFile = tempDir() / "players.json"});
+    std::string uid;
+    EXPECT_EQ(Ask(world, uid, R"({"code": 1001, "uid": "ann"})")["data"]["team"], Value(ValueList{1, 6}));
+
+    // As a choice of the team must be.
+    for (const char* team : {"[1, 7]", "[1, 1]", "[]", "\"1,6\""}) {
+        WriteTempFile("players.json", ReplaceAll(heroes, "%s", team));
+        EXPECT_THAT([&] { GameWorld({.newPlayerFile = tempDir() / "players.json"}); },
+                    ThrowsMessage<std::runtime_error>(
+                        HasSubstr(R"(players.json:3: "team" is a list of the ids of its "heroes", each once)")))
+            << team;
+    }
 }
 
 TEST_F(DevServerTest, AMalformedPlayerFileIsNamedWithWhatIsWrong) {

@@ -1,6 +1,8 @@
 #include "pack/Packer.h"
 
 #include "content/TestContent.h"
+#include "data/DataTypes.h"
+#include "data/PerformData.h"
 #include "platform/assets/AssetLoaders.h"
 #include "platform/assets/Bundle.h"
 #include "platform/assets/TextAsset.h"
@@ -149,9 +151,40 @@ TEST_F(PackerTest, ABadFileStopsItByNameAndLeavesThePackageAlone) {
     EXPECT_EQ(Digests(tempDir() / "package"), before);
 }
 
+TEST_F(PackerTest, AFaultInTheRecipeIsNamedWithItsLine) {
+    const std::string recipe = R"({"dataVersion": "1.0.3",
+    "scripts": "scripts",
+    "bundles": [
+        {"files": "actors/*.template", "type": "Actor", "bundle": "Actors/{name}"},
+        {"files": ["fx/**.template"],
+         "type": "Effect", "bundle": "{folder}", "bundleType": 1},
+        {"type": "EngineScene",
+         "files": "scenes/*"}]})";
+    const struct {
+        std::string from, to, message;
+    } cases[] = {
+        // The line of the rule's files.
+        {R"("scenes/*")", R"("scene/*")", R"(content.json:8: no file matches "scene/*")"},
+        {R"("Effect")", R"("Efect")", R"(content.json:6: bundles: unknown type "Efect")"},
+        {R"("{folder}")", R"("../{folder}")", R"(content.json:5: bundles: bad bundle name "../{folder}")"},
+        {R"("bundleType": 1)", R"("bundleType": 1, "kind": 2)", R"(content.json:6: bundles: unknown member "kind")"},
+        {R"("files": "scenes/*")", R"("bundle": "scenes")", R"(content.json:7: bundles: a rule needs "files")"},
+        {R"("scripts": "scripts")", R"("scripts": 3)", "content.json:2: scripts: "},
+    };
+    for (const auto& [from, to, message] : cases) {
+        const std::string changed = ReplaceAll(recipe, from, to);
+        ASSERT_NE(changed, recipe) << from;
+        Write("content.json", changed);
+        EXPECT_THAT([&] { Pack(Options()); }, ThrowsMessage<ContentError>(StartsWith(message))) << to;
+    }
+    Write("content.json", recipe);
+    EXPECT_NO_THROW(Pack(Options()));
+}
+
 TEST_F(PackerTest, AMissingFileIsNamedWithTheLineOfEachReferenceOnItsWay) {
     // The generated art lies in a second folder; the scripts that make it lie in the content.
     Write("art/figures.py", "def fox():\n    pass\n\n\nALL = (fox,)\n");
+    Write("art/sounds.py", "EFFECTS = {\n    'voice_cat': None,\n}\n");
     const struct {
         std::string path, text, message;
     } cases[] = {
@@ -163,6 +196,10 @@ TEST_F(PackerTest, AMissingFileIsNamedWithTheLineOfEachReferenceOnItsWay) {
         // No script makes the folder.
         {"actors/Fox.template", "{\n  \"children\": [{\"template\": {\"asset\": \"art/props/fox.glb\"}}]}",
          "actors/Fox.template:2: art/props/fox.glb: no such file"},
+        // A rule of its own for a sound that was not generated.
+        {"content.json", "{\"bundles\": [\n  {\"files\": \"art/sounds/voice_fox.wav\", \"type\": \"Sound\"}]}",
+         "content.json:2: no file matches \"art/sounds/voice_fox.wav\". It is made by art/sounds.py: list voice_fox in "
+         "its EFFECTS and generate the art again"},
     };
     for (const auto& [path, text, message] : cases) {
         fs::remove_all(tempDir() / "overlay");
@@ -255,10 +292,12 @@ TEST_F(PackerTest, AnUpdateHoldsWhatChangedSinceItsBase) {
     EXPECT_EQ(Md5HexOfFile(server / ("1.0.4/actors/wolf.assetbundle." + md5)), md5);
 }
 
-/// Tables with every kind of cell that names a row or a resource, read through the script "DataManager".
+/// Tables with every kind of cell that names a row or a resource, read through the script "DataManager", and perform
+/// tables that the client's own reader reads.
 class RowIdsTest : public PackerTest {
 protected:
     RowIdsTest() {
+        RegisterDataTypes(types());
         Write("content.json", R"({"scripts": "scripts", "bundles": [
             {"files": "actors/*.template", "type": "Actor"}, {"files": "fx/**.template", "type": "Effect"},
             {"files": "scenes/*", "type": "EngineScene"}, {"files": "tables/*.json", "type": "Data"}]})");
@@ -269,6 +308,22 @@ protected:
         Write("ui/Skin.template",
               R"({"components": [{"class": "Atlas", "sprites": {"paw": {"rect": [0, 0, 8, 8]}}}]})");
         for (const auto& [path, text] : files) Write(path, text);
+    }
+
+    PackOptions Options() {
+        PackOptions options = PackerTest::Options();
+        options.checkPerforms = &CheckPerformTable;
+        return options;
+    }
+    /// Packs with `path` as `files` holds it but `from` replaced by `to`.
+    void PackWith(const std::string& path, const std::string& from, const std::string& to) {
+        const std::string changed = ReplaceAll(files.at(path), from, to);
+        ASSERT_NE(changed, files.at(path)) << from;
+        fs::remove_all(tempDir() / "overlay");
+        WriteTempFile("overlay/" + path, changed);
+        PackOptions options = Options();
+        options.folders.roots.push_back(tempDir() / "overlay");
+        Pack(options);
     }
 
     const std::map<std::string, std::string> files{
@@ -360,14 +415,61 @@ TEST_F(RowIdsTest, AMisspeltIdStopsItWithTheFileTheRowAndTheCell) {
          "Tablez"},
     };
     for (const auto& [path, from, to, where, id] : cases) {
-        const std::string misspelt = ReplaceAll(files.at(path), from, to);
-        ASSERT_NE(misspelt, files.at(path)) << from;
-        fs::remove_all(tempDir() / "overlay");
-        WriteTempFile("overlay/" + path, misspelt);
-        PackOptions options = Options();
-        options.folders.roots.push_back(tempDir() / "overlay");
-        EXPECT_THAT([&] { Pack(options); }, ThrowsMessage<ContentError>(AllOf(HasSubstr(where), HasSubstr(id)))) << to;
+        EXPECT_THAT([&] { PackWith(path, from, to); },
+                    ThrowsMessage<ContentError>(AllOf(HasSubstr(where), HasSubstr(id))))
+            << to;
     }
+
+    // A sound of the generated art that its script does not make yet.
+    Write("art/sounds.py", "EFFECTS = {\n    'growl': None,\n}\n");
+    EXPECT_THAT([&] { PackWith("scripts/Tables.lua", R"(= "growl")", R"(= "voice_wolf")"); },
+                ThrowsMessage<ContentError>(EndsWith(
+                    R"(scripts/Tables.lua:4: SysHeroMainVo row "1", cell hero_dubbing: there is no resource )"
+                    R"("voice_wolf". It is made by art/sounds.py: list voice_wolf in its EFFECTS and generate the art )"
+                    "again")));
+    EXPECT_THAT([&] { PackWith("tables/skill_perform.json", R"("growl")", R"("gowl")"); },
+                ThrowsMessage<ContentError>(EndsWith(R"(there is no resource "gowl". It is made by art/sounds.py: )"
+                                                     "list gowl in its EFFECTS and generate the art again")));
+}
+
+TEST_F(RowIdsTest, APerformValueThatTheClientCannotUseStopsItWithTheFileTheRowAndTheCell) {
+    const std::string skills = "tables/skill_perform.json";
+    const std::string howl = R"("perform_id": "howl")";
+    const struct {
+        std::string path, from, to, message;
+    } cases[] = {
+        // Start-up's reading, which leaves the row's later cells empty.
+        {skills, howl, howl + R"(, "effect_time": "long")",
+         R"(tables/skill_perform.json:2: skill_perform row "howl", cell effect_time: "long" is not a number)"},
+        {skills, howl, howl + R"(, "effect_pos_type": 1.5)",
+         R"(tables/skill_perform.json:2: skill_perform row "howl", cell effect_pos_type: "1.5" is not an integer)"},
+        {skills, howl, howl + R"(, "use_collider": [1, 2])",
+         R"(tables/skill_perform.json:2: skill_perform row "howl", cell use_collider: )"},
+        {skills, R"("hurt": {)", R"("five": 5, "hurt": {)",
+         R"(tables/skill_perform.json:3: skill_perform row "five" is no object)"},
+        // The first play's reading.
+        {skills, howl, howl + R"(, "effect_type": "10|x")",
+         R"(tables/skill_perform.json:2: skill_perform row "howl", cell effect_type: "x" is not the number that belongs here)"},
+        {skills, howl, howl + R"(, "effect_type": "9")",
+         R"(tables/skill_perform.json:2: skill_perform row "howl", cell effect_type: "9" needs 2 parts)"},
+        {skills, howl, howl + R"(, "use_collider": "1|two")",
+         R"(tables/skill_perform.json:2: skill_perform row "howl", cell use_collider: "two" is not the number)"},
+        {skills, howl, howl + R"(, "action_id": "skill_1_b")",
+         R"(tables/skill_perform.json:2: skill_perform row "howl", cell action_id: "b" is not the number)"},
+        // What the client reads but silently skips.
+        {skills, howl, howl + R"(, "effect_type": "15|1")",
+         R"(tables/skill_perform.json:2: skill_perform row "howl", cell effect_type: 15 is no kind of perform (0 to 14))"},
+        {skills, howl, howl + R"(, "action_id": "atack_1")",
+         R"(tables/skill_perform.json:2: skill_perform row "howl", cell action_id: "atack" is none of attack, skill, )"},
+        {"tables/hero_perform.json", R"({"effect_id")", R"({"effect_delay": "soon", "effect_id")",
+         R"(tables/hero_perform.json:1: hero_perform row "pose", cell effect_delay: "soon" is not a number)"},
+    };
+    for (const auto& [path, from, to, message] : cases) {
+        EXPECT_THAT([&] { PackWith(path, from, to); }, ThrowsMessage<ContentError>(StartsWith(message))) << to;
+    }
+    // Numbers as texts, as the client reads them, and a kind of perform without parameters.
+    EXPECT_NO_THROW(
+        PackWith(skills, howl, howl + R"(, "effect_time": "0.5", "effect_pos_type": "2", "effect_type": "8")"));
 }
 
 TEST(PatternTest, OnlyADoubleStarCrossesFolders) {

@@ -37,3 +37,13 @@ heroes["1004"] = witch
 tap("AskView/Yes")
 Scenario.waitUntil(function() return Engine.Scene.name == "Town" and Engine.Scene.Find("TopView") end, 30)
 assert(#ModelTools.heroes == 5 and #ModelTools.lineUp == 5)
+
+-- A config id that another server sends as a number names the row of its digits, as the dev server takes it.
+local player = {role = ModelTools.role, stars = ModelTools.stars, heroes = {}}
+for index, hero in ipairs(ModelTools.heroes) do
+    player.heroes[index] = {id = hero.id, configid = tonumber(hero.configid), level = hero.level,
+                            teamIndex = hero.teamIndex}
+end
+ModelTools.SetPlayer(player)
+assert(ModelTools.heroes[1].configid == "1001" and ModelTools.lineUp[1].configid == "1001",
+       tostring(ModelTools.lineUp[1].configid))

@@ -1,6 +1,8 @@
 #include "devserver/DevServer.h"
 
 #include <fmt/format.h>
+#include <algorithm>
+#include <iterator>
 
 #include "devserver/PackageTables.h"
 #include "platform/base/Json.h"
@@ -27,7 +29,19 @@ void DevServerOptions::MatchPackage(const std::filesystem::path& packageFolder) 
     clientConstant = settings.clientConstant;
     world.token = settings.channelToken;
     // A client takes the published data versions only when told to check for updates.
-    world.heroRows = HeroRowsOf(packageFolder, hotUpdate ? contentFolder : std::filesystem::path());
+    const std::optional<std::set<std::string>> packaged = HeroRowsOf(packageFolder);
+    if (!packaged) return;
+    std::set<std::string> updated = *packaged;
+    if (!contentFolder.empty()) {
+        try {
+            updated = HeroRowsOf(packageFolder, contentFolder).value_or(*packaged);
+        } catch (const std::exception&) {
+            // Without --hot-update the updates only explain a refusal, and a client never reads them.
+            if (hotUpdate) throw;
+        }
+    }
+    HeroRows& rows = world.heroRows.emplace(HeroRows{.package = hotUpdate ? updated : *packaged});
+    std::ranges::set_difference(updated, *packaged, std::inserter(rows.updates, rows.updates.end()));
 }
 
 DevServer::DevServer(const DevServerOptions& options)

@@ -68,28 +68,88 @@ int64_t LineOfConfigId(std::string_view text, std::string_view id) {
     return 0;
 }
 
+/// The file and the line where the hero's config id is written as `written`.
+std::string WhereConfigId(const std::filesystem::path& file, const std::string& text, std::string_view written) {
+    const int64_t line = file.empty() ? 0 : LineOfConfigId(text, written);
+    return file.empty() ? "the default new player"
+           : line > 0   ? fmt::format("{}:{}", file.string(), line)
+                        : file.string();
+}
+
+/// The client asks the tables by the config id's text, so a whole number stands for the row of its digits; any other
+/// kind of value is refused.
+Value WithConfigIdsAsTexts(const Value& player, const std::filesystem::path& file, const std::string& text) {
+    ValueList heroes;
+    for (const Value& hero : player["heroes"].list()) {
+        if (!hero.isMap()) throw std::runtime_error(file.string() + ": each of the \"heroes\" is an object");
+        ValueMap fields = hero.map();
+        const Value id = fields.ValueOr("configid");
+        const bool whole = id.isNumber() && id.number() == static_cast<double>(id.integer());
+        if (whole) {
+            fields.Set("configid", std::to_string(id.integer()));
+        } else if (!id.isText()) {
+            const std::string written = WriteJson(id);
+            throw std::runtime_error(
+                fmt::format("{}: hero {}, cell configid: {} is no row's key; write the hero row's npc_id, as \"1001\"",
+                            WhereConfigId(file, text, written), hero["id"].ToText(), written));
+        }
+        heroes.emplace_back(std::move(fields));
+    }
+    ValueMap result = player.map();
+    result.Set("heroes", std::move(heroes));
+    return result;
+}
+
 /// A hero whose config id has no row would leave the client unable to take in the login.
 void CheckHeroRows(const Value& player, const std::filesystem::path& file, const std::string& text,
-                   const std::set<std::string>& rows) {
+                   const HeroRows& rows) {
     for (const Value& hero : player["heroes"].list()) {
         const std::string id = hero["configid"].ToText();
-        if (rows.contains(id)) continue;
-        const int64_t line = file.empty() ? 0 : LineOfConfigId(text, id);
-        const std::string where = file.empty() ? "the default new player"
-                                  : line > 0   ? fmt::format("{}:{}", file.string(), line)
-                                               : file.string();
+        if (rows.package.contains(id)) continue;
+        const std::string hint =
+            rows.updates.contains(id)
+                ? "; an update that the server has been given has it, and it serves the update with --hot-update"
+                : "";
         throw std::runtime_error(
-            fmt::format("{}: hero {}, cell configid: there is no row \"{}\" in SysHeroMainVo of the package", where,
-                        hero["id"].ToText(), id));
+            fmt::format("{}: hero {}, cell configid: there is no row \"{}\" in SysHeroMainVo of the package{}",
+                        WhereConfigId(file, text, id), hero["id"].ToText(), id, hint));
     }
 }
 
-Value ReadNewPlayer(const std::filesystem::path& file, const std::optional<std::set<std::string>>& heroRows) {
+/// The line of the member "team", from 1; 0 when there is none.
+int64_t LineOfTeam(std::string_view text) {
+    const size_t at = text.find("\"team\"");
+    return at == std::string_view::npos ? 0
+                                        : 1 + std::count(text.begin(), text.begin() + static_cast<ptrdiff_t>(at), '\n');
+}
+
+/// A team that the new player starts with is a list of its heroes' ids, each once, as a choice of the team is.
+void CheckTeam(const Value& player, const std::filesystem::path& file, const std::string& text) {
+    if (!player.map().Contains("team")) return;
+    std::set<int64_t> owned;
+    for (const Value& hero : player["heroes"].list()) {
+        if (hero["id"].isNumber()) owned.insert(hero["id"].integer());
+    }
+    const Value& team = player["team"];
+    std::set<int64_t> chosen;
+    bool fits = team.isList() && !team.list().empty();
+    for (const Value& id : fits ? team.list() : ValueList()) {
+        fits = fits && id.isNumber() && owned.contains(id.integer()) && chosen.insert(id.integer()).second;
+    }
+    if (fits) return;
+    const int64_t line = LineOfTeam(text);
+    throw std::runtime_error(fmt::format("{}: \"team\" is a list of the ids of its \"heroes\", each once",
+                                         line > 0 ? fmt::format("{}:{}", file.string(), line) : file.string()));
+}
+
+Value ReadNewPlayer(const std::filesystem::path& file, const std::optional<HeroRows>& heroRows) {
     const std::string text = file.empty() ? std::string(kDefaultPlayer) : ReadWholeFile(file);
-    Value player = file.empty() ? ParseJson(text) : ReadObjectFile(file, text);
-    if (!player["role"].isMap() || !player["heroes"].isList()) {
+    const Value written = file.empty() ? ParseJson(text) : ReadObjectFile(file, text);
+    if (!written["role"].isMap() || !written["heroes"].isList()) {
         throw std::runtime_error(file.string() + " needs the object \"role\" and the list \"heroes\"");
     }
+    const Value player = WithConfigIdsAsTexts(written, file, text);
+    CheckTeam(player, file, text);
     if (heroRows) CheckHeroRows(player, file, text, *heroRows);
     return player;
 }
@@ -189,7 +249,9 @@ ValueMap GameWorld::NewPlayer() const {
     ValueMap role = newPlayer_["role"].map();
     role.Set("id", kFirstRoleId + std::ssize(players_));
     role.Set("createTime", Now());
-    return {{"role", std::move(role)}, {"heroes", newPlayer_["heroes"]}, {"stars", ValueMap()}};
+    ValueMap player{{"role", std::move(role)}, {"heroes", newPlayer_["heroes"]}, {"stars", ValueMap()}};
+    if (newPlayer_.map().Contains("team")) player.Set("team", newPlayer_["team"]);
+    return player;
 }
 
 void GameWorld::Store(const std::string& uid, ValueMap player) {

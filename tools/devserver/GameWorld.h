@@ -11,15 +11,23 @@
 
 namespace vuror::devserver {
 
+/// The keys of a package's hero rows.
+struct HeroRows {
+    std::set<std::string> package;
+    /// Those that only the published updates add, which a client takes when it is told to check for updates.
+    std::set<std::string> updates;
+};
+
 struct WorldOptions {
     /// When not empty, the only token that logs in.
     std::string token;
-    /// A JSON file with the "role" and the "heroes" that a new player gets; when empty, a plain role and five heroes.
+    /// A JSON file with the "role" and the "heroes" that a new player gets, and the "team" of their ids that it starts
+    /// with, when it has one; when empty, a plain role and five heroes.
     std::filesystem::path newPlayerFile;
     /// Where the players are kept between runs; when empty, nowhere.
     std::filesystem::path saveFile;
-    /// When set, the keys of the package's hero rows: a new player's hero must have one as its "configid".
-    std::optional<std::set<std::string>> heroRows;
+    /// When set, a new player's hero must have one of the package's as its "configid".
+    std::optional<HeroRows> heroRows;
     /// Unix seconds, in place of the real time.
     std::optional<int64_t> fixedTime;
 };
@@ -32,7 +40,7 @@ public:
     static constexpr int kTeam = 1105;
 
     /// Throws std::runtime_error, naming the file, for a malformed one, and the hero and its id for a new player's hero
-    /// that has no row.
+    /// that has no row. A "configid" written as a whole number is taken as the row's key, its digits.
     explicit GameWorld(WorldOptions options);
 
     /// The one answer to a request. `uid` belongs to the connection: empty until a login sets it.

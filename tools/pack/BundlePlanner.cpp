@@ -31,7 +31,7 @@ std::string SharedBundle(std::string_view path) {
 }  // namespace
 
 BundlePlan BundlePlanner::Plan(const Recipe& recipe, std::shared_ptr<const FileSource> content,
-                               const ScriptCheck& checkScript) {
+                               const ScriptCheck& checkScript, const PerformCheck& checkPerforms) {
     BundlePlanner planner(std::move(content));
     for (const BundleRule& rule : recipe.rules) planner.ApplyRule(rule);
     planner.PlaceUnclaimedFiles();
@@ -40,7 +40,7 @@ BundlePlan BundlePlanner::Plan(const Recipe& recipe, std::shared_ptr<const FileS
                          planner.AddScripts(recipe.scriptFolders, checkScript));
     std::map<std::string, std::string> resources;
     for (const auto& [id, row] : planner.rowsById_) resources.emplace(id, row.path);
-    CheckRowIds(planner.library_.files(), recipe.scriptFolders, resources);
+    CheckRowIds(planner.library_.files(), recipe.scriptFolders, resources, checkPerforms);
     planner.AddGenerated(BundleFileName("game_res"), "game_res.json", planner.ResourceTable());
     planner.AddGenerated(std::string(BundleManifest::kBundleName),
                          fmt::format("{}{}", BundleManifest::kAssetName, BundleManifest::kExtension),
@@ -59,7 +59,7 @@ void BundlePlanner::ApplyRule(const BundleRule& rule) {
             matched = true;
             if (!bundleByPath_.contains(path)) Claim(path, rule);
         }
-        if (!matched) throw ContentError(Recipe::kFileName, "no file matches \"" + pattern + "\"");
+        if (!matched) throw ContentError(rule.where, "no file matches \"" + pattern + "\"");
     }
 }
 

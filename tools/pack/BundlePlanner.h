@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "pack/Recipe.h"
+#include "pack/RowCheck.h"
 #include "platform/assets/AssetLibrary.h"
 
 namespace vuror::pack {
@@ -31,7 +32,7 @@ class BundlePlanner {
 public:
     /// Every bundle of the package, the two tables' and the manifest's included. Throws ContentError.
     static BundlePlan Plan(const Recipe& recipe, std::shared_ptr<const FileSource> content,
-                           const ScriptCheck& checkScript);
+                           const ScriptCheck& checkScript, const PerformCheck& checkPerforms = {});
 
 private:
     struct Row {

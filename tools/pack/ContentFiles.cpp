@@ -2,8 +2,10 @@
 
 #include "platform/assets/BuiltinResources.h"
 #include "platform/assets/ContentError.h"
+#include "platform/assets/ContentPath.h"
 #include "platform/assets/PlayerSettings.h"
 #include "platform/base/Json.h"
+#include "platform/base/Text.h"
 
 namespace vuror::pack {
 namespace {
@@ -65,6 +67,21 @@ Value ReadJsonObject(const FileSource& files, std::string_view path) {
         throw ContentError(path, error.what());
     }
     throw ContentError(path, "not a JSON object");
+}
+
+std::string GeneratedArtHint(const FileSource& content, std::string_view missing) {
+    const std::vector<std::string> parts = Split(missing, "/");
+    if (parts.size() != 3 || parts[0] != "art") return "";
+    const std::string script = fmt::format("art/{}.py", parts[1]);
+    if (!content.Contains(script)) return "";
+    const Bytes source = content.Read(script);
+    for (const std::string_view list : {"ALL", "EFFECTS"}) {
+        const std::string assignment = fmt::format("{} = ", list);
+        if (!source.starts_with(assignment) && source.find("\n" + assignment) == std::string::npos) continue;
+        return fmt::format(". It is made by {}: list {} in its {} and generate the art again", script,
+                           content_path::Stem(parts[2]), list);
+    }
+    return "";
 }
 
 }  // namespace vuror::pack

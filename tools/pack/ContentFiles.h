@@ -37,4 +37,9 @@ struct ContentFiles {
 /// Throws ContentError unless the file holds a JSON object.
 Value ReadJsonObject(const FileSource& files, std::string_view path);
 
+/// Generated art is made by a script for each folder of "art/", "art/figures.py" for "art/figures/", from its list ALL
+/// (or, for sounds, EFFECTS). For a missing file that such a script makes, what to do, as ". It is made by …"; else
+/// nothing.
+std::string GeneratedArtHint(const FileSource& content, std::string_view missing);
+
 }  // namespace vuror::pack

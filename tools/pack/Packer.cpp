@@ -104,8 +104,15 @@ void ClearOutput(const fs::path& output) {
     }
 }
 
-/// The last path of a chain such as "a.template:4: b.template:2: art/figures/fox.glb: no such file".
+/// The last path of a chain such as "a.template:4: b.template:2: art/figures/fox.glb: no such file", or the file that a
+/// rule names without a pattern, in "content.json:7: no file matches "art/sounds/voice_fox.wav"".
 std::optional<std::string> MissingFile(std::string_view message) {
+    constexpr std::string_view kUnmatched = "no file matches \"";
+    if (const size_t at = message.find(kUnmatched); at != std::string_view::npos && message.ends_with('"')) {
+        const std::string_view path =
+            message.substr(at + kUnmatched.size(), message.size() - at - kUnmatched.size() - 1);
+        if (path.find('*') == std::string_view::npos) return std::string(path);
+    }
     constexpr std::string_view kMissing = ": no such file";
     if (!message.ends_with(kMissing)) return std::nullopt;
     message.remove_suffix(kMissing.size());
@@ -113,35 +120,22 @@ std::optional<std::string> MissingFile(std::string_view message) {
     return std::string(start == std::string_view::npos ? message : message.substr(start + 2));
 }
 
-/// Generated art is made by a script for each folder of "art/", "art/figures.py" for "art/figures/", from its list
-/// ALL; nothing for a file that no such script makes.
-std::string GeneratorHint(const std::string& missing, const std::vector<fs::path>& roots) {
-    const std::vector<std::string> parts = Split(missing, "/");
-    if (parts.size() != 3 || parts[0] != "art") return "";
-    for (const fs::path& root : roots) {
-        const fs::path script = root / "art" / (parts[1] + ".py");
-        if (!FileExists(script) || ReadWholeFile(script).find("\nALL = ") == std::string::npos) continue;
-        return fmt::format(". It is made by art/{}.py: list {} in its ALL and generate the art again", parts[1],
-                           content_path::Stem(parts[2]));
-    }
-    return "";
-}
-
 }  // namespace
 
 void Pack(const PackOptions& options) {
     const ContentFiles files(options.folders);
-    Recipe recipe = Recipe::FromJson(ReadJsonObject(*files.content, Recipe::kFileName));
+    Recipe recipe =
+        Recipe::FromJson(ReadJsonObject(*files.content, Recipe::kFileName), files.content->Read(Recipe::kFileName));
     if (!options.dataVersion.empty()) recipe.dataVersion = options.dataVersion;
     VersionFolder(recipe.dataVersion);
 
     const ContentInForce inForce(files);
     BundlePlan plan;
     try {
-        plan = BundlePlanner::Plan(recipe, files.content, options.checkScript);
+        plan = BundlePlanner::Plan(recipe, files.content, options.checkScript, options.checkPerforms);
     } catch (const ContentError& error) {
         const std::optional<std::string> missing = MissingFile(error.what());
-        const std::string hint = missing ? GeneratorHint(*missing, options.folders.roots) : "";
+        const std::string hint = missing ? GeneratedArtHint(*files.content, *missing) : "";
         if (hint.empty()) throw;
         const std::string_view what = error.what();
         const size_t split = what.find(": ");

@@ -22,6 +22,8 @@ struct PackOptions {
     /// Off for a process that has not registered every class the built-in templates use.
     bool checkBuiltin = true;
     ScriptCheck checkScript;
+    /// The client's reading of the perform tables; without it their values are not checked.
+    PerformCheck checkPerforms;
 };
 
 /// A bundle of a package or an update, and its bytes.

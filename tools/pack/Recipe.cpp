@@ -1,5 +1,6 @@
 #include "pack/Recipe.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 
 #include "platform/assets/ContentError.h"
@@ -23,27 +24,61 @@ ResourcesType TypeNamed(const std::string& name) {
     return static_cast<ResourcesType>(found - kResourceKinds.begin());
 }
 
-BundleRule ReadRule(const Value& json) {
-    BundleRule rule;
-    for (const auto& [name, value] : json.map()) {
-        if (name == "files") {
-            rule.patterns = OneOrMoreTexts(value);
-        } else if (name == "bundle") {
-            rule.bundle = value.text();
-        } else if (name == "type") {
-            rule.type = TypeNamed(value.text());
-        } else if (name == "bundleType") {
-            rule.bundleType = static_cast<int>(value.integer());
-        } else {
-            throw std::runtime_error("unknown member \"" + name + "\"");
-        }
+/// Finds the members of "content.json" in its text, one after another, to name the line of a fault.
+class Source {
+public:
+    explicit Source(std::string_view text) : text_(text) {}
+
+    /// The offset of the member's name at or after `from`; `from` when it is not found there.
+    size_t Member(std::string_view name, size_t from) const {
+        const size_t at = text_.find(fmt::format("\"{}\"", name), from);
+        return at == std::string_view::npos ? from : at;
     }
-    if (rule.patterns.empty()) throw std::runtime_error("a rule needs \"files\"");
-    if (!IsContainedPath(rule.bundle)) throw std::runtime_error("bad bundle name \"" + rule.bundle + "\"");
+    /// "content.json:N", or the file's name alone without a text.
+    std::string Where(size_t offset) const {
+        if (text_.empty()) return std::string(kRecipeFile);
+        const auto end = text_.begin() + static_cast<ptrdiff_t>(std::min(offset, text_.size()));
+        return fmt::format("{}:{}", kRecipeFile, 1 + std::count(text_.begin(), end, '\n'));
+    }
+
+private:
+    std::string_view text_;
+};
+
+/// Reads the rule whose members are found from `at` on, and leaves `at` at its last member.
+BundleRule ReadRule(const Value& json, const Source& source, size_t& at) {
+    BundleRule rule;
+    rule.where = source.Where(at);
+    bool first = true;
+    for (const auto& [name, value] : json.map()) {
+        at = source.Member(name, at);
+        if (first) rule.where = source.Where(at);
+        first = false;
+        try {
+            if (name == "files") {
+                rule.patterns = OneOrMoreTexts(value);
+            } else if (name == "bundle") {
+                rule.bundle = value.text();
+            } else if (name == "type") {
+                rule.type = TypeNamed(value.text());
+            } else if (name == "bundleType") {
+                rule.bundleType = static_cast<int>(value.integer());
+            } else {
+                throw std::runtime_error("unknown member \"" + name + "\"");
+            }
+        } catch (const std::runtime_error& error) {
+            throw ContentError(source.Where(at), "bundles: " + std::string(error.what()));
+        }
+        if (name == "files") rule.where = source.Where(at);
+    }
+    if (rule.patterns.empty()) throw ContentError(rule.where, "bundles: a rule needs \"files\"");
+    if (!IsContainedPath(rule.bundle)) {
+        throw ContentError(rule.where, "bundles: bad bundle name \"" + rule.bundle + "\"");
+    }
     return rule;
 }
 
-void ReadMember(Recipe& recipe, std::string_view name, const Value& value) {
+void ReadMember(Recipe& recipe, std::string_view name, const Value& value, const Source& source, size_t at) {
     if (name == "clientVersion") {
         recipe.clientVersion = value.text();
     } else if (name == "dataVersion") {
@@ -51,7 +86,11 @@ void ReadMember(Recipe& recipe, std::string_view name, const Value& value) {
     } else if (name == "scripts") {
         recipe.scriptFolders = OneOrMoreTexts(value);
     } else if (name == "bundles") {
-        for (const Value& rule : value.list()) recipe.rules.push_back(ReadRule(rule));
+        for (const Value& rule : value.list()) {
+            if (!rule.isMap()) throw ContentError(source.Where(at), "bundles: each rule is an object");
+            recipe.rules.push_back(ReadRule(rule, source, at));
+            ++at;
+        }
     } else {
         throw std::runtime_error("unknown member");
     }
@@ -64,13 +103,18 @@ std::string BundleRule::BundleOf(std::string_view path) const {
     return BundleFileName(ReplaceAll(named, "{folder}", content_path::FileName(content_path::Folder(path))));
 }
 
-Recipe Recipe::FromJson(const Value& json) {
+Recipe Recipe::FromJson(const Value& json, std::string_view text) {
+    const Source source(text);
     Recipe recipe;
+    size_t at = 0;
     for (const auto& [name, value] : json.map()) {
+        at = source.Member(name, at);
         try {
-            ReadMember(recipe, name, value);
+            ReadMember(recipe, name, value, source, at);
+        } catch (const ContentError&) {
+            throw;
         } catch (const std::runtime_error& error) {
-            throw ContentError(kFileName, name + ": " + error.what());
+            throw ContentError(source.Where(at), name + ": " + error.what());
         }
     }
     return recipe;

@@ -11,6 +11,8 @@
 
 namespace vuror::pack {
 
+inline constexpr std::string_view kRecipeFile = "content.json";
+
 struct BundleRule {
     /// In a pattern "*" stands for any part of one name and "**" for any run of folders and names.
     std::vector<std::string> patterns;
@@ -19,16 +21,18 @@ struct BundleRule {
     /// With a type, each file gets a row in the resource table.
     std::optional<ResourcesType> type;
     std::optional<int> bundleType;
+    /// Where "content.json" writes it, as "content.json:3", for its errors.
+    std::string where{kRecipeFile};
 
     /// The bundle's file name, in lower case.
     std::string BundleOf(std::string_view path) const;
 };
 
 struct Recipe {
-    static constexpr std::string_view kFileName = "content.json";
+    static constexpr std::string_view kFileName = kRecipeFile;
 
-    /// Throws ContentError.
-    static Recipe FromJson(const Value& json);
+    /// Throws ContentError, with the line of the fault when `source`, the text that `json` was read from, is given.
+    static Recipe FromJson(const Value& json, std::string_view source = {});
 
     std::string clientVersion = "1.0.0";
     std::string dataVersion = "1.0.0";

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "pack/ConfigTables.h"
+#include "pack/ContentFiles.h"
 #include "pack/Recipe.h"
 #include "platform/assets/ContentError.h"
 #include "platform/assets/ContentPath.h"
@@ -105,7 +106,8 @@ std::string WithLine(const std::string& path, std::string_view source, size_t of
     return fmt::format("{}:{}", path, 1 + std::count(source.begin(), source.begin() + offset, '\n'));
 }
 
-/// The file and line of the member `cell` of the object under the key `key`, or of the key alone.
+/// The file and line of the member `cell` of the object under the key `key`, or of the key alone (`cell` empty or not
+/// found).
 std::string JsonMemberLine(const std::string& path, std::string_view source, std::string_view key,
                            std::string_view cell) {
     const auto memberAt = [&](std::string_view name, size_t from) -> std::optional<size_t> {
@@ -119,7 +121,7 @@ std::string JsonMemberLine(const std::string& path, std::string_view source, std
     };
     const std::optional<size_t> keyAt = memberAt(key, 0);
     if (!keyAt) return path;
-    return WithLine(path, source, memberAt(cell, *keyAt).value_or(*keyAt));
+    return WithLine(path, source, cell.empty() ? *keyAt : memberAt(cell, *keyAt).value_or(*keyAt));
 }
 
 /// One row's cell that names something.
@@ -134,8 +136,11 @@ struct Place {
 class RowChecker {
 public:
     RowChecker(const FileSource& content, const std::vector<std::string>& scriptFolders,
-               const std::map<std::string, std::string>& resources)
-        : content_(content), scripts_(ContentScripts(content, scriptFolders)), resources_(resources) {}
+               const std::map<std::string, std::string>& resources, const PerformCheck& checkPerforms)
+        : content_(content),
+          scripts_(ContentScripts(content, scriptFolders)),
+          resources_(resources),
+          checkPerforms_(checkPerforms) {}
 
     void Run() {
         ReadPerforms();
@@ -166,7 +171,11 @@ private:
             PerformTable& table = performs_[std::string(name)];
             table.path = found->second;
             table.source = content_.Read(found->second);
-            table.records = TryParseJson(table.source).value_or(Value());
+            try {
+                table.records = ParseJson(table.source);
+            } catch (const JsonError& error) {
+                throw ContentError(found->second, error.what());
+            }
             if (!table.records.isMap()) throw ContentError(found->second, "holds no JSON object of performs");
             for (const auto& [id, record] : table.records.map()) performIds_[std::string(name)].insert(id);
         }
@@ -245,6 +254,12 @@ private:
     void NeedResource(const std::string& file, const Place& place, const std::string& id) const {
         if (!resources_.contains(ToLower(id))) Fail(file, place, fmt::format("there is no resource \"{}\"", id));
     }
+    /// A sound of the generated art is the file "art/sounds/ID.wav".
+    void NeedSound(const std::string& file, const Place& place, const std::string& id) const {
+        if (resources_.contains(ToLower(id))) return;
+        Fail(file, place,
+             fmt::format("there is no resource \"{}\"{}", id, GeneratedArtHint(content_, "art/sounds/" + id + ".wav")));
+    }
 
     /// Calls `need` for each id that the row's cell names.
     template <class Need>
@@ -314,6 +329,7 @@ private:
 
     void CheckPerforms() const {
         for (const auto& [name, table] : performs_) {
+            if (checkPerforms_) CheckPerformValues(name, table);
             const std::vector<std::string_view> cells = name == kSkillPerforms
                                                             ? std::vector<std::string_view>{"effect_id", "sound_id"}
                                                             : std::vector<std::string_view>{"effect_id"};
@@ -322,11 +338,31 @@ private:
                     const Value value = record[cell];
                     const Place place{name, id, std::string(cell), value.ToText()};
                     for (const std::string& element : Elements(value)) {
-                        NeedResource(JsonMemberLine(table.path, table.source, id, cell), place, element);
+                        const std::string file = JsonMemberLine(table.path, table.source, id, cell);
+                        if (cell == "sound_id") {
+                            NeedSound(file, place, element);
+                        } else {
+                            NeedResource(file, place, element);
+                        }
                     }
                 }
             }
         }
+    }
+
+    /// Stops at the first value that the client could not use.
+    void CheckPerformValues(const std::string& name, const PerformTable& table) const {
+        std::optional<Place> bad;
+        std::string problem;
+        checkPerforms_(name, table.source, [&](std::string_view row, std::string_view cell, std::string_view why) {
+            if (bad) return;
+            bad = Place{name, std::string(row), std::string(cell), ""};
+            problem = why;
+        });
+        if (!bad) return;
+        const std::string file = JsonMemberLine(table.path, table.source, bad->row, bad->cell);
+        if (bad->cell.empty()) throw ContentError(file, fmt::format("{} row \"{}\" {}", name, bad->row, problem));
+        Fail(file, *bad, problem);
     }
 
     void CheckHeroes() const {
@@ -336,7 +372,10 @@ private:
             }
         }
         CheckRows(kMonsters, "hero_id", Form::Whole, kHeroes);
-        CheckResourceCell(kHeroes, "hero_dubbing");
+        for (const auto& [key, row] : RowsOf(kHeroes)) {
+            ForEachId(kHeroes, key, row, "hero_dubbing", Form::Whole,
+                      [&](const Place& place, const std::string& id) { NeedSound(FileOf(place, id), place, id); });
+        }
         // The hero list's badge.
         CheckSpriteCell(kHeroes, "icon");
 
@@ -435,6 +474,7 @@ private:
     const FileSource& content_;
     std::shared_ptr<NamedScripts> scripts_;
     const std::map<std::string, std::string>& resources_;
+    const PerformCheck& checkPerforms_;
     std::string configPath_;
     /// Holds the rows' tables while they are checked.
     std::optional<ScriptState> state_;
@@ -447,8 +487,8 @@ private:
 }  // namespace
 
 void CheckRowIds(const FileSource& content, const std::vector<std::string>& scriptFolders,
-                 const std::map<std::string, std::string>& resources) {
-    RowChecker(content, scriptFolders, resources).Run();
+                 const std::map<std::string, std::string>& resources, const PerformCheck& checkPerforms) {
+    RowChecker(content, scriptFolders, resources, checkPerforms).Run();
 }
 
 }  // namespace vuror::pack

@@ -64,8 +64,9 @@ end
 
 -- `keepsTeam` when the answer is to a choice of the team, which the model already holds.
 function ModelTools.SetPlayer(player, keepsTeam)
-    -- Every screen asks the tables about the player's heroes.
+    -- Every screen asks the tables about the player's heroes, by the text of the row's key: 1001 stands for "1001".
     for _, hero in ipairs(player.heroes or {}) do
+        if type(hero.configid) == "number" then hero.configid = tostring(hero.configid) end
         if not DataManager.GetHero(hero.configid) then
             error(string.format("the hero %s has the configid \"%s\", which no row of SysHeroMainVo has",
                                 tostring(hero.id), tostring(hero.configid)), 0)

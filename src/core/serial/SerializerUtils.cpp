@@ -121,9 +121,29 @@ Value ReadBinary(const Bytes& bytes) {
     return record;
 }
 
+/// One row's record. A member that does not fit stops the reading there.
+Value ReadRecord(const Value& node, const TypeInfo& type, const std::string& row, const ReadProblems& report) {
+    if (!node.isMap()) return {};
+    Value record = MakeRecord(type);
+    for (const FieldInfo* field : type.StoredFields()) {
+        try {
+            if (const Value* member = node.map().Find(field->name)) SetMember(record, *field, *member);
+        } catch (const std::exception& error) {
+            report({.row = row, .member = field->name, .problem = error.what()});
+            break;
+        }
+    }
+    return record;
+}
+
 }  // namespace
 
 std::optional<ValueMap> SerializerUtils::jsonDeserialize(std::string_view fileData, const TypeInfo& type) {
+    return jsonDeserialize(fileData, type, LogProblems(type));
+}
+
+std::optional<ValueMap> SerializerUtils::jsonDeserialize(std::string_view fileData, const TypeInfo& type,
+                                                         const ReadProblems& report) {
     Value table;
     try {
         if (!fileData.empty()) table = ParseJson(fileData);
@@ -136,26 +156,29 @@ std::optional<ValueMap> SerializerUtils::jsonDeserialize(std::string_view fileDa
 
     for (const auto& [key, row] : table.map()) {
         if (!StringUtils::CheckValid(key) || !row.isMap()) {
-            ClientLogger::Error("jsonDeserialize Error :  {} is error in {}", key, type.name);
+            report({.row = key, .member = "", .problem = row.isMap() ? "is no row id" : "is no object"});
             continue;
         }
-        records.Add(key, dict2class(row, type));
+        records.Add(key, ReadRecord(row, type, key, report));
     }
     return records;
 }
 
 Value SerializerUtils::dict2class(const Value& tempNode, const TypeInfo& type) {
-    if (!tempNode.isMap()) return {};
-    Value record = MakeRecord(type);
-    for (const FieldInfo* field : type.StoredFields()) {
-        try {
-            if (const Value* member = tempNode.map().Find(field->name)) SetMember(record, *field, *member);
-        } catch (const std::exception& error) {
-            ClientLogger::Error("dict2class Error : {}出错! error={}", field->name, error.what());
-            break;
+    return ReadRecord(tempNode, type, "", LogProblems(type));
+}
+
+ReadProblems SerializerUtils::LogProblems(const TypeInfo& type, std::string_view table) {
+    return [typeName = type.name, table = std::string(table)](const ReadProblem& problem) {
+        if (problem.member.empty()) {
+            ClientLogger::Error("jsonDeserialize Error :  {} is error in {}", problem.row, typeName);
+        } else if (table.empty()) {
+            ClientLogger::Error("dict2class Error : {}出错! error={}", problem.member, problem.problem);
+        } else {
+            ClientLogger::Error("dict2class Error : {}出错! error={} (row \"{}\" of {})", problem.member,
+                                problem.problem, problem.row, table);
         }
-    }
-    return record;
+    };
 }
 
 std::optional<std::string> SerializerUtils::jsonSerialize(const std::optional<ValueMap>& dict) {

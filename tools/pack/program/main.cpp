@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/AllTypes.h"
+#include "data/PerformData.h"
 #include "pack/Packer.h"
 #include "platform/base/TypeRegistry.h"
 #include "platform/script/ScriptState.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
         RegisterAllTypes(TypeRegistry::Instance());
         ScriptState scripts;
         options.checkScript = pack::SyntaxCheck(scripts);
+        options.checkPerforms = &CheckPerformTable;
         pack::Pack(options);
         if (serverFolder.empty()) {
             const std::string heading = fmt::format("Packed {}:", options.output.string());
