@@ -38,11 +38,26 @@ local function titleShows(round)
     return textOf("BattleView/Status/Text"):find(string.format("Round %d of 3", round), 1, true)
 end
 
--- The banner of the first round. The clock stands at the stage's limit until the round's enemies come.
+-- The round is told once at a time: by its banner, then after the title once its enemies have come. Never both.
+local told = {}
+local function watchRound()
+    local title = Engine.Scene.Find("BattleView/Status/Text")
+    if not title then return end
+    local round = title:GetComponent(UI.Label).text:match("Round %d of 3")
+    local banner = bannerText()
+    assert(not (round and banner and banner:find(round, 1, true)), tostring(round) .. " twice: in title and banner")
+    if round and told[#told] ~= round then told[#told + 1] = round end
+end
+Engine.Looper.LateFrame:Add(watchRound)
+
+-- The banner of the first round. The clock stands at the stage's limit until the round's enemies come, and the title
+-- takes up the round when they do.
 local banner = Scenario.waitUntil(bannerText)
 assert(banner == "Round 1 of 3", banner)
-assert(titleShows(1), textOf("BattleView/Status/Text"))
+assert(not titleShows(1), textOf("BattleView/Status/Text"))
 assert(clock() == "02:00", clock())
+Scenario.waitUntil(function() return #heard[BattleMessageType.Battle_Spawn_OneWaveSpawned] == 1 end)
+assert(titleShows(1) and not bannerText(), textOf("BattleView/Status/Text"))
 tap("SystemButtonView/Speed")
 assert(textOf("SystemButtonView/Speed/Text") == "x1.5")
 
@@ -59,8 +74,11 @@ local function clockStands(isDone)
     end, 10)
 end
 clockStands(function() return bannerText() == "Round 2 of 3" end)
-assert(titleShows(2) and clock() == "02:00", textOf("BattleView/Status/Text") .. " " .. clock())
+assert(not titleShows(1) and not titleShows(2) and clock() == "02:00",
+       textOf("BattleView/Status/Text") .. " " .. clock())
+Battles.picture("stage_rounds_banner")
 clockStands(function() return #heard[BattleMessageType.Battle_Spawn_OneWaveSpawned] == 2 end)
+assert(titleShows(2), textOf("BattleView/Status/Text"))
 Scenario.seconds(1.5)
 assert(secondsLeft() >= 118 and secondsLeft() < 120, clock())
 
@@ -73,8 +91,9 @@ assert(not Runtime.isGameAuto())
 stood = clock()
 Scenario.waitUntil(function() return #heard[BattleMessageType.Battle_Spawn_Start] == 2 end, 30)
 clockStands(function() return bannerText() == "Round 3 of 3" end)
-assert(titleShows(3) and clock() == "02:00", textOf("BattleView/Status/Text") .. " " .. clock())
+assert(not titleShows(3) and clock() == "02:00", textOf("BattleView/Status/Text") .. " " .. clock())
 clockStands(function() return #heard[BattleMessageType.Battle_Spawn_OneWaveSpawned] == 3 end)
+assert(titleShows(3), textOf("BattleView/Status/Text"))
 Scenario.waitUntil(Runtime.isPlaying)
 Scenario.frames(2)
 assert(not Runtime.isGameAuto(), "the fresh scene turned automatic play on")
@@ -89,6 +108,7 @@ assert(table.concat(banners, " ") == "0 1 2", table.concat(banners, " "))
 assert(#heard[BattleMessageType.Battle_Spawn_Start] == 2, "the scene was not loaded again once")
 assert(#heard[BattleMessageType.Battle_Spawn_OneWaveSpawned] == 3)
 assert(Battles.storedStars("6") == 3)
+assert(table.concat(told, " ") == "Round 1 of 3 Round 2 of 3 Round 3 of 3", table.concat(told, " "))
 
 -- Behind the result the battle has stopped: the clock stands and nothing is cast.
 Scenario.waitUntil(function() return Engine.Scene.Find("ResultView/Leave") end)
@@ -98,5 +118,6 @@ Scenario.seconds(2.5)
 assert(clock() == stood, clock() .. " after " .. stood)
 assert(not Engine.Scene.Find("SkillView/Skill1") or not Engine.Scene.Find("SkillView/Skill1").activeInHierarchy)
 Battles.picture("stage_rounds_won")
+Engine.Looper.LateFrame:Remove(watchRound)
 
 Battles.backToTown()

@@ -75,14 +75,16 @@ local function showResult(message)
     ViewHelper.OpenView("ResultView", message.Param.Parameters, outcome)
 end
 
--- The round's banner, then its enemies, unless the player has left as the round began.
+-- The round's banner, then its enemies, unless the player has left as the round began. The round is told once at a
+-- time: by the banner, then after the title for as long as it is fought.
 local function spawnRound(message)
     if not stage then return end
-    local rounds = stageRow().battle_round_count or 1
-    BattleView.ShowBanner(string.format("Round %d of %d", message.Param + 1, rounds), BANNER_SECONDS)
-    BattleView.ShowRound(message.Param + 1, rounds)
+    local index, rounds = message.Param + 1, stageRow().battle_round_count or 1
+    BattleView.ShowBanner(string.format("Round %d of %d", index, rounds), BANNER_SECONDS)
+    BattleView.ShowRound(nil)
     Routines.Start(function()
         Routines.Wait(BANNER_SECONDS)
+        BattleView.ShowRound(index, rounds)
         Battle.SendMsg(BattleMessageType.Battle_Action_RoundStartSpawn)
     end)
 end

@@ -37,11 +37,13 @@ function BattleView.Update(status, leaveText)
     BattleView.allGo.Banner:SetActive(false)
 end
 
--- The round under way, from 1, of that many, after the title.
+-- The round under way, from 1, of that many, after the title; the title alone without an index, while a banner tells
+-- of the round.
 function BattleView.ShowRound(index, count)
     local parts = BattleView.allGo
     if not parts or IsNull(BattleView.gameObject) then return end
-    parts["Status/Text:Label"].text = string.format("%s  [FFE3A0]Round %d of %d[-]", title, index, count)
+    parts["Status/Text:Label"].text = index and string.format("%s  [FFE3A0]Round %d of %d[-]", title, index, count)
+                                      or title
 end
 
 -- Shows the text for that many game seconds.

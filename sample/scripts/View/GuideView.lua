@@ -11,20 +11,24 @@ GuideView = {}
 
 -- The battle starts with automatic play off, and each step waits for the player to do as it says: to walk, to meet the
 -- enemy, to cast. A step ends once its message has come since the guide began, once the player has done what its
--- check asks, or after its seconds; `after` is what the guide does then. Its arrow stands that far above the object
--- on screen that it points at.
+-- check asks, or after its seconds, but never before its hint has stood long enough to be read; `after` is what the
+-- guide does then. Its arrow stands that far above the object on screen that it points at, or, turned to point up,
+-- that far below it.
 local STEPS = {
     {id = "walk", text = "Drag the pad to walk, or tap the ground", anchor = "JoystickView/Pad", above = 140,
      check = "hasWalked", after = "bringEnemies"},
     {id = "follow", text = "The arrow at your feet leads to the enemy", waitFor = "Battle_Action_CombatStart"},
     {id = "cast", text = "Tap a skill button to cast it", anchor = "SkillView/Skill1", above = 90,
      waitFor = "Battle_Action_SkillClick", check = "hasCast"},
-    {id = "auto", text = "Auto lets your team fight on its own", anchor = "SystemButtonView/Auto", above = 64,
+    -- Retreat stands just above and to the right of Auto, so this arrow points up at Auto from below.
+    {id = "auto", text = "Auto lets your team fight on its own", anchor = "SystemButtonView/Auto", below = 36,
      seconds = 5, check = "isOnAuto"},
     {id = "win", text = "Defeat every enemy", waitFor = "Battle_Spawn_AllWavesSpawned"},
 }
 -- World units that the player's hero must have gone from where it stood.
 local WALKED_DISTANCE = 1.5
+-- Seconds that each hint stands at the least, as the player sees them go, whatever the battle's speed.
+local HINT_SECONDS = 1.5
 local CHECK_SECONDS, WELL_DONE_SECONDS = 0.25, 2
 
 -- The guide under way: the messages it has heard, and the arrow at the hero's feet.
@@ -43,7 +47,7 @@ local function showHint()
 end
 
 local function say(text)
-    guide.hint = text
+    guide.hint, guide.saidAt = text, Engine.Time.realNow
     showHint()
 end
 
@@ -57,7 +61,13 @@ local function pointAt(step)
     local point = GuidePoint.New()
     point.guide_id = step.id
     point.guide_object = Resources.AddObject(target, "GuideMark")
-    point.guide_object.transform.localPosition = Engine.Vector3(0, step.above, 0)
+    local mark = point.guide_object.transform
+    if step.below then
+        mark.localPosition = Engine.Vector3(0, -step.below, 0)
+        mark.localEulerAngles = Engine.Vector3(0, 0, 180)
+    else
+        mark.localPosition = Engine.Vector3(0, step.above, 0)
+    end
     guideObject:AddPoint(point)
     guideObject:Save(point)
 end
@@ -90,15 +100,19 @@ local function hasLost()
     return not heroes or #heroes == 0
 end
 
--- Waits until the step has ended: true then, false when the team has fallen on the way, and nil when the guide or its
--- battle was left, or the game is being started again.
+local function hasEnded(step, waited)
+    if step.seconds and waited >= step.seconds then return true end
+    if step.waitFor and guide.heard[step.waitFor] then return true end
+    return step.check and CHECKS[step.check]()
+end
+
+-- Waits until the step has ended and its hint has been read: true then, false when the team has fallen on the way,
+-- and nil when the guide or its battle was left, or the game is being started again.
 local function await(step)
     local waited = 0
     while guide and Runtime.isPlaying() do
         if hasLost() then return false end
-        if step.seconds and waited >= step.seconds then return true end
-        if step.waitFor and guide.heard[step.waitFor] then return true end
-        if step.check and CHECKS[step.check]() then return true end
+        if Engine.Time.realNow - guide.saidAt >= HINT_SECONDS and hasEnded(step, waited) then return true end
         Routines.Wait(CHECK_SECONDS)
         waited = waited + CHECK_SECONDS
     end

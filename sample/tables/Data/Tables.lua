@@ -92,7 +92,7 @@ return {
                  battle_round_count = 3, battle = {isMultiRound = true, isShowRound = true, isRecoverRoundEnd = true,
                                                     roundCount = 2}},
     },
-    -- The rows of the rounds; a stage's rounds follow its first. The team stands on points 1 to 5.
+    -- The rows of the rounds; a stage's rounds follow its first. The team stands on points 1 to 5, but for the guide's.
     SysBattleRoundVo = {
         ["100"] = {camera_pos = 1, hero_1 = "1,2,3,4,5", monster_2 = {
             {{"2001", MONSTER, 1}, {"2001", MONSTER, 2}, {"2001", MONSTER, 3}, {"2002", MONSTER, 4}},
@@ -105,9 +105,11 @@ return {
             {{"2004", MONSTER, 1}, {"2005", MONSTER, 2}, {"2005", MONSTER, 3}},
             {{"2004", MONSTER, 4}, {"2004", MONSTER, 5}, {"2005", MONSTER, 6}},
         }},
-        ["400"] = {camera_pos = 1, hero_1 = "1,2,3,4,5", monster_2 = {
-            {{"2001", MONSTER, 1}, {"2001", MONSTER, 2}},
-            {{"2001", MONSTER, 1}, {"2002", MONSTER, 4}, {"2002", MONSTER, 5}},
+        -- The guided fight's team stands at the Meadow's west end, on points 6 to 10, and its enemies come at the east
+        -- end, beyond the team's sight, so that the arrow at the hero's feet has somewhere to lead.
+        ["400"] = {camera_pos = 2, hero_1 = "6,7,8,9,10", monster_2 = {
+            {{"2001", MONSTER, 6}, {"2001", MONSTER, 7}},
+            {{"2001", MONSTER, 6}, {"2002", MONSTER, 8}, {"2002", MONSTER, 9}},
         }},
         ["500"] = {camera_pos = 1, hero_1 = "1,2,3,4,5", monster_2 = {}},
         ["600"] = {camera_pos = 1, hero_1 = "1,2,3,4,5", monster_2 = {
