@@ -29,7 +29,7 @@ end
 local function tick(name)
     local function tickPoint() return UI.InputCamera.mainCamera:WorldToScreen(card(name):Find("Tick").position) end
     local point = tickPoint()
-    local bottom, top = 45, Engine.Screen.height * 0.72
+    local bottom, top = Engine.Screen.height * 0.125, Engine.Screen.height * 0.72
     if point.y < bottom or point.y > top then
         local by = point.y < bottom and 110 or -110
         Scenario.drag(point.x - 150, Engine.Screen.height * 0.4, point.x - 150, Engine.Screen.height * 0.4 + by, 0.3)
