@@ -133,11 +133,11 @@ void AppInitManager::OnConfigRead(const std::optional<GameInfo>& info) {
         CheckVersionView::Instance()->OpenView();
         return check_.OnUpdateFailed(WebManager::configFile);
     }
-    AppConst::rootUrl = info->rootUrl.value_or("");
-    AppConst::privacyUrl = info->privacyUrl.value_or("");
-    AppConst::bundleName = info->bundleName.value_or("");
-    AppConst::bundleID = info->bundleID.value_or("");
-    AppConst::groupBase = info->groupBase.value_or("");
+    AppConst::rootUrl = info->rootUrl;
+    AppConst::privacyUrl = info->privacyUrl;
+    AppConst::bundleName = info->bundleName;
+    AppConst::bundleID = info->bundleID;
+    AppConst::groupBase = info->groupBase;
     CheckNeedHotFix();
 }
 
@@ -219,7 +219,7 @@ void AppInitManager::OnDestruction() {
 }
 
 void AppInitManager::QuiteApp() {
-    if (std::exchange(isQuitApp, true)) return;
+    if (isQuitApp || std::exchange(isQuitting_, true)) return;
     Log::Info("QuiteApp");
     GameMessageManager::RemoveListener(GameMessageType::Game_Restart, {this, &AppInitManager::OnRestartMessage});
     GameMessageManager::RemoveListener(GameMessageType::Game_Reload, {this, &AppInitManager::OnReloadMessage});
@@ -230,6 +230,7 @@ void AppInitManager::QuiteApp() {
     for (Handle<SceneObject> root : {viewObject, cameraObject, managerObject, fpsObject}) DestroyImmediate(root);
     if (const Handle<LuaManager> scripts = luaManager()) scripts->Close();
     ReleaseUnreferencedAssets();
+    isQuitApp = true;
 }
 
 }  // namespace vuror

@@ -37,6 +37,7 @@ public:
 
     /// The login channel is ready, and the connection is being pumped.
     bool isStartApp = false;
+    /// The shutdown has run to its end.
     bool isQuitApp = false;
 
 private:
@@ -57,6 +58,8 @@ private:
     void OnDownloadMessage(const MobaMessage& message);
 
     UpdateCheck check_{*this, {this, &AppInitManager::OnCheckFinished}};
+    /// The shutdown is under way, so that what it calls cannot start it again.
+    bool isQuitting_ = false;
     Handle<SceneObject> viewObject;
     Handle<SceneObject> cameraObject;
     /// Null when the scene brought its own.

@@ -57,8 +57,9 @@ struct CGameManager {
     static std::string GetSkill() { return DamageManager::Instance() ? DamageManager::Instance()->GetSkill() : "{}"; }
 
     static int GetGroupbase() {
-        ClientLogger::Info("AppConst.groupBase={}", AppConst::groupBase);
-        return ParseInt(AppConst::groupBase).value_or(0);
+        const std::string groupBase = AppConst::groupBase.value_or("");
+        ClientLogger::Info("AppConst.groupBase={}", groupBase);
+        return ParseInt(groupBase).value_or(0);
     }
 };
 

@@ -15,6 +15,7 @@
 #include "core/time/FPSManager.h"
 #include "core/time/ServerTime.h"
 #include "core/time/TimeoutController.h"
+#include "core/util/ListView.h"
 #include "core/util/UtilityTypes.h"
 #include "platform/base/TypeRegistry.h"
 
@@ -176,7 +177,7 @@ void RegisterLog(TypeRegistry& types) {
                       })
         .StaticMethod("SetTagInfo", &ClientLogger::SetTagInfo)
         .StaticMethod("GetTagInfo", &ClientLogger::GetTagInfo)
-        .StaticProperty("Tags", &ClientLogger::Tags)
+        .StaticProperty("Tags", &ClientLogger::TagsView)
         .StaticMethod("Clear", &ClientLogger::Clear)
         .VisibleToScripts();
     types.Class<TagInfo>("VurorUdidaz.Utils.TagInfo").Field("Color", &TagInfo::Color).Field("Enable", &TagInfo::Enable);
@@ -264,6 +265,7 @@ void RegisterClocks(TypeRegistry& types) {
 }  // namespace
 
 void RegisterCoreTypes(TypeRegistry& types) {
+    RegisterListView(types);
     RegisterBehaviours(types);
     RegisterFramework(types);
     RegisterMessages(types);

@@ -5,11 +5,11 @@
 
 namespace vuror {
 
-std::string AppConst::rootUrl = "http://127.0.0.1/";
-std::string AppConst::privacyUrl = "http://127.0.0.1/privacy";
-std::string AppConst::bundleName;
-std::string AppConst::bundleID;
-std::string AppConst::groupBase;
+std::optional<std::string> AppConst::rootUrl = "http://127.0.0.1/";
+std::optional<std::string> AppConst::privacyUrl = "http://127.0.0.1/privacy";
+std::optional<std::string> AppConst::bundleName = "";
+std::optional<std::string> AppConst::bundleID = "";
+std::optional<std::string> AppConst::groupBase = "";
 std::string AppConst::md5FilePath = "md5/";
 std::string AppConst::luaFileName = "Lua.txt";
 std::string AppConst::UserId;

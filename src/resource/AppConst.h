@@ -1,6 +1,7 @@
 #pragma once
 // The framework's fixed names, and the process-wide settings that the start-up and the scripts overwrite.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,12 +39,13 @@ public:
     /// Follows `rootUrl` in the server-list request.
     static constexpr std::string_view webserver = "gameapi/openserver/getServerAll?";
 
-    // Copied from the packaged game configuration at start-up.
-    static std::string rootUrl;
-    static std::string privacyUrl;
-    static std::string bundleName;
-    static std::string bundleID;
-    static std::string groupBase;
+    // Copied from the packaged game configuration at start-up: one that the file lacks has no value, which the
+    // scripts read as nil and compiled code as the empty text.
+    static std::optional<std::string> rootUrl;
+    static std::optional<std::string> privacyUrl;
+    static std::optional<std::string> bundleName;
+    static std::optional<std::string> bundleID;
+    static std::optional<std::string> groupBase;
 
     // For the scripts.
     static std::string md5FilePath;

@@ -1,6 +1,7 @@
 #include "scripting/ScriptingTypes.h"
 
 #include "core/CoreLinks.h"
+#include "core/util/ListView.h"
 #include "platform/base/TypeRegistry.h"
 #include "platform/ui/BitmapFont.h"
 #include "scripting/LuaBindingManager.h"
@@ -40,13 +41,61 @@ void RegisterHost(TypeRegistry& types) {
         .VisibleToScripts();
 }
 
+/// One of the two arrays of a dictionary that the view keeps alive.
+template <bool kKeys>
+class DictionaryArray final : public ListView::Source {
+public:
+    explicit DictionaryArray(Value owner) : owner_(std::move(owner)) {}
+
+    size_t size() const override {
+        const SceneObjectDictionary* owner = dictionary();
+        if (!owner) return 0;
+        return kKeys ? owner->keys().size() : owner->values().size();
+    }
+    Value at(size_t index) const override {
+        const SceneObjectDictionary& owner = *dictionary();
+        return kKeys ? ToValue(owner.keys()[index]) : ToValue(owner.values()[index]);
+    }
+    void set(size_t index, const Value& value) override {
+        SceneObjectDictionary& owner = *dictionary();
+        if constexpr (kKeys) {
+            owner.SetKeyAt(index, value.As<std::string>());
+        } else {
+            owner.SetValueAt(index, value.As<Handle<Object>>());
+        }
+    }
+
+private:
+    SceneObjectDictionary* dictionary() const {
+        return static_cast<SceneObjectDictionary*>(owner_.record(TypeOf<SceneObjectDictionary>()));
+    }
+
+    Value owner_;
+};
+
+template <bool kKeys>
+ListView ArrayOf(const Value& dictionary) {
+    return ListView(std::make_shared<DictionaryArray<kKeys>>(dictionary));
+}
+
+/// From a script table or from another view.
+template <class T>
+std::vector<T> ElementsOf(const Value& array) {
+    if (const auto* view = static_cast<const ListView*>(array.record(TypeOf<ListView>()))) {
+        return ToValue(view->ToTable()).As<std::vector<T>>();
+    }
+    return array.As<std::vector<T>>();
+}
+
 void RegisterPanels(TypeRegistry& types) {
     using Dictionary = SceneObjectDictionary;
     types.Class<Dictionary>("SceneObjectDictionary")
         .Constructor<>()
         .Constructor<std::string, Handle<Object>>()
-        .Property("keys", &Dictionary::keys, &Dictionary::SetKeys)
-        .Property("values", &Dictionary::values, &Dictionary::SetValues)
+        .Property("keys", &ArrayOf<true>,
+                  [](Dictionary& self, const Value& keys) { self.SetKeys(ElementsOf<std::string>(keys)); })
+        .Property("values", &ArrayOf<false>,
+                  [](Dictionary& self, const Value& values) { self.SetValues(ElementsOf<Handle<Object>>(values)); })
         .Method("Add", &Dictionary::Add)
         .Method("AddWhithoutException", &Dictionary::AddWhithoutException)
         .Method("getItem", &Dictionary::getItem)

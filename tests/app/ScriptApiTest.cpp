@@ -66,7 +66,7 @@ protected:
 };
 
 TEST_F(ScriptApiTest, PanelPublishesItsIndexBeforeAwakeAndKeepsItForWhoeverHoldsIt) {
-    Do("Shop = {Awake = function() note(unpack(Shop.allGo.keys)) end, Start = function() note('start') end,"
+    Do("Shop = {Awake = function() note(unpack(Shop.allGo.keys:ToTable())) end, Start = function() note('start') end,"
        "        OnDestroy = function() note('gone') end}");
     const Handle<SceneObject> shop = Build("Shop", R"({
         "components": [{"class": "LuaPanel"}, {"class": "LuaBehaviour", "luaModelName": "Shop"}],

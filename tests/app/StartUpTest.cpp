@@ -1,9 +1,11 @@
 #include "AppTest.h"
+#include "app/AppInitManager.h"
 #include "app/LoadingScreens.h"
 #include "app/Main.h"
 #include "app/WebManager.h"
 #include "battle/GameManager.h"
 #include "core/time/ServerTime.h"
+#include "platform/base/Json.h"
 #include "platform/base/Time.h"
 #include "platform/os/Application.h"
 #include "platform/os/Files.h"
@@ -220,6 +222,40 @@ TEST_F(StartUpTest, ConfigurationIsWrittenAndReadBack) {
     EXPECT_FALSE(WebManager::writeConfig({.diffText = "d"}));
     WebManager::LoadFromLocal(nullptr);
     EXPECT_EQ(WebManager::GetDiffName("f"), "d%f");
+}
+
+TEST_F(StartUpTest, ASettingThatTheConfigurationLacksHasNoValueForTheScripts) {
+    StartToLogin();
+    EXPECT_EQ(Eval("VurorUdidaz.Utils.AppConst.privacyUrl"), Value());
+    EXPECT_EQ(Eval("VurorUdidaz.Utils.AppConst.bundleName"), "sample");
+
+    const std::filesystem::path file = harness.package() / "StreamingAssets/game_config.json";
+    ValueMap config = ParseJson(ReadWholeFile(file)).map();
+    config.Erase("gn");
+    config.Set("privacy", "http://127.0.0.1/privacy.html");
+    WriteWholeFile(file, WriteJson(config));
+    harness.server().web().ClearRequests();
+    StartToLogin();
+    EXPECT_EQ(Eval("VurorUdidaz.Utils.AppConst.privacyUrl"), "http://127.0.0.1/privacy.html");
+    EXPECT_EQ(Eval("VurorUdidaz.Utils.AppConst.bundleName"), Value());
+    EXPECT_THAT(harness.server().web().requests(), ElementsAre(testing::HasSubstr("&bundleName=&groupbase=1")));
+}
+
+TEST_F(StartUpTest, QuittingShutsDownOnceAndSaysSoWhenItIsDone) {
+    StartToLogin();
+    Do(R"(
+        local app = ScriptFramework.LuaHelper.GetLuaManager().facade:GetManager("AppInitManager")
+        ChatDataTool = {DeleteFiles = function() print("deleting, shut down: " .. tostring(app.isQuitApp)) end}
+    )");
+    const Handle<AppInitManager> app = AppFacade::Instance().GetManager<AppInitManager>();
+    ASSERT_FALSE(app->isQuitApp);
+    // What quitting the application runs; the detach that follows must not run it again.
+    app->QuiteApp();
+    EXPECT_TRUE(app->isQuitApp);
+    harness.Quit();
+    EXPECT_THAT(LoggedAmong({"QuiteApp", "deleting, shut down: false", "deleting, shut down: true",
+                             "~AppInitManager was destroyed"}),
+                ElementsAre("QuiteApp", "deleting, shut down: false", "~AppInitManager was destroyed"));
 }
 
 TEST_F(StartUpTest, SceneLoadOutlivesItsLoadingScreenWhileTheCoverFades) {

@@ -320,6 +320,16 @@ TEST_F(UpdateTest, KeysAreLoggedEscapedAndMismatchesNameThem) {
     }
 }
 
+TEST_F(UpdateTest, ADigestListedInCapitalsIsTheFilesDigest) {
+    Publish("1.0.1", {});
+    const std::string digest = ToUpper(Md5Hex("bee"));
+    web().Put(kPlatformPath + "/1.0.1/files.txt", WriteJson(ValueMap{{"b", ValueMap{{"md5", digest}, {"size", 3}}}}));
+    web().Put(kPlatformPath + "/1.0.1/b." + digest, "bee");
+    StartAndUpdate();
+    EXPECT_EQ(Downloaded("b"), "bee");
+    EXPECT_EQ(ParseJson(*Downloaded("files.txt"))["b"]["md5"], Value(digest));
+}
+
 TEST_F(UpdateTest, AHugeServerListIsLoggedInPartAndReachesTheScriptsWhole) {
     ValueList servers{
         ValueMap{{"id", 1}, {"name", "The First"}, {"host", "127.0.0.1"}, {"port", harness.server().game().port()}}};
@@ -392,6 +402,34 @@ TEST_F(UpdateTest, LocalAddressCopiesAPackagedFileOrFails) {
     EXPECT_TRUE(downloads->IsDownError(bad));
 }
 
+TEST_F(UpdateTest, ALocalPathThatNoUpdateMayWriteIsRefusedBeforeAnythingIsWritten) {
+    Publish("1.0.1", {{"deep/a", "a"}});
+    StartAndUpdate();
+    const auto downloads = AppFacade::Instance().GetManager<DownloadManager>();
+    const fs::path bundles = BundleFolder(harness.data());
+    const fs::path refused[] = {bundles / "files.txt",           bundles / "data_version.txt",
+                                bundles / "client_version.txt",  bundles / "deep/a.partial",
+                                bundles / "deep/.write-1-2.tmp", bundles / "deep/../../outside",
+                                harness.data() / "outside/b",    bundles};
+    const auto before = [&] {
+        std::vector<std::pair<std::string, std::optional<std::string>>> files;
+        for (const std::string& entry : EverythingBelow(harness.data())) {
+            files.emplace_back(entry, TryReadWholeFile(harness.data() / entry));
+        }
+        return files;
+    };
+    const auto untouched = before();
+    for (const fs::path& path : refused) {
+        // Were it taken, the packaged client version would be copied over it.
+        downloads->StartDownload({{"k", {.remote_path = "local/client_version.txt", .local_path = path}}},
+                                 [] { ADD_FAILURE() << "it must not finish"; });
+        harness.RunFrames(3);
+        EXPECT_TRUE(downloads->IsDownError(path)) << path;
+        EXPECT_EQ(TakeError("is no file that an update may write"), 1) << path;
+        EXPECT_EQ(before(), untouched) << path;
+    }
+}
+
 TEST(DataVersionTest, OnlyAHigherNumberIsAnUpdateAndItsFoldersLeadUpToIt) {
     const std::tuple<const char*, const char*, bool> checks[] = {
         {"1.0.3", "1.0.4_2", true}, {"1.0.4", "1.0.4_9", false}, {"1.0.5", "1.0.4", false}, {"1.0", "1.0.0", true}};
@@ -399,7 +437,24 @@ TEST(DataVersionTest, OnlyAHigherNumberIsAnUpdateAndItsFoldersLeadUpToIt) {
         EXPECT_EQ(DataVersion::CheckVersionUpdate(older, newer), due) << older << " " << newer;
     }
     EXPECT_THAT(DataVersion::GetUpdateList("2.1.7_1", "2.1.5"), ElementsAre("2.1.6", "2.1.7"));
-    EXPECT_THAT(DataVersion::GetUpdateList("2.1.5", "2.1.5"), testing::IsEmpty());
+    for (const char* newer : {"2.1.5", "2.1.4", "2.1", ""}) {
+        EXPECT_THAT(DataVersion::GetUpdateList(newer, "2.1.5"), testing::IsEmpty()) << newer;
+    }
+    EXPECT_EQ(DataVersion::GetDataVersionPrefix("2.1.15_7"), "2.1.");
+    EXPECT_EQ(DataVersion::GetDataVersionPrefix("2.1"), "");
+}
+
+TEST(DataVersionTest, AGapOfTenThousandVersionsIsTheWidestTaken) {
+    for (const char* older : {"1.0.0", "1.0.5"}) {
+        const int from = DataVersion::GetDataVersionNo(older);
+        const std::string widest = "1.0." + std::to_string(from + 10'000);
+        const std::vector<std::string> folders = DataVersion::GetUpdateList(widest, older);
+        ASSERT_EQ(folders.size(), 10'000u) << older;
+        EXPECT_EQ(folders.front(), "1.0." + std::to_string(from + 1));
+        EXPECT_EQ(folders.back(), widest);
+        EXPECT_THROW(DataVersion::GetUpdateList("1.0." + std::to_string(from + 10'001), older), MalformedUpdate)
+            << older;
+    }
 }
 
 class AgreeingUpdateTest : public UpdateTest {

@@ -179,6 +179,38 @@ TEST_F(SerializerTest, BinaryRecordsThatAreCutOrNameOtherTypesAreRefused) {
     EXPECT_EQ(TakeError("binaryDeserialize Error : "), std::ssize(whole));
 }
 
+TEST_F(SerializerTest, BinaryRecordsWhoseLengthIsNotTheirBodysOrWhoseMarkIsWrongAreRefused) {
+    const std::string path = tempDir() / "row.bin";
+    SerializerUtils::binarySerialize(path, ToValue(sample));
+    const Bytes whole = ReadWholeFile(path);
+    // The mark, the type's name with its count, then the body's length in 8 bytes.
+    const size_t lengthAt = 4 + 2 + std::string_view("Test.Row").size();
+    const std::string body = whole.substr(lengthAt + 8);
+    const auto file = [&](int64_t length, const std::string& content) {
+        SByteBuffer field;
+        field.WriteLong(length);
+        return whole.substr(0, lengthAt) + field.ToBytes() + content;
+    };
+    const int64_t size = std::ssize(body);
+    // A body that the length matches is read, with the blank after it.
+    ASSERT_EQ(file(size, body), whole);
+    EXPECT_EQ(SerializerUtils::binaryDeserialize(file(size + 1, body + " ")).As<Row>(), sample);
+
+    const std::pair<Bytes, const char*> cases[] = {
+        {file(size - 1, body), "the record file has the wrong length"},
+        {file(size, body + " "), "the record file has the wrong length"},
+        {file(0, body), "the record file has the wrong length"},
+        {file(-1, body), "the record file has the wrong length"},
+        {file(size + 1, body), "the record file has the wrong length"},
+        {file(INT64_MAX, body), "the record file has the wrong length"},
+        {"X" + whole.substr(1), "the bytes are not a record file"},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_TRUE(SerializerUtils::binaryDeserialize(cases[i].first).isNull()) << "case " << i;
+        EXPECT_EQ(TakeError("binaryDeserialize Error : "s + cases[i].second), 1) << "case " << i;
+    }
+}
+
 TEST_F(SerializerTest, XmlItemsAreKeyedAndABadFieldCostsOnlyItself) {
     const std::string item = "<item><unikey>1001</unikey><hp>50</hp></item>";
     const auto read = [&](const std::string& items) {

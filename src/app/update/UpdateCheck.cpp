@@ -47,9 +47,9 @@ std::string FreshnessQuery() {
 
 std::string ServerListUrl() {
     return fmt::format("{}{}bundleIdentifier={}&bundleID={}&platform=android&bundleName={}&groupbase={}{}",
-                       AppConst::rootUrl, AppConst::webserver, Application::facts().packageIdentifier,
-                       AppConst::bundleID, AppConst::bundleName, AppConst::groupBase,
-                       Main::useDebug() ? "&isDebug=1" : "");
+                       AppConst::rootUrl.value_or(""), AppConst::webserver, Application::facts().packageIdentifier,
+                       AppConst::bundleID.value_or(""), AppConst::bundleName.value_or(""),
+                       AppConst::groupBase.value_or(""), Main::useDebug() ? "&isDebug=1" : "");
 }
 
 Value ParseOrNil(std::string_view text) {
@@ -115,8 +115,8 @@ void UpdateCheck::Stop() {
 
 Routine UpdateCheck::CheckNeedHotFix() {
     CheckVersionView::Instance()->OpenView();
-    Log::Info("CheckNeedHotFix bundleID={}; bundleName={}; groupBase={}", AppConst::bundleID, AppConst::bundleName,
-              AppConst::groupBase);
+    Log::Info("CheckNeedHotFix bundleID={}; bundleName={}; groupBase={}", AppConst::bundleID.value_or(""),
+              AppConst::bundleName.value_or(""), AppConst::groupBase.value_or(""));
     std::shared_ptr<WebRequest> request = WebRequest::Get(ServerListUrl());
     co_await request;
     if (request->error()) {
@@ -213,7 +213,7 @@ void UpdateCheck::OnVersionsRead(const std::string& clientVersion, const std::st
 
 std::string UpdateCheck::GetPlatformUrl() const {
     return fmt::format("{}assetbundles/android{}/{}", webUrl, Main::useDebug() ? "/debug" : "/release",
-                       AppConst::groupBase);
+                       AppConst::groupBase.value_or(""));
 }
 
 Routine UpdateCheck::CheckClientVersion(std::string localVersion) {
@@ -242,7 +242,7 @@ Routine UpdateCheck::CheckClientVersion(std::string localVersion) {
 }
 
 Routine UpdateCheck::GetDownLoadPackage(bool openAddress) {
-    const std::string folder = webUrl + "serverlist/" + AppConst::groupBase;
+    const std::string folder = webUrl + "serverlist/" + AppConst::groupBase.value_or("");
     const auto request = WebRequest::Get(fmt::format("{}/{}", folder, AppConst::forceupdateFileName));
     co_await request;
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "core/util/ListView.h"
 #include "platform/base/Global.h"
 #include "platform/base/Log.h"
 #include "platform/base/OrderedMap.h"
@@ -15,6 +16,12 @@ LogLevel minimumLevel = LogLevel::Debug;
 bool showsFrameCount = false;
 OrderedMap<std::string, TagInfo> tags;
 const ResetWithProcess kReset{minimumLevel, showsFrameCount, tags};
+
+class TagNames final : public ListView::Source {
+public:
+    size_t size() const override { return tags.size(); }
+    Value at(size_t index) const override { return (tags.begin() + static_cast<ptrdiff_t>(index))->first; }
+};
 
 LogKind KindOf(LogLevel level) {
     switch (level) {
@@ -57,6 +64,10 @@ std::optional<TagInfo> ClientLogger::GetTagInfo(std::string_view tag) {
 
 std::vector<std::string> ClientLogger::Tags() {
     return tags.keys();
+}
+
+ListView ClientLogger::TagsView() {
+    return ListView(std::make_shared<TagNames>());
 }
 
 void ClientLogger::Clear() {

@@ -12,6 +12,8 @@
 
 namespace vuror {
 
+class ListView;
+
 enum class LogLevel { Debug = 0, Info = 1, Warn = 2, Error = 3 };
 
 struct TagInfo {
@@ -50,6 +52,8 @@ public:
     static std::optional<TagInfo> GetTagInfo(std::string_view tag);
     /// In the order in which they were first set.
     static std::vector<std::string> Tags();
+    /// The same as the scripts see them: a view of the table, which shows the tags set later.
+    static ListView TagsView();
     /// Empties the tag table.
     static void Clear();
 

@@ -62,6 +62,9 @@ public:
     const std::vector<Handle<T>>& values() const { return values_; }
     void SetKeys(std::vector<std::string> keys) { keys_ = std::move(keys); }
     void SetValues(std::vector<Handle<T>> values) { values_ = std::move(values); }
+    /// One element of an array, as the scripts may write it. The index must be in the array.
+    void SetKeyAt(size_t index, std::string key) { keys_.at(index) = std::move(key); }
+    void SetValueAt(size_t index, Handle<T> value) { values_.at(index) = value; }
 
 private:
     size_t PairCount() const { return std::min(keys_.size(), values_.size()); }

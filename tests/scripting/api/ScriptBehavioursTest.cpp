@@ -72,10 +72,17 @@ TEST_F(ScriptBehavioursTest, ScriptsReachTheMembersThatTheirClassesOffer) {
     const std::pair<const char*, const char*> cases[] = {
         {"L.Clear(); L.SetTagInfo('net', 'red', true); L.SetTagInfo('ui', 'blue', true); L.SetTagInfo('net', 'green', "
          "false); local net = L.GetTagInfo('net'); "
-         "return table.concat(L.Tags, ',') .. ' ' .. net.Color .. ' ' .. tostring(net.Enable) .. ' ' .. "
+         "return table.concat(L.Tags:ToTable(), ',') .. ' ' .. net.Color .. ' ' .. tostring(net.Enable) .. ' ' .. "
          "tostring(L.GetTagInfo('none'))",
          "net,ui green false nil"},
         {"L.Clear(); return #L.Tags", "0"},
+        // A view read before the table changes shows the change, in the table's order.
+        {"L.SetTagInfo('a', 'red', true); local tags = L.Tags; L.SetTagInfo('c', 'blue', true); "
+         "L.SetTagInfo('b', 'x', false); L.SetTagInfo('a', 'green', false); local seen = {}; "
+         "for i = 1, #tags do seen[i] = tags[i] end; local written = pcall(function() tags[1] = 'z' end); "
+         "local counted = tags.Count; L.Clear(); return table.concat(seen, ',') .. ' ' .. counted .. ' ' .. #tags .. "
+         "' ' .. tostring(tags[1]) .. ' ' .. tostring(written)",
+         "a,c,b 3 0 nil false"},
         {"L.IsFrameCountShown = true; local shown = L.MessageWithFrameCount('abc'); L.IsFrameCountShown = false; "
          "return type(L.MessageWithFrameCount(5)) .. ' ' .. shown:gsub('^#%d+ ', '#n ')",
          "number #n abc"},
@@ -107,15 +114,27 @@ TEST_F(ScriptBehavioursTest, ScriptsReachTheMembersThatTheirClassesOffer) {
         {"panel:LoadScript(); panel:InitScript(); panel:OnUnload(); local god, left = SceneObjectDictionary.New(), "
          "SceneObjectDictionary.New(); panel:SetSceneObject(panel.object, 'Root', god, left); "
          "panel:SetSceneObject(panel.object, 'Again', god); "
-         "return table.concat(god.keys, ',') .. ' ' .. table.concat(left.keys, ',')",
+         "return table.concat(god.keys:ToTable(), ',') .. ' ' .. table.concat(left.keys:ToTable(), ',')",
          "Root/Title,Again/Title Root/!Bg"},
         {"local items = SceneObjectDictionary.New('a', panel.object); items:Add('b', panel.object); "
          "items.keys = {'x', 'y', 'z'}; local found = tostring(items:getItem('y') == panel.object); "
          "local past = items:IndexOf('z') .. ' ' .. tostring(items:ContainsKey('z')) .. ' ' .. tostring(items['z']); "
          "items.values = {}; items:Add('w', panel.object); "
-         "return found .. ' ' .. past .. ' ' .. table.concat(items.keys, ',') .. ' ' .. items:IndexOf('w') .. ' ' .. "
+         "return found .. ' ' .. past .. ' ' .. table.concat(items.keys:ToTable(), ',') .. ' ' .. items:IndexOf('w') "
+         ".. "
+         "' ' .. "
          "tostring(items:getItem('w') == panel.object) .. ' ' .. tostring(items:getItem('x'))",
          "true -1 false nil x,y,z,w 3 true nil"},
+        // Writing one element changes the dictionary, as writing the whole array does.
+        {"local god = SceneObjectDictionary.New(); panel:SetSceneObject(panel.object, 'R', god); "
+         "local title = god:getItem('R/Title'); local items = SceneObjectDictionary.New('a', panel.object); "
+         "items:Add('b', panel.object); local keys = items.keys; items.keys[1] = 'x'; keys[2] = 'y'; "
+         "items.values[2] = title; local past = pcall(function() keys[3] = 'z' end); "
+         "local seen = tostring(items:getItem('x') == panel.object) .. ' ' .. tostring(items:getItem('a')) .. ' ' .. "
+         "tostring(items:getItem('y') == title) .. ' ' .. items:IndexOf('y') .. ' ' .. tostring(past) .. ' ' .. "
+         "tostring(keys[0]) .. ' ' .. tostring(keys[3]); items:Add('c', panel.object); items.keys = items.keys; "
+         "return seen .. ' ' .. #keys .. ' ' .. table.concat(keys:ToTable(), ',') .. ' ' .. items.values.Count",
+         "true nil true 1 false nil nil 3 x,y,c 3"},
         {"local items = SceneObjectDictionary.New(); items.keys = {'x', 'y'}; items:Add('x', panel.object); "
          "return #items.keys .. ' ' .. tostring(items:getItem('x') == panel.object) .. ' ' .. "
          "tostring(items:getItem('y'))",

@@ -69,6 +69,14 @@ local function addLookUps(meta, className, members)
     -- Look-ups by name from compiled code take this, so that a name that is not there reads as nil.
     meta.__lookUp = lookUp
 
+    -- A class with a method `__len` is counted by `#`.
+    local length = values.__len
+    if length then
+        function meta.__len(self)
+            return (length(self))
+        end
+    end
+
     function meta.__index(self, key)
         local value = lookUp(self, key)
         if value ~= nil or lenient or getters[key] or getItem then
