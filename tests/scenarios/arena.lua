@@ -2,11 +2,35 @@
 -- points, marked as the rival's, and the battle is won when they have all fallen.
 
 local Battles = dofile(debug.getinfo(1, "S").source:sub(2):match(".*/") .. "support/battles.lua")
+local Screen = dofile(debug.getinfo(1, "S").source:sub(2):match(".*/") .. "support/screen.lua")
 
 Battles.enterTown()
 local heard = Battles.listen(BattleMessageType.Battle_Spawn_Fight_Enemies_Finished,
                              BattleMessageType.Battle_GamePrepare, BattleMessageType.Battle_Spawn_One_Finished)
 Battles.fightStage("5")
+
+-- The camera keeps the fight above the skill buttons and the pad: never for more than two seconds at a time do two or
+-- more units stand lower on the screen than the top of those controls.
+local lowFrames, longestLow, lowest = 0, 0, math.huge
+local function watchTheFight()
+    local controls, top = Screen.controls(), 0
+    for _, path in ipairs {"JoystickView/Pad", "SkillView/Skill1", "SkillView/Skill2", "SkillView/Skill3",
+                           "SkillView/Skill4"} do
+        if controls[path] then top = math.max(top, controls[path].top) end
+    end
+    local low = 0
+    for side = 0, 1 do
+        for _, unit in ipairs(ScriptFramework.CMapManager.GetMapEntity(side, 1, true) or {}) do
+            local middle = unit.transform.position + Engine.Vector3(0, unit:GetHeight() / 2, 0)
+            local point = Engine.Camera.main:WorldToScreen(middle)
+            lowest = math.min(lowest, point.y)
+            if point.y < top then low = low + 1 end
+        end
+    end
+    lowFrames = low >= 2 and lowFrames + 1 or 0
+    longestLow = math.max(longestLow, lowFrames)
+end
+Engine.Looper.LateFrame:Add(watchTheFight)
 -- The rival's name stands over the field as the fight begins.
 Scenario.waitUntil(function()
     local banner = Engine.Scene.Find("BattleView/Banner/Text")
@@ -32,6 +56,9 @@ assert(Engine.Scene.Find("BattleView/Banner").activeInHierarchy)
 Battles.picture("stage_arena")
 
 local report = Battles.report()
+Engine.Looper.LateFrame:Remove(watchTheFight)
+assert(lowest < math.huge)
+assert(longestLow <= 60, string.format("the fight stayed under the controls for %d frames", longestLow))
 local stars = tonumber(report:match("^EndBattle%(true,(%d)%)$"))
 assert(stars and stars >= 1, report)
 assert(Battles.storedStars("5") == stars)

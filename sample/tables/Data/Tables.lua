@@ -111,7 +111,8 @@ return {
             {{"2001", MONSTER, 6}, {"2001", MONSTER, 7}},
             {{"2001", MONSTER, 6}, {"2002", MONSTER, 8}, {"2002", MONSTER, 9}},
         }},
-        ["500"] = {camera_pos = 1, hero_1 = "1,2,3,4,5", monster_2 = {}},
+        -- The arena's two sides close in from both ends and fight all over the middle: its camera stands farther back.
+        ["500"] = {camera_pos = 3, hero_1 = "1,2,3,4,5", monster_2 = {}},
         ["600"] = {camera_pos = 1, hero_1 = "1,2,3,4,5", monster_2 = {
             {{"2001", MONSTER, 1}, {"2001", MONSTER, 2}, {"2001", MONSTER, 3}},
         }},
