@@ -93,16 +93,27 @@ TEST_F(UIBloodBarTest, ANewUnitTakesTheBarFromTheOld) {
     EXPECT_EQ(FrontWidth(bar), 32);
 }
 
-TEST_F(UIBloodBarTest, AHiddenMonsterBarShowsAtItsFirstWoundOnlyWhenThePlayerAsks) {
+TEST_F(UIBloodBarTest, AHiddenMonsterOrBossBarShowsAtItsFirstWoundOnlyWhenThePlayerAsks) {
     Do("ShowBlood = false; PrefsSettings = {isShowBlood = function(role) return role == 7 and ShowBlood end}");
-    const UnitHandle wolf = SpawnMonster("wolf");
-    const Handle<UIBloodBar> bar = BarOver(wolf);
-    bar->node->SetActive(false);
-    Hit(wolf, 900);
-    EXPECT_FALSE(bar->node->activeSelf());
-    Do("ShowBlood = true");
-    Hit(wolf, 800);
-    EXPECT_TRUE(bar->node->activeSelf());
+    // A hero's hidden bar shows only by the show message, never by a wound.
+    const struct {
+        const char* tag;
+        bool isHero;
+        bool shows;
+    } kinds[] = {{"Monster", false, true}, {"Boss", false, true}, {"Hero", true, false}, {"Player", true, false}};
+    for (const auto& kind : kinds) {
+        Do("ShowBlood = false");
+        const SpawnOptions options{.tag = kind.tag};
+        const UnitHandle unit =
+            kind.isHero ? SpawnHero("knight", kZero, options) : SpawnMonster("wolf", kZero, options);
+        const Handle<UIBloodBar> bar = BarOver(unit);
+        bar->node->SetActive(false);
+        Hit(unit, 90);
+        EXPECT_FALSE(bar->node->activeSelf()) << kind.tag << ": the player did not ask";
+        Do("ShowBlood = true");
+        Hit(unit, 80);
+        EXPECT_EQ(bar->node->activeSelf(), kind.shows) << kind.tag;
+    }
 }
 
 TEST_F(UIBloodBarTest, FogHidesTheDirectSpritesFromTheNextFifteenthFrame) {
