@@ -197,7 +197,8 @@ local function isGone(unit)
     return IsNull(unit) or IsNull(unit.transform) or not unit.isLive
 end
 
--- The fog hides a unit's numbers as it hides its head bar.
+-- The fog hides a unit's numbers as it hides its head bar (the client hides those already shown): the outcomes of a
+-- unit in the fog are not told.
 local function isHidden(unit)
     return CharacterViewCtrl.IsInFog and CharacterViewCtrl.IsInFog(unit)
 end
@@ -225,17 +226,14 @@ local function showWaiting(seconds)
     waiting = still
 end
 
--- A number follows its unit, which may walk under the controls: each frame such a number moves back into sight. The
--- number of a unit that the fog has come to hide goes.
+-- A number follows its unit, which may walk under the controls: each frame such a number moves back into sight.
 local function keepInSight()
     if #live == 0 or IsNull(HurtView.gameObject) then return end
     local camera, scale = UI.InputCamera.mainCamera, ViewHelper.PixelsPerUnit(HurtView.gameObject)
     local controls = camera and controlRects() or {}
     for _, shown in ipairs(live) do
-        if not IsNull(shown.number) and isHidden(shown.unit) then
-            Engine.Object.Destroy(shown.number.gameObject)
         -- A number is shown once the client has put it over its unit.
-        elseif not IsNull(shown.number) and shown.number.moveItem.activeInHierarchy then
+        if not IsNull(shown.number) and shown.number.moveItem.activeInHierarchy then
             local move = shown.number.moveItem.transform
             local at = camera:WorldToScreen(move.position)
             -- The text as drawn may be wider than it was reckoned.

@@ -191,7 +191,9 @@ void UIBloodBar::TestFog(Vec2 screen) {
 
 void UIBloodBar::ApplyFog(Vec2 screen) {
     const std::optional<bool> masked = BattlePresenter::Instance().IsMaskedByFog(ToInt(screen.x), ToInt(screen.y));
-    if (masked) EnableSprites(!*masked);
+    if (!masked) return;
+    isHiddenByFog_ = *masked;
+    EnableSprites(!*masked);
 }
 
 void UIBloodBar::ReadHp() {

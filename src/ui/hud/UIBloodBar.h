@@ -42,6 +42,9 @@ public:
     void UpdateMpValue(float /*to*/, bool /*tween*/) {}
     void SetHPType(int /*type*/) {}
 
+    /// Whether the fog's last test hid the bar. The unit's floating numbers go with it.
+    bool IsHiddenByFog() const { return isHiddenByFog_; }
+
     void RegisterUnitEvent();
     void UnRegisterUnitEvent();
     void CallWhenInjured(UnitHandle unit);
@@ -102,6 +105,7 @@ private:
 
     HeadUpCameras cameras_;
     bool isPlaced_ = false;
+    bool isHiddenByFog_ = false;
 };
 
 class UIHealthbar final : public Behaviour {

@@ -116,21 +116,44 @@ TEST_F(UIBloodBarTest, AHiddenMonsterOrBossBarShowsAtItsFirstWoundOnlyWhenThePla
     }
 }
 
-TEST_F(UIBloodBarTest, FogHidesTheDirectSpritesFromTheNextFifteenthFrame) {
+TEST_F(UIBloodBarTest, FogHidesTheDirectSpritesFromTheBarsFirstFrameAndThenEveryFifteenth) {
     const Handle<UIBloodBar> bar = Add(R"({"name": "Bar", "components": [{"class": "UIBloodBar"}],
         "children": [{"name": "Mark", "components": [{"class": "Sprite"}]},
                      {"name": "Deep", "children": [{"name": "Sprite", "components": [{"class": "Sprite"}]}]}]})")
                                        ->GetComponent<UIBloodBar>();
-    bar->SetTargetUnit(SpawnMonster("wolf"));
     fog = true;
-    RunUntil([&] { return !Get<Sprite>("Bar/Mark")->enabled(); }, 15 * kFrame);
-    EXPECT_FALSE(Get<Sprite>("Bar/Mark")->enabled());
+    bar->SetTargetUnit(SpawnMonster("wolf"));
+    EXPECT_FALSE(Get<Sprite>("Bar/Mark")->enabled()) << "tested as it is first placed, before it is drawn";
+    EXPECT_TRUE(bar->IsHiddenByFog());
     EXPECT_TRUE(Get<Sprite>("Bar/Deep/Sprite")->enabled());
     fog = false;
     RunFrames(14);
     EXPECT_FALSE(Get<Sprite>("Bar/Mark")->enabled()) << "the answer is kept between tests";
     RunFrames();
     EXPECT_TRUE(Get<Sprite>("Bar/Mark")->enabled());
+    EXPECT_FALSE(bar->IsHiddenByFog());
+    fog = true;
+    RunFrames(14);
+    EXPECT_TRUE(Get<Sprite>("Bar/Mark")->enabled());
+    RunFrames();
+    EXPECT_FALSE(Get<Sprite>("Bar/Mark")->enabled()) << "on the period";
+}
+
+TEST_F(UIBloodBarTest, ANewBarStandsOverItsUnitBeforeItIsShown) {
+    const Handle<UIBloodBar> bar = Add(R"({"name": "Bar", "components": [{"class": "UIBloodBar"}],
+        "children": [{"name": "Back", "components": [{"class": "Sprite"}]}]})")
+                                       ->GetComponent<UIBloodBar>();
+    const Handle<Sprite> back = Get<Sprite>("Bar/Back");
+    EXPECT_FALSE(back->enabled());
+    RunFrames(2);
+    EXPECT_FALSE(back->enabled()) << "a bar without a unit stands nowhere";
+
+    // Given its unit and height in the middle of a frame, as the scripts do: over the unit at once.
+    bar->SetTargetUnit(SpawnMonster("wolf", {3, 0, 2}));
+    bar->SetHealthBarHeight(2);
+    EXPECT_TRUE(back->enabled());
+    const Vec2 anchor = OverField({3, 2, 2});
+    EXPECT_THAT(PositionOf("Bar"), IsAt(anchor.x, anchor.y, 0, 0.01f));
 }
 
 TEST_F(UIBloodBarTest, TheBarStandsAboveTheMovingUnit) {
