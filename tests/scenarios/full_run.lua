@@ -134,7 +134,7 @@ Scenario.screenshot("screenshots/loading.png")
 assert(textOf("LoadingView/Stage") == "The Meadow")
 isCounting = true
 Scenario.waitUntil(Runtime.isPlaying, 30)
-local melee = Screen.watchNumbers()
+local melee = Screen.watchNumbers("melee")
 -- The meadow's preset hazes the distance with the colour of its sky.
 local settings = Engine.RenderSettings.current
 assert(settings.fog and settings.fogMode == Engine.FogMode.Linear and settings.fogEndDistance == 110)

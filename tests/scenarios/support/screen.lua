@@ -75,13 +75,20 @@ end
 
 -- Counts, after every frame from now on while the battle plays, the frames in which shown numbers cover each other
 -- and the most pairs at once, and fails when a number lies under a control or past the screen's edge or stands far
--- from its unit; `melee.stop()` ends the count.
-function Screen.watchNumbers()
-    local melee = {frames = 0, covered = 0, most = 0, worst = {}}
+-- from its unit; `melee.stop()` ends the count. With a name, leaves a picture of the frame with the most numbers in
+-- screenshots/.
+function Screen.watchNumbers(picture)
+    local melee = {frames = 0, covered = 0, most = 0, worst = {}, busiest = 0}
     local watch = Scenario.everyFrame(function()
         if not ScriptFramework.CGameManager.isPlaying() then return end
         melee.frames = melee.frames + 1
-        local covering = Screen.coveringNumbers(Screen.shownNumbers())
+        local shown = Screen.shownNumbers()
+        -- A picture of the frame with the most numbers yet.
+        if picture and #shown > melee.busiest then
+            melee.busiest = #shown
+            Scenario.screenshot("screenshots/" .. picture .. ".png")
+        end
+        local covering = Screen.coveringNumbers(shown)
         if #covering > 0 then melee.covered = melee.covered + 1 end
         if #covering > melee.most then melee.most, melee.worst = #covering, covering end
         if Engine.Scene.Find("HurtView") then
@@ -243,13 +250,20 @@ end
 
 -- Counts, after every frame from now on while the battle plays, the frames in which shown numbers cover each other
 -- and the most pairs at once, and fails when a number lies under a control or past the screen's edge or stands far
--- from its unit; `melee.stop()` ends the count.
-function Screen.watchNumbers()
-    local melee = {frames = 0, covered = 0, most = 0, worst = {}}
+-- from its unit; `melee.stop()` ends the count. With a name, leaves a picture of the frame with the most numbers in
+-- screenshots/.
+function Screen.watchNumbers(picture)
+    local melee = {frames = 0, covered = 0, most = 0, worst = {}, busiest = 0}
     local watch = Scenario.everyFrame(function()
         if not ScriptFramework.CGameManager.isPlaying() then return end
         melee.frames = melee.frames + 1
-        local covering = Screen.coveringNumbers(Screen.shownNumbers())
+        local shown = Screen.shownNumbers()
+        -- A picture of the frame with the most numbers yet.
+        if picture and #shown > melee.busiest then
+            melee.busiest = #shown
+            Scenario.screenshot("screenshots/" .. picture .. ".png")
+        end
+        local covering = Screen.coveringNumbers(shown)
         if #covering > 0 then melee.covered = melee.covered + 1 end
         if #covering > melee.most then melee.most, melee.worst = #covering, covering end
         if Engine.Scene.Find("HurtView") then
