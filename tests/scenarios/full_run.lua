@@ -155,9 +155,12 @@ local frames = Engine.Time.frame - started
 isCounting = false
 melee.stop()
 bars.stop()
--- Numbers that cover each other in at most one frame in twenty, and never more than two pairs at once.
+-- Numbers that cover each other in at most one frame in twenty, and never more than two pairs at once; and the numbers
+-- of the fight shown, nearly all of them for their whole time.
 print(melee.describe())
 assert(melee.covered <= melee.frames / 20 and melee.most <= 2, table.concat(melee.worst, "; "))
+local count, short = melee.shown()
+assert(count >= 40 and short <= count / 10, melee.describe())
 assert(textOf("ResultView/Title") == "Victory!" and ModelTools.role.gold > gold and ModelTools.stars.stage_1 > 0)
 picture("result")
 printDamage()

@@ -23,6 +23,8 @@ for _, y in ipairs {44, 124} do
 end
 -- Game seconds an outcome may wait for a free place before it is let go.
 local LONGEST_WAIT = 1.5
+-- The UI's units kept free beside a number, for the drift of units that fight side by side.
+local APART = 8
 -- How far a number rises (its template's tween), and the size of one character and of a line, in the UI's units.
 local RISE, CHARACTER, LINE = 46, 22, 34
 -- The battle's title, banners, clock and buttons are drawn over the numbers: a number keeps out from under them, and
@@ -139,9 +141,10 @@ local function shownPaths(scale)
     return paths
 end
 
-local function coversAny(rect, paths)
+local function coversAny(rect, paths, room)
+    local wider = {left = rect.left - room, right = rect.right + room, bottom = rect.bottom, top = rect.top}
     for _, path in ipairs(paths) do
-        if overlaps(rect, path) then return true end
+        if overlaps(wider, path) then return true end
     end
     return false
 end
@@ -160,13 +163,13 @@ local function placeFor(unit, characters, paths, controls)
         local x, y = head.x + place.x * scale, headY + place.y * scale
         local rect = {left = x - halfWidth, right = x + halfWidth, bottom = y - LINE * scale / 2,
                       top = y + (LINE / 2 + RISE) * scale}
-        if not coversAny(rect, paths) then
+        if not coversAny(rect, paths, APART * scale) then
             if isInSight(rect, controls) then return place, rect end
             -- Near a control or the screen's edge, the place is taken back into sight; it must still cover nothing.
             if not best then
                 local up, across = shiftIntoSight(rect, controls)
                 local into = moved(rect, up, across)
-                if not coversAny(into, paths) then
+                if not coversAny(into, paths, APART * scale) then
                     best, bestRect = V(place.x + across / scale, place.y + up / scale, 0), into
                 end
             end
@@ -251,7 +254,41 @@ local function keepInSight()
     end
 end
 
+-- Whether a text covers another by more than a quarter of the smaller one's width and height, so that neither reads.
+local function hides(a, b)
+    local across = math.min(a.right, b.right) - math.max(a.left, b.left)
+    local up = math.min(a.top, b.top) - math.max(a.bottom, b.bottom)
+    local smaller = (a.right - a.left) * (a.top - a.bottom) < (b.right - b.left) * (b.top - b.bottom) and a or b
+    return across > (smaller.right - smaller.left) / 4 and up > (smaller.top - smaller.bottom) / 4
+end
+
+-- A unit that dashes or is thrown back carries its numbers onto those of others. The younger of two numbers that come
+-- to hide each other goes, and the older is read to its end. The room is the way they may still go before the frame
+-- is drawn.
+local function endTheCovering()
+    local scale, kept = ViewHelper.PixelsPerUnit(HurtView.gameObject), {}
+    local room = APART * scale
+    for _, shown in ipairs(live) do
+        local label = not IsNull(shown.number) and shown.number.moveItem.activeInHierarchy and shown.number.label.shuzi
+        local drawn = label and ViewHelper.ScreenRect(label.object)
+        if drawn then
+            drawn = {left = drawn.left - room, right = drawn.right + room, bottom = drawn.bottom, top = drawn.top}
+            local isHiding = false
+            for _, other in ipairs(kept) do
+                if hides(drawn, other) then isHiding = true end
+            end
+            if isHiding then
+                Engine.Object.Destroy(shown.number.object)
+            else
+                kept[#kept + 1] = drawn
+            end
+        end
+    end
+end
+
 local function onLateFrame(seconds)
+    if IsNull(HurtView.gameObject) then return end
+    endTheCovering()
     showWaiting(seconds or 0)
     keepInSight()
 end

@@ -52,8 +52,9 @@ function Screen.coveringNumbers(shown)
     return found
 end
 
--- How far, in the UI's units, a number may stand from its unit's head: aside, and above or below it.
-local ASIDE, ABOVE, BELOW = 100, 200, 40
+-- How far, in the UI's units, a number may stand from its unit's head: aside, and above or below it. The highest of
+-- the places over a unit, risen, is 243 above its head.
+local ASIDE, ABOVE, BELOW = 100, 250, 40
 
 -- Fails when a shown number stands so far from its unit's head that it could be read as another's.
 local function expectNumbersNearTheirUnits()
@@ -78,7 +79,7 @@ end
 -- from its unit; `melee.stop()` ends the count. With a name, leaves a picture of the frame with the most numbers in
 -- screenshots/.
 function Screen.watchNumbers(picture)
-    local melee = {frames = 0, covered = 0, most = 0, worst = {}, busiest = 0}
+    local melee = {frames = 0, covered = 0, most = 0, worst = {}, busiest = 0, seen = {}}
     local watch = Scenario.everyFrame(function()
         if not ScriptFramework.CGameManager.isPlaying() then return end
         melee.frames = melee.frames + 1
@@ -87,6 +88,12 @@ function Screen.watchNumbers(picture)
         if picture and #shown > melee.busiest then
             melee.busiest = #shown
             Scenario.screenshot("screenshots/" .. picture .. ".png")
+        end
+        for _, entry in ipairs(HurtView and HurtView.Shown() or {}) do
+            local label = entry.number.label.shuzi
+            if label.object.activeInHierarchy and label.alpha > 0 then
+                melee.seen[entry.number] = (melee.seen[entry.number] or 0) + 1
+            end
         end
         local covering = Screen.coveringNumbers(shown)
         if #covering > 0 then melee.covered = melee.covered + 1 end
@@ -99,9 +106,20 @@ function Screen.watchNumbers(picture)
     function melee.stop()
         Scenario.stopWatching(watch)
     end
+    -- How many numbers were shown, and how many of them for less than half a second: cut short, or let go.
+    function melee.shown()
+        local count, short = 0, 0
+        for _, frames in pairs(melee.seen) do
+            count = count + 1
+            if frames < 15 then short = short + 1 end
+        end
+        return count, short
+    end
     function melee.describe()
-        return string.format("numbers cover each other in %d of %d frames (%.1f %%), at most %d pairs at once",
-                             melee.covered, melee.frames, 100 * melee.covered / math.max(1, melee.frames), melee.most)
+        local count, short = melee.shown()
+        return string.format("numbers cover each other in %d of %d frames (%.1f %%), at most %d pairs at once; " ..
+                             "%d numbers shown, %d of them for less than half a second", melee.covered, melee.frames,
+                             100 * melee.covered / math.max(1, melee.frames), melee.most, count, short)
     end
     return melee
 end
@@ -227,8 +245,9 @@ function Screen.coveringNumbers(shown)
     return found
 end
 
--- How far, in the UI's units, a number may stand from its unit's head: aside, and above or below it.
-local ASIDE, ABOVE, BELOW = 100, 200, 40
+-- How far, in the UI's units, a number may stand from its unit's head: aside, and above or below it. The highest of
+-- the places over a unit, risen, is 243 above its head.
+local ASIDE, ABOVE, BELOW = 100, 250, 40
 
 -- Fails when a shown number stands so far from its unit's head that it could be read as another's.
 local function expectNumbersNearTheirUnits()
@@ -253,7 +272,7 @@ end
 -- from its unit; `melee.stop()` ends the count. With a name, leaves a picture of the frame with the most numbers in
 -- screenshots/.
 function Screen.watchNumbers(picture)
-    local melee = {frames = 0, covered = 0, most = 0, worst = {}, busiest = 0}
+    local melee = {frames = 0, covered = 0, most = 0, worst = {}, busiest = 0, seen = {}}
     local watch = Scenario.everyFrame(function()
         if not ScriptFramework.CGameManager.isPlaying() then return end
         melee.frames = melee.frames + 1
@@ -262,6 +281,12 @@ function Screen.watchNumbers(picture)
         if picture and #shown > melee.busiest then
             melee.busiest = #shown
             Scenario.screenshot("screenshots/" .. picture .. ".png")
+        end
+        for _, entry in ipairs(HurtView and HurtView.Shown() or {}) do
+            local label = entry.number.label.shuzi
+            if label.object.activeInHierarchy and label.alpha > 0 then
+                melee.seen[entry.number] = (melee.seen[entry.number] or 0) + 1
+            end
         end
         local covering = Screen.coveringNumbers(shown)
         if #covering > 0 then melee.covered = melee.covered + 1 end
@@ -274,9 +299,20 @@ function Screen.watchNumbers(picture)
     function melee.stop()
         Scenario.stopWatching(watch)
     end
+    -- How many numbers were shown, and how many of them for less than half a second: cut short, or let go.
+    function melee.shown()
+        local count, short = 0, 0
+        for _, frames in pairs(melee.seen) do
+            count = count + 1
+            if frames < 15 then short = short + 1 end
+        end
+        return count, short
+    end
     function melee.describe()
-        return string.format("numbers cover each other in %d of %d frames (%.1f %%), at most %d pairs at once",
-                             melee.covered, melee.frames, 100 * melee.covered / math.max(1, melee.frames), melee.most)
+        local count, short = melee.shown()
+        return string.format("numbers cover each other in %d of %d frames (%.1f %%), at most %d pairs at once; " ..
+                             "%d numbers shown, %d of them for less than half a second", melee.covered, melee.frames,
+                             100 * melee.covered / math.max(1, melee.frames), melee.most, count, short)
     end
     return melee
 end
