@@ -127,9 +127,12 @@ local places = {
 }
 for _, case in ipairs(places) do
     -- Alone, so that it has its place over the leader at once: a number waits while its places are taken, and the
-    -- paused battle lets none go.
-    for _, shown in ipairs(numbers()) do Engine.Object.Destroy(shown.object) end
-    Scenario.frames(1)
+    -- paused battle lets none go. Those that wait take the places that these leave.
+    Scenario.waitUntil(function()
+        local all = numbers()
+        for _, shown in ipairs(all) do Engine.Object.Destroy(shown.object) end
+        return #all == 0
+    end)
     local before = #numbers()
     ScriptFramework.CEntityMessageManager.SendMsg(EntityMessageType.Entity_JumpFont, player.unique_id,
                                                   '{"battleFontType": 7, "damage": 0}')
