@@ -196,8 +196,9 @@ local function show(entry, place, rect)
     fadeLater(number)
 end
 
+-- A unit that has left the field; one that has just died still lies there, and its last blow is told.
 local function isGone(unit)
-    return IsNull(unit) or IsNull(unit.transform) or not unit.isLive
+    return IsNull(unit) or IsNull(unit.transform)
 end
 
 -- The fog hides a unit's numbers as it hides its head bar (the client hides those already shown): the outcomes of a
