@@ -1,7 +1,5 @@
 #include "ui/hud/HurtPointUpdate.h"
 
-#include "ui/hud/UIBloodBar.h"
-
 #include "core/settings/GlobalSettings.h"
 #include "core/util/CommonUtils.h"
 #include "platform/render/Camera.h"
@@ -10,6 +8,7 @@
 #include "platform/ui/tween/Tweens.h"
 #include "resource/ResourceManager.h"
 #include "scripting/Util.h"
+#include "ui/hud/UIBloodBar.h"
 #include "unit/Entity.h"
 
 namespace vuror {
