@@ -18,10 +18,25 @@ end
 local function shownBars(side)
     local units, shown = Map.GetMapEntity(side, HERO_AND_MONSTER, true) or {}, 0
     for _, unit in ipairs(units) do
-        if barOf[unit].mfrontBloodSprite.enabled then shown = shown + 1 end
+        local bar = barOf[unit]
+        if bar and not IsNull(bar) and bar.mfrontBloodSprite.enabled then shown = shown + 1 end
     end
     return shown, #units
 end
+
+-- In every frame, from the first on: no number is shown over a unit whose bar the fog hides; and until the team has
+-- walked on, no bar of an enemy, which all stand far ahead in the fog.
+local isEarly, early, hiddenNumbers = true, {}, {}
+local watch = Scenario.everyFrame(function()
+    if isEarly and select(1, shownBars(ENEMY)) > 0 then early[#early + 1] = Engine.Time.frame end
+    for _, shown in ipairs(HurtView and HurtView.Shown() or {}) do
+        local bar, label = barOf[shown.unit], shown.number.label.shuzi
+        if bar and not IsNull(bar) and not bar.mfrontBloodSprite.enabled and label.object.activeInHierarchy and
+           label.alpha > 0 then
+            hiddenNumbers[#hiddenNumbers + 1] = label.text .. " in frame " .. Engine.Time.frame
+        end
+    end
+end)
 
 Battles.enterTown()
 Battles.fightStage("3")
@@ -34,6 +49,8 @@ local heroes, team = shownBars(OWN)
 assert(heroes == team and team == 5, heroes .. " of " .. team)
 local enemies, pack = shownBars(ENEMY)
 assert(enemies == 0 and pack == 3, enemies .. " of " .. pack)
+isEarly = false
+assert(#early == 0, "enemies' bars shown in the fog in frames " .. table.concat(early, ", "))
 
 -- The team walks on, and the first enemy comes out of the fog.
 Scenario.waitUntil(function() return shownBars(ENEMY) > 0 end, 20)
@@ -41,6 +58,8 @@ Scenario.seconds(0.5)
 Battles.picture("stage_fog")
 
 assert(Battles.report() == "EndBattle(true,3)", Battles.report())
+Scenario.stopWatching(watch)
+assert(#hiddenNumbers == 0, #hiddenNumbers .. " numbers over units in the fog: " .. table.concat(hiddenNumbers, ", "))
 assert(Battles.storedStars("3") == 3)
 Battles.backToTown()
 assert(IsNull(PostMist3.Instance))

@@ -121,6 +121,8 @@ visible("StageView")
 assert(Engine.Scene.Find("TopView") and not textOf("StageView/Team"):find("Ember"), textOf("StageView/Team"))
 picture("stages")
 
+-- Every head bar that is shown stands over its unit, from the first frame of that unit on.
+local bars = Screen.watchBars()
 local gold = ModelTools.role.gold
 local function fightFirstStage()
     tap("StageView/List/Grid/Stage1/Fight")
@@ -132,6 +134,7 @@ Scenario.screenshot("screenshots/loading.png")
 assert(textOf("LoadingView/Stage") == "The Meadow")
 isCounting = true
 Scenario.waitUntil(Runtime.isPlaying, 30)
+local melee = Screen.watchNumbers("melee")
 -- The meadow's preset hazes the distance with the colour of its sky.
 local settings = Engine.RenderSettings.current
 assert(settings.fog and settings.fogMode == Engine.FogMode.Linear and settings.fogEndDistance == 110)
@@ -150,6 +153,14 @@ assert(#visible("CharacterView"):GetComponentsInChildren(VurorUdidaz.Framework.U
 Scenario.waitUntil(function() return Engine.Scene.Find("ResultView/Leave") end, 180)
 local frames = Engine.Time.frame - started
 isCounting = false
+melee.stop()
+bars.stop()
+-- Numbers that cover each other in at most one frame in twenty, and never more than two pairs at once; and the numbers
+-- of the fight shown, nearly all of them for their whole time.
+print(melee.describe())
+assert(melee.covered <= melee.frames / 20 and melee.most <= 2, table.concat(melee.worst, "; "))
+local count, short = melee.shown()
+assert(count >= 40 and short <= count / 10, melee.describe())
 assert(textOf("ResultView/Title") == "Victory!" and ModelTools.role.gold > gold and ModelTools.stars.stage_1 > 0)
 picture("result")
 printDamage()

@@ -126,6 +126,13 @@ local places = {
     {"the top edge", Engine.Vector2(Engine.Screen.width / 2, Engine.Screen.height - 4)},
 }
 for _, case in ipairs(places) do
+    -- Alone, so that it has its place over the leader at once: a number waits while its places are taken, and the
+    -- paused battle lets none go. Those that wait take the places that these leave.
+    Scenario.waitUntil(function()
+        local all = numbers()
+        for _, shown in ipairs(all) do Engine.Object.Destroy(shown.object) end
+        return #all == 0
+    end)
     local before = #numbers()
     ScriptFramework.CEntityMessageManager.SendMsg(EntityMessageType.Entity_JumpFont, player.unique_id,
                                                   '{"battleFontType": 7, "damage": 0}')
@@ -155,6 +162,10 @@ for index = 1, 7 do
     bar.transform.position = UI.InputCamera.mainCamera:ScreenToWorld(Engine.Vector3(spot.left, spot.top + 60, 0))
     local at = bar.transform.localPosition
     bar.transform.localPosition = Engine.Vector3(at.x, at.y, 0)
+    -- Without a unit the client never shows them; these stand where units would have put them.
+    for _, part in ipairs {"Back", "Slide", "Front"} do
+        bar.transform:Find(part).object:GetComponent(UI.Sprite).enabled = true
+    end
     crowd[index] = bar
 end
 Scenario.frames(2)
@@ -227,9 +238,11 @@ assert(not Runtime.isPausing() and Runtime.isPlaying())
 local goneOn, later = clockAfter(2.2)
 assert(goneOn ~= later, "the clock stood at " .. later)
 
--- Numbers keep clear of the controls, banners and screen's edges in every frame of the fighting.
+-- Numbers keep clear of the controls, banners and screen's edges in every frame of the fighting, and of each other.
 for _ = 1, 60 do
     Screen.expectNumbersInSight()
+    local covering = Screen.coveringNumbers(Screen.shownNumbers())
+    assert(#covering <= 2, table.concat(covering, "; "))
     Scenario.frames(1)
 end
 

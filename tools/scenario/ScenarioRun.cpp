@@ -61,6 +61,19 @@ return function(native, source, name)
         expected[pattern] = false
     end
 
+    -- Calls `watch` once after every frame, before the file goes on, until it is given to `stopWatching`.
+    local watchers = {}
+    function Scenario.everyFrame(watch)
+        watchers[#watchers + 1] = watch
+        return watch
+    end
+
+    function Scenario.stopWatching(watch)
+        for index = #watchers, 1, -1 do
+            if watchers[index] == watch then table.remove(watchers, index) end
+        end
+    end
+
     local function checkErrors()
         for _, line in ipairs(native.errors()) do
             local isExpected = false
@@ -76,6 +89,7 @@ return function(native, source, name)
 
     local file = coroutine.create(assert(loadstring(source, "@" .. name)))
     return function()
+        for _, watch in ipairs {unpack(watchers)} do watch() end
         local ok, problem = coroutine.resume(file)
         if not ok then error(debug.traceback(file, tostring(problem)), 0) end
         if coroutine.status(file) ~= "dead" then return false end

@@ -109,6 +109,13 @@ function CharacterView.Destroy()
     bars = setmetatable({}, {__mode = "k"})
 end
 
+-- Whether the fog hides the unit: the client's test then leaves its bar's parts undrawn. A unit without a bar is not
+-- hidden.
+function CharacterViewCtrl.IsInFog(unit)
+    local bar = bars[unit]
+    return bar ~= nil and not IsNull(bar) and not bar.mfrontBloodSprite.enabled
+end
+
 function CharacterViewCtrl.CreateHudBar(unit)
     local bar = bars[unit]
     if bar and not IsNull(bar) then return bar end

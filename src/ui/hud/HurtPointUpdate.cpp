@@ -8,6 +8,7 @@
 #include "platform/ui/tween/Tweens.h"
 #include "resource/ResourceManager.h"
 #include "scripting/Util.h"
+#include "ui/hud/UIBloodBar.h"
 #include "unit/Entity.h"
 
 namespace vuror {
@@ -102,7 +103,14 @@ void HurtPointUpdate::OnLateFrame() {
     PlaceHeadUp(transform(), cameras_, hero->position() + Vec3(0, hero->GetHeight(), 0));
     const Vec3 local = transform().localPosition();
     transform().SetLocalPosition({local.x, local.y + GlobalSettings::OffsetToHeroHeadBlood(), 0});
-    if (moveItem && !moveItem->activeInHierarchy()) moveItem->SetActive(true);
+    if (!moveItem) return;
+    // Where the fog hides the unit's head bar, it hides its numbers too: they would tell where it stands.
+    const Handle<UIBloodBar> bar = hero->mHpBar().As<UIBloodBar>();
+    if (bar && bar->IsHiddenByFog()) {
+        if (moveItem->activeSelf()) moveItem->SetActive(false);
+    } else if (!moveItem->activeInHierarchy()) {
+        moveItem->SetActive(true);
+    }
 }
 
 }  // namespace vuror

@@ -41,12 +41,15 @@ const UIBloodBar::Handler UIBloodBar::kHandlers[] = {
 void UIBloodBar::OnCreation() {
     if (mfrontBloodSprite) moriginWidth = static_cast<float>(mfrontBloodSprite->width());
     mhealthBarTrans = transform();
+    // Until it stands over its unit, the bar would be drawn wherever it was made.
+    EnableSprites(false);
     for (const Handler& handler : kHandlers) MessageFacade::AddListener(handler.message, {this, handler.method});
 }
 
 void UIBloodBar::OnFirstFrame() {
     cameras_.Find();
     ApplyBattleState();
+    Place();
 }
 
 void UIBloodBar::OnDisabled() {
@@ -67,6 +70,14 @@ void UIBloodBar::SetTargetUnit(UnitHandle unit) {
     UpdateHudBarType(unit);
     if (mfrontBloodSprite) mfrontBloodSprite->SetWidth(ToInt(moriginWidth));
     RegisterUnitEvent();
+    // A bar made in the middle of a frame stands over its unit at once, rather than after the frame is drawn.
+    if (!cameras_.ready()) cameras_.Find();
+    Place();
+}
+
+void UIBloodBar::SetHealthBarHeight(float height) {
+    mheight = height;
+    if (isPlaced_) Place();
 }
 
 void UIBloodBar::UpdateView() {
@@ -132,10 +143,33 @@ void UIBloodBar::CallWhenDeath(UnitHandle /*unit*/) {
     if (object().activeSelf()) object().SetActive(false);
 }
 
-void UIBloodBar::OnLateFrame() {
-    if (!mtargetUnitTrans || !mtargetUnit || !cameras_.ready()) return;
+std::optional<Vec2> UIBloodBar::Place() {
+    if (!mtargetUnitTrans || !mtargetUnit || !cameras_.ready()) return std::nullopt;
     const Vec2 screen = PlaceHeadUp(*mhealthBarTrans, cameras_, mtargetUnitTrans->position() + Vec3(0, mheight, 0));
-    TestFog(screen);
+    if (!isPlaced_) {
+        // Over its unit for the first time: shown, unless the fog's first test, now, hides it. The next test comes a
+        // period later.
+        isPlaced_ = true;
+        EnableSprites(true);
+        k = 0;
+        ApplyFog(screen);
+    }
+    return screen;
+}
+
+void UIBloodBar::EnableSprites(bool isEnabled) {
+    for (int i = 0; i < transform().childCount(); ++i) {
+        if (const Handle<Sprite> sprite = transform().child(i)->object().GetComponent<Sprite>()) {
+            sprite->SetEnabled(isEnabled);
+        }
+    }
+}
+
+void UIBloodBar::OnLateFrame() {
+    const bool wasPlaced = isPlaced_;
+    const std::optional<Vec2> screen = Place();
+    if (!screen) return;
+    if (wasPlaced) TestFog(*screen);
 
     mtimeInterval += Time::delta();
     if (mtimeInterval <= kRefreshSeconds) return;
@@ -152,13 +186,14 @@ void UIBloodBar::OnLateFrame() {
 void UIBloodBar::TestFog(Vec2 screen) {
     if (++k % kFogTestFrames != 0) return;
     k = 0;
+    ApplyFog(screen);
+}
+
+void UIBloodBar::ApplyFog(Vec2 screen) {
     const std::optional<bool> masked = BattlePresenter::Instance().IsMaskedByFog(ToInt(screen.x), ToInt(screen.y));
     if (!masked) return;
-    for (int i = 0; i < transform().childCount(); ++i) {
-        if (const Handle<Sprite> sprite = transform().child(i)->object().GetComponent<Sprite>()) {
-            sprite->SetEnabled(!*masked);
-        }
-    }
+    isHiddenByFog_ = *masked;
+    EnableSprites(!*masked);
 }
 
 void UIBloodBar::ReadHp() {

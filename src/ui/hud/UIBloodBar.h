@@ -4,6 +4,8 @@
 // and the unit's render component keeps it; bar and unit may each go first, so they know each other only weakly.
 // `UIHealthbar` is a sprite whose fill glides to a new health ratio.
 
+#include <optional>
+
 #include "core/UnitHandle.h"
 #include "core/task/CoroutineManager.h"
 #include "platform/packages/ValueTween.h"
@@ -29,7 +31,7 @@ public:
     virtual void UpdateHeroLevel(int /*level*/) {}
 
     void SetTargetUnit(UnitHandle unit);
-    void SetHealthBarHeight(float height) { mheight = height; }
+    void SetHealthBarHeight(float height);
     Handle<Sprite> GetBloodSprite() const { return mfrontBloodSprite; }
     void SetBarAlpha(float alpha);
     void SetHealthBarColor(Color front, Color trailing);
@@ -39,6 +41,9 @@ public:
     void UpdateHpValue(float /*to*/, bool /*tween*/) {}
     void UpdateMpValue(float /*to*/, bool /*tween*/) {}
     void SetHPType(int /*type*/) {}
+
+    /// Whether the fog's last test hid the bar. The unit's floating numbers go with it.
+    bool IsHiddenByFog() const { return isHiddenByFog_; }
 
     void RegisterUnitEvent();
     void UnRegisterUnitEvent();
@@ -81,7 +86,11 @@ private:
     /// The width of the trailing sprite that shows that much health, never narrower than the front.
     int SlideWidthFor(int hp) const;
     float HpRatio() const;
+    /// Puts the bar over its unit, when it has one and both cameras, and gives the screen point it used.
+    std::optional<Vec2> Place();
     void TestFog(Vec2 screen);
+    void ApplyFog(Vec2 screen);
+    void EnableSprites(bool isEnabled);
     void ReadHp();
     void ShowHidden();
     void ApplyBattleState();
@@ -95,6 +104,8 @@ private:
     static const Handler kHandlers[];
 
     HeadUpCameras cameras_;
+    bool isPlaced_ = false;
+    bool isHiddenByFog_ = false;
 };
 
 class UIHealthbar final : public Behaviour {

@@ -17,7 +17,155 @@ function Screen.tap(path)
 end
 
 function Screen.textOf(path)
-    return Screen.find(path):GetComponent(UI.Label).text
+    -- The numbers over the fight that the player sees: each with its label's screen rectangle.
+function Screen.shownNumbers()
+    local shown, view = {}, Engine.Scene.Find("HurtView")
+    if not view then return shown end
+    for _, number in ipairs(view:GetComponentsInChildren(VurorUdidaz.Framework.HurtPointUpdate)) do
+        local label = number.label.shuzi
+        if label.object.activeInHierarchy and label.text ~= "" and label.alpha > 0 then
+            shown[#shown + 1] = {number = number, text = label.text, rect = ViewHelper.ScreenRect(label.object)}
+        end
+    end
+    return shown
+end
+
+-- Whether two rectangles cover each other by more than a quarter of the smaller one's width and height.
+function Screen.covers(a, b)
+    local across = math.min(a.right, b.right) - math.max(a.left, b.left)
+    local up = math.min(a.top, b.top) - math.max(a.bottom, b.bottom)
+    local smaller = (a.right - a.left) * (a.top - a.bottom) < (b.right - b.left) * (b.top - b.bottom) and a or b
+    return across > (smaller.right - smaller.left) / 4 and up > (smaller.top - smaller.bottom) / 4
+end
+
+-- The pairs of shown numbers that cover each other, described.
+function Screen.coveringNumbers(shown)
+    local found = {}
+    for i = 1, #shown do
+        for j = i + 1, #shown do
+            if Screen.covers(shown[i].rect, shown[j].rect) then
+                found[#found + 1] = shown[i].text .. Screen.describe(shown[i].rect) .. " and " .. shown[j].text ..
+                                    Screen.describe(shown[j].rect)
+            end
+        end
+    end
+    return found
+end
+
+-- How far, in the UI's units, a number may stand from its unit's head: aside, and above or below it. The highest of
+-- the places over a unit, risen, is 243 above its head.
+local ASIDE, ABOVE, BELOW = 100, 250, 40
+
+-- Fails when a shown number stands so far from its unit's head that it could be read as another's.
+local function expectNumbersNearTheirUnits()
+    local camera, view = Engine.Camera.main, Engine.Scene.Find("HurtView")
+    if not camera or not view then return end
+    local scale = ViewHelper.PixelsPerUnit(view)
+    for _, shown in ipairs(HurtView.Shown()) do
+        local label, unit = shown.number.label.shuzi, shown.unit
+        if label.object.activeInHierarchy and not IsNull(unit) then
+            local rect = ViewHelper.ScreenRect(label.object)
+            local head = camera:WorldToScreen(unit.transform.position + Engine.Vector3(0, unit:GetHeight(), 0))
+            local across = ((rect.left + rect.right) / 2 - head.x) / scale
+            local up = ((rect.bottom + rect.top) / 2 - head.y) / scale
+            assert(math.abs(across) <= ASIDE and up <= ABOVE and up >= -BELOW,
+                   string.format("%s stands (%.0f, %.0f) from the head of %s", label.text, across, up, unit.npc_id))
+        end
+    end
+end
+
+-- Counts, after every frame from now on while the battle plays, the frames in which shown numbers cover each other
+-- and the most pairs at once, and fails when a number lies under a control or past the screen's edge or stands far
+-- from its unit; `melee.stop()` ends the count. With a name, leaves a picture of the frame with the most numbers in
+-- screenshots/.
+function Screen.watchNumbers(picture)
+    local melee = {frames = 0, covered = 0, most = 0, worst = {}, busiest = 0, seen = {}}
+    local watch = Scenario.everyFrame(function()
+        if not ScriptFramework.CGameManager.isPlaying() then return end
+        melee.frames = melee.frames + 1
+        local shown = Screen.shownNumbers()
+        -- A picture of the frame with the most numbers yet.
+        if picture and #shown > melee.busiest then
+            melee.busiest = #shown
+            Scenario.screenshot("screenshots/" .. picture .. ".png")
+        end
+        for _, entry in ipairs(HurtView and HurtView.Shown() or {}) do
+            local label = entry.number.label.shuzi
+            if label.object.activeInHierarchy and label.alpha > 0 then
+                melee.seen[entry.number] = (melee.seen[entry.number] or 0) + 1
+            end
+        end
+        local covering = Screen.coveringNumbers(shown)
+        if #covering > 0 then melee.covered = melee.covered + 1 end
+        if #covering > melee.most then melee.most, melee.worst = #covering, covering end
+        if Engine.Scene.Find("HurtView") then
+            Screen.expectNumbersInSight()
+            expectNumbersNearTheirUnits()
+        end
+    end)
+    function melee.stop()
+        Scenario.stopWatching(watch)
+    end
+    -- How many numbers were shown, and how many of them for less than half a second: cut short, or let go.
+    function melee.shown()
+        local count, short = 0, 0
+        for _, frames in pairs(melee.seen) do
+            count = count + 1
+            if frames < 15 then short = short + 1 end
+        end
+        return count, short
+    end
+    function melee.describe()
+        local count, short = melee.shown()
+        return string.format("numbers cover each other in %d of %d frames (%.1f %%), at most %d pairs at once; " ..
+                             "%d numbers shown, %d of them for less than half a second", melee.covered, melee.frames,
+                             100 * melee.covered / math.max(1, melee.frames), melee.most, count, short)
+    end
+    return melee
+end
+
+-- How far, in pixels, a screen point lies from the screen's line from a to b.
+local function distanceToLine(point, a, b)
+    local dx, dy = b.x - a.x, b.y - a.y
+    local along = math.max(0, math.min(1, ((point.x - a.x) * dx + (point.y - a.y) * dy) / (dx * dx + dy * dy)))
+    local x, y = a.x + along * dx - point.x, a.y + along * dy - point.y
+    return math.sqrt(x * x + y * y)
+end
+
+-- From now on, the head bar that the client asks for each unit, and after every frame, a check that each bar that is
+-- shown stands over its unit: on the line from its head to a unit of length above it.
+function Screen.watchBars()
+    local barOf, watched = {}, {}
+    local createBar = CharacterViewCtrl.CreateHudBar
+    CharacterViewCtrl.CreateHudBar = function(unit)
+        local bar = createBar(unit)
+        barOf[unit] = bar
+        return bar
+    end
+    watched.barOf = barOf
+    watched.watch = Scenario.everyFrame(function()
+        local battle, ui = Engine.Camera.main, UI.InputCamera.mainCamera
+        if not battle or not ui then return end
+        for unit, bar in pairs(barOf) do
+            if not IsNull(bar) and bar.object.activeInHierarchy and bar.mfrontBloodSprite.enabled and
+               not IsNull(unit) then
+                local at = ui:WorldToScreen(bar.transform.position)
+                local head = unit.transform.position + Engine.Vector3(0, unit:GetHeight(), 0)
+                local low, high = battle:WorldToScreen(head), battle:WorldToScreen(head + Engine.Vector3(0, 1, 0))
+                assert(distanceToLine(at, low, high) <= 2,
+                       string.format("the bar of %s is shown at (%.0f, %.0f), its head at (%.0f, %.0f)", unit.npc_id,
+                                     at.x, at.y, low.x, low.y))
+            end
+        end
+    end)
+    function watched.stop()
+        Scenario.stopWatching(watched.watch)
+        CharacterViewCtrl.CreateHudBar = createBar
+    end
+    return watched
+end
+
+return Screen.find(path):GetComponent(UI.Label).text
 end
 
 function Screen.overlaps(a, b)
@@ -60,6 +208,154 @@ function Screen.expectNumbersInSight()
         end
     end
     return shown
+end
+
+-- The numbers over the fight that the player sees: each with its label's screen rectangle.
+function Screen.shownNumbers()
+    local shown, view = {}, Engine.Scene.Find("HurtView")
+    if not view then return shown end
+    for _, number in ipairs(view:GetComponentsInChildren(VurorUdidaz.Framework.HurtPointUpdate)) do
+        local label = number.label.shuzi
+        if label.object.activeInHierarchy and label.text ~= "" and label.alpha > 0 then
+            shown[#shown + 1] = {number = number, text = label.text, rect = ViewHelper.ScreenRect(label.object)}
+        end
+    end
+    return shown
+end
+
+-- Whether two rectangles cover each other by more than a quarter of the smaller one's width and height.
+function Screen.covers(a, b)
+    local across = math.min(a.right, b.right) - math.max(a.left, b.left)
+    local up = math.min(a.top, b.top) - math.max(a.bottom, b.bottom)
+    local smaller = (a.right - a.left) * (a.top - a.bottom) < (b.right - b.left) * (b.top - b.bottom) and a or b
+    return across > (smaller.right - smaller.left) / 4 and up > (smaller.top - smaller.bottom) / 4
+end
+
+-- The pairs of shown numbers that cover each other, described.
+function Screen.coveringNumbers(shown)
+    local found = {}
+    for i = 1, #shown do
+        for j = i + 1, #shown do
+            if Screen.covers(shown[i].rect, shown[j].rect) then
+                found[#found + 1] = shown[i].text .. Screen.describe(shown[i].rect) .. " and " .. shown[j].text ..
+                                    Screen.describe(shown[j].rect)
+            end
+        end
+    end
+    return found
+end
+
+-- How far, in the UI's units, a number may stand from its unit's head: aside, and above or below it. The highest of
+-- the places over a unit, risen, is 243 above its head.
+local ASIDE, ABOVE, BELOW = 100, 250, 40
+
+-- Fails when a shown number stands so far from its unit's head that it could be read as another's.
+local function expectNumbersNearTheirUnits()
+    local camera, view = Engine.Camera.main, Engine.Scene.Find("HurtView")
+    if not camera or not view then return end
+    local scale = ViewHelper.PixelsPerUnit(view)
+    for _, shown in ipairs(HurtView.Shown()) do
+        local label, unit = shown.number.label.shuzi, shown.unit
+        if label.object.activeInHierarchy and not IsNull(unit) then
+            local rect = ViewHelper.ScreenRect(label.object)
+            local head = camera:WorldToScreen(unit.transform.position + Engine.Vector3(0, unit:GetHeight(), 0))
+            local across = ((rect.left + rect.right) / 2 - head.x) / scale
+            local up = ((rect.bottom + rect.top) / 2 - head.y) / scale
+            assert(math.abs(across) <= ASIDE and up <= ABOVE and up >= -BELOW,
+                   string.format("%s stands (%.0f, %.0f) from the head of %s", label.text, across, up, unit.npc_id))
+        end
+    end
+end
+
+-- Counts, after every frame from now on while the battle plays, the frames in which shown numbers cover each other
+-- and the most pairs at once, and fails when a number lies under a control or past the screen's edge or stands far
+-- from its unit; `melee.stop()` ends the count. With a name, leaves a picture of the frame with the most numbers in
+-- screenshots/.
+function Screen.watchNumbers(picture)
+    local melee = {frames = 0, covered = 0, most = 0, worst = {}, busiest = 0, seen = {}}
+    local watch = Scenario.everyFrame(function()
+        if not ScriptFramework.CGameManager.isPlaying() then return end
+        melee.frames = melee.frames + 1
+        local shown = Screen.shownNumbers()
+        -- A picture of the frame with the most numbers yet.
+        if picture and #shown > melee.busiest then
+            melee.busiest = #shown
+            Scenario.screenshot("screenshots/" .. picture .. ".png")
+        end
+        for _, entry in ipairs(HurtView and HurtView.Shown() or {}) do
+            local label = entry.number.label.shuzi
+            if label.object.activeInHierarchy and label.alpha > 0 then
+                melee.seen[entry.number] = (melee.seen[entry.number] or 0) + 1
+            end
+        end
+        local covering = Screen.coveringNumbers(shown)
+        if #covering > 0 then melee.covered = melee.covered + 1 end
+        if #covering > melee.most then melee.most, melee.worst = #covering, covering end
+        if Engine.Scene.Find("HurtView") then
+            Screen.expectNumbersInSight()
+            expectNumbersNearTheirUnits()
+        end
+    end)
+    function melee.stop()
+        Scenario.stopWatching(watch)
+    end
+    -- How many numbers were shown, and how many of them for less than half a second: cut short, or let go.
+    function melee.shown()
+        local count, short = 0, 0
+        for _, frames in pairs(melee.seen) do
+            count = count + 1
+            if frames < 15 then short = short + 1 end
+        end
+        return count, short
+    end
+    function melee.describe()
+        local count, short = melee.shown()
+        return string.format("numbers cover each other in %d of %d frames (%.1f %%), at most %d pairs at once; " ..
+                             "%d numbers shown, %d of them for less than half a second", melee.covered, melee.frames,
+                             100 * melee.covered / math.max(1, melee.frames), melee.most, count, short)
+    end
+    return melee
+end
+
+-- How far, in pixels, a screen point lies from the screen's line from a to b.
+local function distanceToLine(point, a, b)
+    local dx, dy = b.x - a.x, b.y - a.y
+    local along = math.max(0, math.min(1, ((point.x - a.x) * dx + (point.y - a.y) * dy) / (dx * dx + dy * dy)))
+    local x, y = a.x + along * dx - point.x, a.y + along * dy - point.y
+    return math.sqrt(x * x + y * y)
+end
+
+-- From now on, the head bar that the client asks for each unit, and after every frame, a check that each bar that is
+-- shown stands over its unit: on the line from its head to a unit of length above it.
+function Screen.watchBars()
+    local barOf, watched = {}, {}
+    local createBar = CharacterViewCtrl.CreateHudBar
+    CharacterViewCtrl.CreateHudBar = function(unit)
+        local bar = createBar(unit)
+        barOf[unit] = bar
+        return bar
+    end
+    watched.barOf = barOf
+    watched.watch = Scenario.everyFrame(function()
+        local battle, ui = Engine.Camera.main, UI.InputCamera.mainCamera
+        if not battle or not ui then return end
+        for unit, bar in pairs(barOf) do
+            if not IsNull(bar) and bar.object.activeInHierarchy and bar.mfrontBloodSprite.enabled and
+               not IsNull(unit) then
+                local at = ui:WorldToScreen(bar.transform.position)
+                local head = unit.transform.position + Engine.Vector3(0, unit:GetHeight(), 0)
+                local low, high = battle:WorldToScreen(head), battle:WorldToScreen(head + Engine.Vector3(0, 1, 0))
+                assert(distanceToLine(at, low, high) <= 2,
+                       string.format("the bar of %s is shown at (%.0f, %.0f), its head at (%.0f, %.0f)", unit.npc_id,
+                                     at.x, at.y, low.x, low.y))
+            end
+        end
+    end)
+    function watched.stop()
+        Scenario.stopWatching(watched.watch)
+        CharacterViewCtrl.CreateHudBar = createBar
+    end
+    return watched
 end
 
 return Screen

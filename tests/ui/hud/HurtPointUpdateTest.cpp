@@ -1,9 +1,11 @@
+#include "battle/BattlePresenter.h"
 #include "platform/ui/BitmapFont.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/tween/Tweens.h"
 #include "resource/ResourceManager.h"
 #include "ui/hud/HudTest.h"
 #include "ui/hud/HurtPointUpdate.h"
+#include "ui/hud/UIBloodBar.h"
 
 namespace vuror {
 namespace {
@@ -15,14 +17,20 @@ constexpr std::string_view kNumber = R"({"name": "Number", "components": [
     {"name": "Word", "components": [{"class": "Label"}, {"class": "AlphaTween", "enabled": false, "to": 0}]},
     {"name": "Number", "components": [{"class": "Label"}, {"class": "AlphaTween", "enabled": false, "to": 0}]}]}]})";
 
-class HurtPointUpdateTest : public HudTest {
+class HurtPointUpdateTest : public HudTest, protected BattlePresenter {
 protected:
     void SetUp() override {
         HudTest::SetUp();
         for (const char* font : {"GongjiFont", "DiaoxueFont", "BaojiFont", "BaojiFontLM", "HuixueFont"}) {
             AddTemplate(font, R"({"components": [{"class": "BitmapFont"}]})");
         }
+        Install(this);
     }
+    void TearDown() override {
+        Install(nullptr);
+        HudTest::TearDown();
+    }
+    std::optional<bool> IsMaskedByFog(int /*x*/, int /*y*/) override { return fog; }
     Handle<HurtPointUpdate> NumberOver(UnitHandle unit) {
         const Handle<HurtPointUpdate> number = Add(kNumber)->GetComponent<HurtPointUpdate>();
         number->SetHero(unit);
@@ -31,6 +39,8 @@ protected:
     static Handle<BitmapFont> Font(const char* name) {
         return ResourceManager::LoadObject(name)->root()->GetComponent<BitmapFont>();
     }
+
+    std::optional<bool> fog;
 };
 
 TEST_F(HurtPointUpdateTest, EachKindHasItsFontAndOnlyTheTwoCritsTheirStyle) {
@@ -75,6 +85,36 @@ TEST_F(HurtPointUpdateTest, ANumberFollowsItsUnitAboveTheHeadAndGoesAfterItsFade
     EXPECT_TRUE(number->label->shuzi->object().GetComponent<AlphaTween>()->enabled());
     Advance(0.15f);
     EXPECT_FALSE(number);
+}
+
+TEST_F(HurtPointUpdateTest, TheFogHidesTheNumbersOfAUnitWhoseBarItHides) {
+    // The unit's render component keeps the bar that the scripts make for it.
+    Do(R"(CharacterViewCtrl = {CreateHudBar = function(unit)
+        local object = Engine.SceneObject.Instantiate(VurorUdidaz.Resource.ResourceManager.LoadObject("hud_bar"))
+        local bar = object:GetComponent("UIBloodBar")
+        bar:SetTargetUnit(unit)
+        return bar
+    end})");
+    AddTemplate("hud_bar", R"({"components": [{"class": "UIBloodBar"}],
+        "children": [{"name": "Back", "components": [{"class": "Sprite"}]}]})");
+    SetScene("", {"monster_2 = {{{'wolf', 2, 1}}}"});
+    StartBattle("isShowHudBar = true", "selfHeros = Team('knight')");
+    RunFrames(2);
+    const UnitHandle wolf = map().GetUnit(4);
+    ASSERT_TRUE(wolf && wolf->mHpBar());
+    const Handle<UIBloodBar> bar = wolf->mHpBar().As<UIBloodBar>();
+
+    fog = true;
+    RunUntil([&] { return bar->IsHiddenByFog(); }, 15 * kFrame);
+    const Handle<HurtPointUpdate> number = NumberOver(wolf);
+    RunFrames(3);
+    EXPECT_FALSE(number->moveItem->activeSelf()) << "placed, but not shown";
+    fog = false;
+    RunUntil([&] { return !bar->IsHiddenByFog(); }, 15 * kFrame);
+    EXPECT_TRUE(number->moveItem->activeSelf()) << "shown in the frame the bar shows";
+    fog = true;
+    RunUntil([&] { return bar->IsHiddenByFog(); }, 15 * kFrame);
+    EXPECT_FALSE(number->moveItem->activeSelf()) << "hidden in the frame the bar hides";
 }
 
 }  // namespace

@@ -93,33 +93,67 @@ TEST_F(UIBloodBarTest, ANewUnitTakesTheBarFromTheOld) {
     EXPECT_EQ(FrontWidth(bar), 32);
 }
 
-TEST_F(UIBloodBarTest, AHiddenMonsterBarShowsAtItsFirstWoundOnlyWhenThePlayerAsks) {
+TEST_F(UIBloodBarTest, AHiddenMonsterOrBossBarShowsAtItsFirstWoundOnlyWhenThePlayerAsks) {
     Do("ShowBlood = false; PrefsSettings = {isShowBlood = function(role) return role == 7 and ShowBlood end}");
-    const UnitHandle wolf = SpawnMonster("wolf");
-    const Handle<UIBloodBar> bar = BarOver(wolf);
-    bar->node->SetActive(false);
-    Hit(wolf, 900);
-    EXPECT_FALSE(bar->node->activeSelf());
-    Do("ShowBlood = true");
-    Hit(wolf, 800);
-    EXPECT_TRUE(bar->node->activeSelf());
+    // A hero's hidden bar shows only by the show message, never by a wound.
+    const struct {
+        const char* tag;
+        bool isHero;
+        bool shows;
+    } kinds[] = {{"Monster", false, true}, {"Boss", false, true}, {"Hero", true, false}, {"Player", true, false}};
+    for (const auto& kind : kinds) {
+        Do("ShowBlood = false");
+        const SpawnOptions options{.tag = kind.tag};
+        const UnitHandle unit =
+            kind.isHero ? SpawnHero("knight", kZero, options) : SpawnMonster("wolf", kZero, options);
+        const Handle<UIBloodBar> bar = BarOver(unit);
+        bar->node->SetActive(false);
+        Hit(unit, 90);
+        EXPECT_FALSE(bar->node->activeSelf()) << kind.tag << ": the player did not ask";
+        Do("ShowBlood = true");
+        Hit(unit, 80);
+        EXPECT_EQ(bar->node->activeSelf(), kind.shows) << kind.tag;
+    }
 }
 
-TEST_F(UIBloodBarTest, FogHidesTheDirectSpritesFromTheNextFifteenthFrame) {
+TEST_F(UIBloodBarTest, FogHidesTheDirectSpritesFromTheBarsFirstFrameAndThenEveryFifteenth) {
     const Handle<UIBloodBar> bar = Add(R"({"name": "Bar", "components": [{"class": "UIBloodBar"}],
         "children": [{"name": "Mark", "components": [{"class": "Sprite"}]},
                      {"name": "Deep", "children": [{"name": "Sprite", "components": [{"class": "Sprite"}]}]}]})")
                                        ->GetComponent<UIBloodBar>();
-    bar->SetTargetUnit(SpawnMonster("wolf"));
     fog = true;
-    RunUntil([&] { return !Get<Sprite>("Bar/Mark")->enabled(); }, 15 * kFrame);
-    EXPECT_FALSE(Get<Sprite>("Bar/Mark")->enabled());
+    bar->SetTargetUnit(SpawnMonster("wolf"));
+    EXPECT_FALSE(Get<Sprite>("Bar/Mark")->enabled()) << "tested as it is first placed, before it is drawn";
+    EXPECT_TRUE(bar->IsHiddenByFog());
     EXPECT_TRUE(Get<Sprite>("Bar/Deep/Sprite")->enabled());
     fog = false;
     RunFrames(14);
     EXPECT_FALSE(Get<Sprite>("Bar/Mark")->enabled()) << "the answer is kept between tests";
     RunFrames();
     EXPECT_TRUE(Get<Sprite>("Bar/Mark")->enabled());
+    EXPECT_FALSE(bar->IsHiddenByFog());
+    fog = true;
+    RunFrames(14);
+    EXPECT_TRUE(Get<Sprite>("Bar/Mark")->enabled());
+    RunFrames();
+    EXPECT_FALSE(Get<Sprite>("Bar/Mark")->enabled()) << "on the period";
+}
+
+TEST_F(UIBloodBarTest, ANewBarStandsOverItsUnitBeforeItIsShown) {
+    const Handle<UIBloodBar> bar = Add(R"({"name": "Bar", "components": [{"class": "UIBloodBar"}],
+        "children": [{"name": "Back", "components": [{"class": "Sprite"}]}]})")
+                                       ->GetComponent<UIBloodBar>();
+    const Handle<Sprite> back = Get<Sprite>("Bar/Back");
+    EXPECT_FALSE(back->enabled());
+    RunFrames(2);
+    EXPECT_FALSE(back->enabled()) << "a bar without a unit stands nowhere";
+
+    // Given its unit and height in the middle of a frame, as the scripts do: over the unit at once.
+    bar->SetTargetUnit(SpawnMonster("wolf", {3, 0, 2}));
+    bar->SetHealthBarHeight(2);
+    EXPECT_TRUE(back->enabled());
+    const Vec2 anchor = OverField({3, 2, 2});
+    EXPECT_THAT(PositionOf("Bar"), IsAt(anchor.x, anchor.y, 0, 0.01f));
 }
 
 TEST_F(UIBloodBarTest, TheBarStandsAboveTheMovingUnit) {
