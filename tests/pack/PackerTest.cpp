@@ -467,9 +467,13 @@ TEST_F(RowIdsTest, APerformValueThatTheClientCannotUseStopsItWithTheFileTheRowAn
     for (const auto& [path, from, to, message] : cases) {
         EXPECT_THAT([&] { PackWith(path, from, to); }, ThrowsMessage<ContentError>(StartsWith(message))) << to;
     }
-    // Numbers as texts, as the client reads them, and a kind of perform without parameters.
-    EXPECT_NO_THROW(
-        PackWith(skills, howl, howl + R"(, "effect_time": "0.5", "effect_pos_type": "2", "effect_type": "8")"));
+    // Numbers as texts, as the client reads them, a kind of perform without parameters, and the first and last kinds.
+    for (const char* kind : {"8", "0", "14|2"}) {
+        EXPECT_NO_THROW(PackWith(
+            skills, howl,
+            howl + fmt::format(R"(, "effect_time": "0.5", "effect_pos_type": "2", "effect_type": "{}")", kind)))
+            << kind;
+    }
 }
 
 TEST(PatternTest, OnlyADoubleStarCrossesFolders) {

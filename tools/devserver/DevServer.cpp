@@ -29,6 +29,7 @@ void DevServerOptions::MatchPackage(const std::filesystem::path& packageFolder) 
     clientConstant = settings.clientConstant;
     world.token = settings.channelToken;
     // A client takes the published data versions only when told to check for updates.
+    world.heroRows.reset();
     const std::optional<std::set<std::string>> packaged = HeroRowsOf(packageFolder);
     if (!packaged) return;
     std::set<std::string> updated = *packaged;

@@ -140,6 +140,7 @@ TEST_F(ProjectileTest, ALobbedBombArcsByItsAngleLosesItsEffectOnArrivalAndLinger
             rise = std::max(rise, bomb->transform()->position().y - std::max(start.y, aim.y));
             RunFrames();
         }
+        ASSERT_FALSE(bomb->IsDestroyed()) << "its effect lasted as long as the bomb";
         EXPECT_LE(Distance(bomb->transform()->position(), aim), 0.33f * 0.5f) << "its effect went before it arrived";
         EXPECT_EQ(rise < 1e-3f, c.isStraight) << rise;
         // Gone at once, without a fade: the bomb goes half a second after it arrived.
