@@ -225,20 +225,29 @@ TEST_F(StartUpTest, ConfigurationIsWrittenAndReadBack) {
 }
 
 TEST_F(StartUpTest, ASettingThatTheConfigurationLacksHasNoValueForTheScripts) {
-    StartToLogin();
-    EXPECT_EQ(Eval("VurorUdidaz.Utils.AppConst.privacyUrl"), Value());
-    EXPECT_EQ(Eval("VurorUdidaz.Utils.AppConst.bundleName"), "sample");
-
     const std::filesystem::path file = harness.package() / "StreamingAssets/game_config.json";
-    ValueMap config = ParseJson(ReadWholeFile(file)).map();
-    config.Erase("gn");
-    config.Set("privacy", "http://127.0.0.1/privacy.html");
-    WriteWholeFile(file, WriteJson(config));
-    harness.server().web().ClearRequests();
-    StartToLogin();
-    EXPECT_EQ(Eval("VurorUdidaz.Utils.AppConst.privacyUrl"), "http://127.0.0.1/privacy.html");
-    EXPECT_EQ(Eval("VurorUdidaz.Utils.AppConst.bundleName"), Value());
-    EXPECT_THAT(harness.server().web().requests(), ElementsAre(testing::HasSubstr("&bundleName=&groupbase=1")));
+    const ValueMap sample = ParseJson(ReadWholeFile(file)).map();
+    const auto only = [&](std::initializer_list<std::pair<const char*, Value>> members) {
+        ValueMap config{{"host", *sample.Find("host")}};
+        for (const auto& [key, value] : members) config.Set(key, value);
+        return config;
+    };
+    // The settings as the scripts read them: the privacy address, the bundle's name and id, and the group base.
+    const std::tuple<ValueMap, const char*, const char*> cases[] = {
+        {sample, "nil sample 7 1", "&bundleID=7&platform=android&bundleName=sample&groupbase=1"},
+        {only({}), "nil nil nil nil", "&bundleID=&platform=android&bundleName=&groupbase="},
+        {only({{"privacy", "http://127.0.0.1/privacy.html"}, {"groupbase", "1"}}),
+         "http://127.0.0.1/privacy.html nil nil 1", "&bundleID=&platform=android&bundleName=&groupbase=1"},
+    };
+    for (const auto& [config, settings, query] : cases) {
+        WriteWholeFile(file, WriteJson(config));
+        harness.server().web().ClearRequests();
+        StartToLogin();
+        EXPECT_EQ(Eval("(function(c) return tostring(c.privacyUrl) .. ' ' .. tostring(c.bundleName) .. ' ' .. "
+                       "tostring(c.bundleID) .. ' ' .. tostring(c.groupBase) end)(VurorUdidaz.Utils.AppConst)"),
+                  settings);
+        EXPECT_THAT(harness.server().web().requests(), ElementsAre(testing::EndsWith(query))) << settings;
+    }
 }
 
 TEST_F(StartUpTest, QuittingShutsDownOnceAndSaysSoWhenItIsDone) {
@@ -256,6 +265,19 @@ TEST_F(StartUpTest, QuittingShutsDownOnceAndSaysSoWhenItIsDone) {
     EXPECT_THAT(LoggedAmong({"QuiteApp", "deleting, shut down: false", "deleting, shut down: true",
                              "~AppInitManager was destroyed"}),
                 ElementsAre("QuiteApp", "deleting, shut down: false", "~AppInitManager was destroyed"));
+}
+
+TEST_F(StartUpTest, AManagerDestroyedByWhatTheShutdownCallsShutsDownOnce) {
+    StartToLogin();
+    Do(R"(
+        local app = ScriptFramework.LuaHelper.GetLuaManager().facade:GetManager("AppInitManager")
+        ChatDataTool = {DeleteFiles = function() print("deleting") Engine.Object.DestroyImmediate(app) end}
+    )");
+    // The destruction that the script starts comes back to the shutdown that is running; it must not run again.
+    AppFacade::Instance().GetManager<AppInitManager>()->QuiteApp();
+    harness.Quit();
+    EXPECT_THAT(LoggedAmong({"QuiteApp", "DestroyManager OK !!", "deleting", "~AppInitManager was destroyed"}),
+                ElementsAre("QuiteApp", "DestroyManager OK !!", "deleting", "~AppInitManager was destroyed"));
 }
 
 TEST_F(StartUpTest, SceneLoadOutlivesItsLoadingScreenWhileTheCoverFades) {
