@@ -170,7 +170,6 @@ TEST_F(UIBloodBarTest, ANewBarStandsOverItsUnitBeforeItIsShown) {
     // A bar that the scripts give no unit stands where they put it, as it was made.
     const Handle<UIBloodBar> alone = Add(kMarked)->GetComponent<UIBloodBar>();
     alone->object().SetName("Alone");
-    alone->SetTargetUnit(nullptr);
     RunFrames(2);
     EXPECT_TRUE(Get<Sprite>("Alone/Back")->enabled());
 }
