@@ -162,10 +162,6 @@ for index = 1, 7 do
     bar.transform.position = UI.InputCamera.mainCamera:ScreenToWorld(Engine.Vector3(spot.left, spot.top + 60, 0))
     local at = bar.transform.localPosition
     bar.transform.localPosition = Engine.Vector3(at.x, at.y, 0)
-    -- Without a unit the client never shows them; these stand where units would have put them.
-    for _, part in ipairs {"Back", "Slide", "Front"} do
-        bar.transform:Find(part).object:GetComponent(UI.Sprite).enabled = true
-    end
     crowd[index] = bar
 end
 Scenario.frames(2)

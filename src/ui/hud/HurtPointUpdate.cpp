@@ -104,9 +104,10 @@ void HurtPointUpdate::OnLateFrame() {
     const Vec3 local = transform().localPosition();
     transform().SetLocalPosition({local.x, local.y + GlobalSettings::OffsetToHeroHeadBlood(), 0});
     if (!moveItem) return;
-    // Where the fog hides the unit's head bar, it hides its numbers too: they would tell where it stands.
-    const Handle<UIBloodBar> bar = hero->mHpBar().As<UIBloodBar>();
-    if (bar && bar->IsHiddenByFog()) {
+    // Where the fog hides the unit's head bar, it hides its numbers too: they would tell where it stands. A unit that
+    // dies loses its bar, and lies where the bar's last test saw it.
+    if (const Handle<UIBloodBar> bar = hero->mHpBar().As<UIBloodBar>()) isHiddenByFog_ = bar->IsHiddenByFog();
+    if (isHiddenByFog_) {
         if (moveItem->activeSelf()) moveItem->SetActive(false);
     } else if (!moveItem->activeInHierarchy()) {
         moveItem->SetActive(true);

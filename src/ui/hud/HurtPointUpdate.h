@@ -41,7 +41,10 @@ private:
 
 class HurtPointUpdate final : public Behaviour {
 public:
-    void SetHero(UnitHandle unit) { hero = unit; }
+    void SetHero(UnitHandle unit) {
+        hero = unit;
+        isHiddenByFog_ = false;
+    }
     void SetText(int kind, const std::string& word, const Value& number);
     void FadeOut();
 
@@ -60,6 +63,8 @@ private:
     Routine Fade(float delay);
 
     HeadUpCameras cameras_;
+    /// The fog's verdict on the unit's head bar as last seen; it stands once the bar has gone with the unit's death.
+    bool isHiddenByFog_ = false;
 };
 
 }  // namespace vuror

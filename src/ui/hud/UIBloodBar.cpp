@@ -1,6 +1,7 @@
 #include "ui/hud/UIBloodBar.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/BattlePresenter.h"
 #include "battle/GameManager.h"
@@ -41,8 +42,6 @@ const UIBloodBar::Handler UIBloodBar::kHandlers[] = {
 void UIBloodBar::OnCreation() {
     if (mfrontBloodSprite) moriginWidth = static_cast<float>(mfrontBloodSprite->width());
     mhealthBarTrans = transform();
-    // Until it stands over its unit, the bar would be drawn wherever it was made.
-    EnableSprites(false);
     for (const Handler& handler : kHandlers) MessageFacade::AddListener(handler.message, {this, handler.method});
 }
 
@@ -70,14 +69,18 @@ void UIBloodBar::SetTargetUnit(UnitHandle unit) {
     UpdateHudBarType(unit);
     if (mfrontBloodSprite) mfrontBloodSprite->SetWidth(ToInt(moriginWidth));
     RegisterUnitEvent();
-    // A bar made in the middle of a frame stands over its unit at once, rather than after the frame is drawn.
+    if (isShown_) return;
+    if (!unit) return RestoreSprites();
+    // Until it stands over its unit, the bar would be drawn wherever it was made. It is put there at once, and shown
+    // in the late part of its first frame, when its fog test comes.
+    HideSprites();
     if (!cameras_.ready()) cameras_.Find();
     Place();
 }
 
 void UIBloodBar::SetHealthBarHeight(float height) {
     mheight = height;
-    if (isPlaced_) Place();
+    if (mtargetUnitTrans) Place();
 }
 
 void UIBloodBar::UpdateView() {
@@ -145,31 +148,41 @@ void UIBloodBar::CallWhenDeath(UnitHandle /*unit*/) {
 
 std::optional<Vec2> UIBloodBar::Place() {
     if (!mtargetUnitTrans || !mtargetUnit || !cameras_.ready()) return std::nullopt;
-    const Vec2 screen = PlaceHeadUp(*mhealthBarTrans, cameras_, mtargetUnitTrans->position() + Vec3(0, mheight, 0));
-    if (!isPlaced_) {
-        // Over its unit for the first time: shown, unless the fog's first test, now, hides it. The next test comes a
-        // period later.
-        isPlaced_ = true;
-        EnableSprites(true);
-        k = 0;
-        ApplyFog(screen);
-    }
-    return screen;
+    return PlaceHeadUp(*mhealthBarTrans, cameras_, mtargetUnitTrans->position() + Vec3(0, mheight, 0));
 }
 
-void UIBloodBar::EnableSprites(bool isEnabled) {
+void UIBloodBar::ShowPlaced(Vec2 screen) {
+    // Shown, unless the fog's first test, now, hides it. The next test comes a period later.
+    isShown_ = true;
+    RestoreSprites();
+    k = 0;
+    ApplyFog(screen);
+}
+
+void UIBloodBar::HideSprites() {
     for (int i = 0; i < transform().childCount(); ++i) {
-        if (const Handle<Sprite> sprite = transform().child(i)->object().GetComponent<Sprite>()) {
-            sprite->SetEnabled(isEnabled);
+        const Handle<Sprite> sprite = transform().child(i)->object().GetComponent<Sprite>();
+        if (sprite && sprite->enabled()) {
+            sprite->SetEnabled(false);
+            hiddenSprites_.push_back(sprite);
         }
     }
 }
 
+void UIBloodBar::RestoreSprites() {
+    for (const Handle<Sprite>& sprite : std::exchange(hiddenSprites_, {})) {
+        if (sprite) sprite->SetEnabled(true);
+    }
+}
+
 void UIBloodBar::OnLateFrame() {
-    const bool wasPlaced = isPlaced_;
     const std::optional<Vec2> screen = Place();
     if (!screen) return;
-    if (wasPlaced) TestFog(*screen);
+    if (isShown_) {
+        TestFog(*screen);
+    } else {
+        ShowPlaced(*screen);
+    }
 
     mtimeInterval += Time::delta();
     if (mtimeInterval <= kRefreshSeconds) return;
@@ -193,7 +206,11 @@ void UIBloodBar::ApplyFog(Vec2 screen) {
     const std::optional<bool> masked = BattlePresenter::Instance().IsMaskedByFog(ToInt(screen.x), ToInt(screen.y));
     if (!masked) return;
     isHiddenByFog_ = *masked;
-    EnableSprites(!*masked);
+    for (int i = 0; i < transform().childCount(); ++i) {
+        if (const Handle<Sprite> sprite = transform().child(i)->object().GetComponent<Sprite>()) {
+            sprite->SetEnabled(!*masked);
+        }
+    }
 }
 
 void UIBloodBar::ReadHp() {

@@ -5,6 +5,7 @@
 // `UIHealthbar` is a sprite whose fill glides to a new health ratio.
 
 #include <optional>
+#include <vector>
 
 #include "core/UnitHandle.h"
 #include "core/task/CoroutineManager.h"
@@ -88,9 +89,13 @@ private:
     float HpRatio() const;
     /// Puts the bar over its unit, when it has one and both cameras, and gives the screen point it used.
     std::optional<Vec2> Place();
+    /// Shows a bar that stands over its unit for the first time, and tests the fog for it.
+    void ShowPlaced(Vec2 screen);
+    /// The direct sprites that are drawn go undrawn until the bar is shown, and come back then.
+    void HideSprites();
+    void RestoreSprites();
     void TestFog(Vec2 screen);
     void ApplyFog(Vec2 screen);
-    void EnableSprites(bool isEnabled);
     void ReadHp();
     void ShowHidden();
     void ApplyBattleState();
@@ -104,7 +109,8 @@ private:
     static const Handler kHandlers[];
 
     HeadUpCameras cameras_;
-    bool isPlaced_ = false;
+    bool isShown_ = false;
+    std::vector<Handle<Sprite>> hiddenSprites_;
     bool isHiddenByFog_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/tween/Tweens.h"
 #include "resource/ResourceManager.h"
+#include "skill/action/ActionManager.h"
 #include "ui/hud/HudTest.h"
 #include "ui/hud/HurtPointUpdate.h"
 #include "ui/hud/UIBloodBar.h"
@@ -115,6 +116,13 @@ TEST_F(HurtPointUpdateTest, TheFogHidesTheNumbersOfAUnitWhoseBarItHides) {
     fog = true;
     RunUntil([&] { return bar->IsHiddenByFog(); }, 15 * kFrame);
     EXPECT_FALSE(number->moveItem->activeSelf()) << "hidden in the frame the bar hides";
+
+    // Its bar goes with its death, and the unit lies where the fog hid it.
+    ActionManager::Wound(wolf, nullptr, -1e6f, {}, "");
+    RunFrames();
+    ASSERT_FALSE(wolf->mHpBar());
+    ASSERT_TRUE(number);
+    EXPECT_FALSE(number->moveItem->activeSelf()) << "still hidden once the bar has gone";
 }
 
 }  // namespace

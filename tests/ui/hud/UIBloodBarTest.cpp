@@ -30,7 +30,10 @@ protected:
         Install(nullptr);
         HudTest::TearDown();
     }
-    std::optional<bool> IsMaskedByFog(int /*x*/, int /*y*/) override { return fog; }
+    std::optional<bool> IsMaskedByFog(int x, int y) override {
+        if (fog) asked.emplace_back(x, y);
+        return fog;
+    }
     float HeadUpScreenScale() override { return screenScale; }
 
     Handle<UIBloodBar> BarOver(UnitHandle unit) {
@@ -48,6 +51,7 @@ protected:
     static int SlideWidth(const Handle<UIBloodBar>& bar) { return bar->mslideBloodSprite->width(); }
 
     std::optional<bool> fog;
+    std::vector<std::pair<int, int>> asked;
     float screenScale = 1;
 };
 
@@ -122,10 +126,16 @@ TEST_F(UIBloodBarTest, FogHidesTheDirectSpritesFromTheBarsFirstFrameAndThenEvery
                      {"name": "Deep", "children": [{"name": "Sprite", "components": [{"class": "Sprite"}]}]}]})")
                                        ->GetComponent<UIBloodBar>();
     fog = true;
-    bar->SetTargetUnit(SpawnMonster("wolf"));
-    EXPECT_FALSE(Get<Sprite>("Bar/Mark")->enabled()) << "tested as it is first placed, before it is drawn";
+    // Given its unit and height in the middle of a frame, as the scripts do.
+    bar->SetTargetUnit(SpawnMonster("wolf", {3, 0, 2}));
+    bar->SetHealthBarHeight(2);
+    RunFrames();
+    EXPECT_FALSE(Get<Sprite>("Bar/Mark")->enabled()) << "tested in its first frame";
     EXPECT_TRUE(bar->IsHiddenByFog());
     EXPECT_TRUE(Get<Sprite>("Bar/Deep/Sprite")->enabled());
+    const Vec2 anchor(battleCamera->WorldToScreen({3, 2, 2}));
+    ASSERT_EQ(asked.size(), 1u) << "one test a frame";
+    EXPECT_EQ(asked[0], std::pair(ToInt(anchor.x), ToInt(anchor.y))) << "at the bar's own height";
     fog = false;
     RunFrames(14);
     EXPECT_FALSE(Get<Sprite>("Bar/Mark")->enabled()) << "the answer is kept between tests";
@@ -137,23 +147,31 @@ TEST_F(UIBloodBarTest, FogHidesTheDirectSpritesFromTheBarsFirstFrameAndThenEvery
     EXPECT_TRUE(Get<Sprite>("Bar/Mark")->enabled());
     RunFrames();
     EXPECT_FALSE(Get<Sprite>("Bar/Mark")->enabled()) << "on the period";
+    EXPECT_EQ(asked.size(), 3u);
 }
 
 TEST_F(UIBloodBarTest, ANewBarStandsOverItsUnitBeforeItIsShown) {
-    const Handle<UIBloodBar> bar = Add(R"({"name": "Bar", "components": [{"class": "UIBloodBar"}],
-        "children": [{"name": "Back", "components": [{"class": "Sprite"}]}]})")
-                                       ->GetComponent<UIBloodBar>();
+    constexpr std::string_view kMarked = R"({"name": "Bar", "components": [{"class": "UIBloodBar"}],
+        "children": [{"name": "Back", "components": [{"class": "Sprite"}]},
+                     {"name": "Crown", "components": [{"class": "Sprite", "enabled": false}]}]})";
+    const Handle<UIBloodBar> bar = Add(kMarked)->GetComponent<UIBloodBar>();
     const Handle<Sprite> back = Get<Sprite>("Bar/Back");
-    EXPECT_FALSE(back->enabled());
-    RunFrames(2);
-    EXPECT_FALSE(back->enabled()) << "a bar without a unit stands nowhere";
-
-    // Given its unit and height in the middle of a frame, as the scripts do: over the unit at once.
+    // Given its unit and height in the middle of a frame, as the scripts do: over the unit at once, and drawn from the
+    // late part of its first frame on.
     bar->SetTargetUnit(SpawnMonster("wolf", {3, 0, 2}));
     bar->SetHealthBarHeight(2);
-    EXPECT_TRUE(back->enabled());
+    EXPECT_FALSE(back->enabled());
     const Vec2 anchor = OverField({3, 2, 2});
     EXPECT_THAT(PositionOf("Bar"), IsAt(anchor.x, anchor.y, 0, 0.01f));
+    RunFrames();
+    EXPECT_TRUE(back->enabled());
+    EXPECT_FALSE(Get<Sprite>("Bar/Crown")->enabled()) << "what the template leaves undrawn stays so";
+
+    // A bar that the scripts give no unit stands where they put it, as it was made.
+    const Handle<UIBloodBar> alone = Add(kMarked)->GetComponent<UIBloodBar>();
+    alone->object().SetName("Alone");
+    RunFrames(2);
+    EXPECT_TRUE(Get<Sprite>("Alone/Back")->enabled());
 }
 
 TEST_F(UIBloodBarTest, TheBarStandsAboveTheMovingUnit) {
