@@ -148,7 +148,7 @@ Value ReadNewPlayer(const std::filesystem::path& file, const std::optional<HeroR
     if (!written["role"].isMap() || !written["heroes"].isList()) {
         throw std::runtime_error(file.string() + " needs the object \"role\" and the list \"heroes\"");
     }
-    const Value player = WithConfigIdsAsTexts(written, file, text);
+    Value player = WithConfigIdsAsTexts(written, file, text);
     CheckTeam(player, file, text);
     if (heroRows) CheckHeroRows(player, file, text, *heroRows);
     return player;

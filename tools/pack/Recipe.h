@@ -31,8 +31,8 @@ struct BundleRule {
 struct Recipe {
     static constexpr std::string_view kFileName = kRecipeFile;
 
-    /// Throws ContentError, with the line of the fault when `source`, the text that `json` was read from, is given.
-    static Recipe FromJson(const Value& json, std::string_view source = {});
+    /// Throws ContentError, with the line of the fault when `text`, the text that `json` was read from, is given.
+    static Recipe FromJson(const Value& json, std::string_view text = {});
 
     std::string clientVersion = "1.0.0";
     std::string dataVersion = "1.0.0";
