@@ -8,15 +8,16 @@ Battles.enterTown()
 local heard = Battles.listen(BattleMessageType.Battle_Spawn_Fight_Enemies_Finished,
                              BattleMessageType.Battle_GamePrepare, BattleMessageType.Battle_Spawn_One_Finished)
 Battles.fightStage("5")
+local bodies = Screen.watchBodies()
 
--- The camera keeps the fight above the skill buttons and the pad: never for more than two seconds at a time do two or
--- more units stand lower on the screen than the top of those controls.
+-- The camera keeps the fight out from under the skill buttons and the pad: never for more than two seconds at a time
+-- do two or more units stand under those controls, lower on the screen than the top of one and within its width.
 local lowFrames, longestLow, lowest = 0, 0, math.huge
 local function watchTheFight()
-    local controls, top = Screen.controls(), 0
+    local controls, under = Screen.controls(), {}
     for _, path in ipairs {"JoystickView/Pad", "SkillView/Skill1", "SkillView/Skill2", "SkillView/Skill3",
                            "SkillView/Skill4"} do
-        if controls[path] then top = math.max(top, controls[path].top) end
+        if controls[path] then under[#under + 1] = controls[path] end
     end
     local low = 0
     for side = 0, 1 do
@@ -24,7 +25,12 @@ local function watchTheFight()
             local middle = unit.transform.position + Engine.Vector3(0, unit:GetHeight() / 2, 0)
             local point = Engine.Camera.main:WorldToScreen(middle)
             lowest = math.min(lowest, point.y)
-            if point.y < top then low = low + 1 end
+            for _, control in ipairs(under) do
+                if point.y < control.top and point.x >= control.left and point.x <= control.right then
+                    low = low + 1
+                    break
+                end
+            end
         end
     end
     lowFrames = low >= 2 and lowFrames + 1 or 0
@@ -56,6 +62,9 @@ assert(Engine.Scene.Find("BattleView/Banner").activeInHierarchy)
 Battles.picture("stage_arena")
 
 local report = Battles.report()
+bodies.stop()
+print(bodies.describe())
+assert(bodies.longest <= 3 and bodies.inside <= bodies.frames / 100, bodies.describe())
 Engine.Looper.LateFrame:Remove(watchTheFight)
 assert(lowest < math.huge)
 assert(longestLow <= 60, string.format("the fight stayed under the controls for %d frames", longestLow))

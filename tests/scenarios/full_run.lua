@@ -135,6 +135,7 @@ assert(textOf("LoadingView/Stage") == "The Meadow")
 isCounting = true
 Scenario.waitUntil(Runtime.isPlaying, 30)
 local melee = Screen.watchNumbers("melee")
+local bodies = Screen.watchBodies()
 -- The meadow's preset hazes the distance with the colour of its sky.
 local settings = Engine.RenderSettings.current
 assert(settings.fog and settings.fogMode == Engine.FogMode.Linear and settings.fogEndDistance == 110)
@@ -155,6 +156,10 @@ local frames = Engine.Time.frame - started
 isCounting = false
 melee.stop()
 bars.stop()
+bodies.stop()
+-- The units of a melee keep out of each other's bodies: none stands inside another for more than a glimpse.
+print(bodies.describe())
+assert(bodies.longest <= 3 and bodies.inside <= bodies.frames / 100, bodies.describe())
 -- Numbers that cover each other in at most one frame in twenty, and never more than two pairs at once; and the numbers
 -- of the fight shown, nearly all of them for their whole time.
 print(melee.describe())

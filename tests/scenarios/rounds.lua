@@ -17,6 +17,7 @@ ScriptFramework.CUIMessageManager.AddListener(UIMessageType.UI_Battle_Round, fun
     table.insert(banners, message.Param)
 end)
 Battles.fightStage("6")
+local bodies = Screen.watchBodies()
 
 local function bannerText()
     local text = Engine.Scene.Find("BattleView/Banner/Text")
@@ -102,6 +103,9 @@ tap("SystemButtonView/Auto")
 assert(Runtime.isGameAuto())
 
 assert(Battles.report("EndBattle", 240) == "EndBattle(true,3)")
+bodies.stop()
+print(bodies.describe())
+assert(bodies.longest <= 3 and bodies.inside <= bodies.frames / 100, bodies.describe())
 assert(table.concat(Battles.calls, " ")
        == "PassRound(true,0) PassRound(true,1) PassRound(true,2) EndBattle(true,3)", table.concat(Battles.calls, " "))
 assert(table.concat(banners, " ") == "0 1 2", table.concat(banners, " "))

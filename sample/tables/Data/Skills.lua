@@ -97,7 +97,7 @@ local skills = {
              hit_higheff_ids = "stun_hex"},
 
     -- Pip
-    support {skill_id = "blessing", skill_name = "Blessing", cd = 16, skill_condition = condition(TEAM_BELOW, 0.85),
+    support {skill_id = "blessing", skill_name = "Blessing", cd = 16, skill_condition = condition(TEAM_BELOW, 0.95),
              damage_id = "40",
              hit_higheff_ids = "aegis"},
     support {skill_id = "mend", skill_name = "Mend", start_action_ids = "mend_cast", cd = 5, target_range = "7|12",

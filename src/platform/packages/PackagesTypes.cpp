@@ -1,6 +1,7 @@
 #include "platform/packages/PackagesTypes.h"
 
 #include "platform/base/TypeRegistry.h"
+#include "platform/packages/KeepApart.h"
 #include "platform/packages/Pool.h"
 #include "platform/packages/Radar.h"
 #include "platform/packages/ValueTween.h"
@@ -21,6 +22,8 @@ void RegisterPackagesTypes(TypeRegistry& types) {
         .Field("turnTime", &Vehicle::turnTime)
         .Field("minSpeedForTurning", &Vehicle::minSpeedForTurning)
         .Field("allowedAxes", &Vehicle::allowedAxes);
+    types.Class<Steering, Behaviour>("Engine.Steering").Field("weight", &Steering::weight);
+    types.Class<KeepApart, Steering>("Engine.KeepApart").Field("strength", &KeepApart::strength);
     types.Class<Radar, Behaviour>("Engine.Radar")
         .Field("detectionRadius", &Radar::detectionRadius)
         .Field("tickLength", &Radar::tickLength, &Radar::SetTickLength)

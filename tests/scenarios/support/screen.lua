@@ -169,6 +169,57 @@ function Screen.watchNumbers(picture)
     return melee
 end
 
+-- From now on, after every frame while the battle plays: how deep the living heroes, monsters and bosses stand in each
+-- other's bodies, on the ground. A pair stands inside one another when their feet are nearer than half of their two
+-- bodies' radii, as their scale makes them. `bodies.stop()` ends the count; `bodies.describe()` tells what it found.
+function Screen.watchBodies()
+    local bodies = {frames = 0, inside = 0, longest = 0, deepest = math.huge, worst = ""}
+    local run = 0
+    -- Heroes and monsters, and bosses, which are listed apart.
+    local HERO_AND_MONSTER, BOSS = 8, 12
+    local function living()
+        local units = {}
+        for side = 0, 1 do
+            for _, tag in ipairs {HERO_AND_MONSTER, BOSS} do
+                for _, unit in ipairs(ScriptFramework.CMapManager.GetMapEntity(side, tag, true) or {}) do
+                    if unit.isLive then units[#units + 1] = unit end
+                end
+            end
+        end
+        return units
+    end
+    local watch = Scenario.everyFrame(function()
+        if not ScriptFramework.CGameManager.isPlaying() then return end
+        bodies.frames = bodies.frames + 1
+        local units, isInside = living(), false
+        for i = 1, #units do
+            for j = i + 1, #units do
+                local a, b = units[i], units[j]
+                local apart = a.transform.position - b.transform.position
+                local share = math.sqrt(apart.x * apart.x + apart.z * apart.z) /
+                              (a.radius * a.transform.localScale.x + b.radius * b.transform.localScale.x)
+                if share < 0.5 then isInside = true end
+                if share < bodies.deepest then
+                    bodies.deepest = share
+                    bodies.worst = string.format("%s and %s in frame %d", a.npc_id, b.npc_id, Engine.Time.frame)
+                end
+            end
+        end
+        run = isInside and run + 1 or 0
+        if isInside then bodies.inside = bodies.inside + 1 end
+        bodies.longest = math.max(bodies.longest, run)
+    end)
+    function bodies.stop()
+        Scenario.stopWatching(watch)
+    end
+    function bodies.describe()
+        return string.format("units stand inside one another in %d of %d frames, at most %d frames at a time; the " ..
+                             "deepest, %s, stood %.2f of their radii apart", bodies.inside, bodies.frames,
+                             bodies.longest, bodies.worst, bodies.deepest)
+    end
+    return bodies
+end
+
 -- How far, in pixels, a screen point lies from the screen's line from a to b.
 local function distanceToLine(point, a, b)
     local dx, dy = b.x - a.x, b.y - a.y
