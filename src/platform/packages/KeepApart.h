@@ -1,7 +1,7 @@
 #pragma once
 // A steering behaviour that keeps its vehicle's body out of the bodies of the vehicles that its radar has found: it
-// pushes away, on the ground plan, from each one that its own overlaps, the harder the deeper the overlap. A body is the
-// character controller of a vehicle's object or the nearest one above it; a vehicle without an enabled one, or one
+// pushes away, on the ground plan, from each one that its own overlaps, the harder the deeper the overlap. A body is
+// the character controller of a vehicle's object or the nearest one above it; a vehicle without an enabled one, or one
 // that may not move, is passed by.
 
 #include "platform/packages/Vehicle.h"
