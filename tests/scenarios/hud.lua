@@ -128,12 +128,12 @@ local places = {
 for _, case in ipairs(places) do
     -- Alone, so that it has its place over the leader at once: a number waits while its places are taken, and the
     -- paused battle lets none go. Those that wait take the places that these leave, until none is left.
-    local all
+    local cleared
     repeat
-        all = numbers()
-        for _, shown in ipairs(all) do Engine.Object.Destroy(shown.object) end
+        cleared = numbers()
+        for _, shown in ipairs(cleared) do Engine.Object.Destroy(shown.object) end
         Scenario.frames(2)
-    until #all == 0 and #numbers() == 0
+    until #cleared == 0 and #numbers() == 0
     local before = #numbers()
     ScriptFramework.CEntityMessageManager.SendMsg(EntityMessageType.Entity_JumpFont, player.unique_id,
                                                   '{"battleFontType": 7, "damage": 0}')
